@@ -1,0 +1,33 @@
+// The arithmetic rules shared by every computation and every number the program writes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ortivo {
+
+// Rounds half to even to a whole number (the default rounding mode of the FPU).
+double RoundHalfEven(double value);
+
+// Rounds half to even to the given number of decimals: scale by 10^decimals, round, scale back.
+double RoundToDecimals(double value, int decimals);
+
+// Truncation toward zero and rounding toward minus infinity.
+double Trunc(double value);
+double Floor(double value);
+
+// Conversion of a double to a signed 16-bit integer, rounding half to even. A value that does not
+// fit (or is not a number) gives no value instead of wrapping.
+std::optional<std::int16_t> ToInt16(double value);
+
+// The leading number of a text, with a period as decimal point: an optional sign, digits, an
+// optional fraction and an optional exponent. An empty text or one without a leading number gives 0.
+double Val(std::string_view text);
+
+// The shortest decimal form of a value: up to 15 significant digits, no trailing zeros, no separator
+// for whole numbers, a zero before the separator below 1, a hyphen-minus for negative values.
+std::string NumberText(double value, char decimalSeparator);
+
+}  // namespace ortivo

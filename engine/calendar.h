@@ -1,0 +1,27 @@
+// Calendar and Julian date of a date (proleptic Gregorian calendar, no switch before 1582).
+#pragma once
+
+#include <cstdint>
+
+namespace ortivo {
+
+struct DayNumbers {
+  bool isLeap = false;             // the year is divisible by 4 (no century exception)
+  std::int16_t dayOfYear = 0;      // 1 = 1 January
+  double julianNoon = 0;           // Julian date of 12 h Greenwich time of the date, whole
+  double daysFromEpoch = 0;        // days from 2000 January 1.5 to 0 h Greenwich time of the date
+  double centuriesFromEpoch = 0;   // daysFromEpoch in Julian centuries
+};
+
+// Julian date of 2000 January 1.5, the epoch of the solar series.
+inline constexpr double J2000 = 2451545;
+inline constexpr double DaysPerJulianCentury = 36525;
+
+// The leap flag, the day of the year and the Julian date of Greenwich noon.
+DayNumbers ComputeDayNumbers(std::int16_t day, std::int16_t month, double year);
+
+// The same record for another Julian date of noon, keeping the leap flag and day of the year given:
+// the year report steps the Julian date by one day at a time.
+DayNumbers DayNumbersOfJulianNoon(bool isLeap, std::int16_t dayOfYear, double julianNoon);
+
+}  // namespace ortivo

@@ -1,0 +1,65 @@
+// Rising, setting, transit and twilight times after the Almanac for Computers rising-and-setting
+// algorithm, with the choices of this program (a rising and a setting altitude of their own, every
+// twilight limit taken on the evening side and mirrored to the morning, minutes rounded half to even).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/calendar.h"
+#include "engine/observer.h"
+
+namespace ortivo {
+
+enum class DayKind {
+  Ordinary,
+  PolarNight,        // the Sun does not rise
+  PolarDay,          // the Sun does not set
+  TwilightNight,     // at midnight the Sun is between 6 and 12 degrees below the horizon
+  WhiteTwilightDay,  // the centre stays below the horizon at noon, the refracted disc still rises
+  WhiteNights,       // civil twilight all night
+  TwilightDay,       // the Sun never rises, civil twilight at noon
+};
+
+// How a day is computed: alone for the result panel, or as one day of the year report, which takes
+// the declination from the rounded series values, uses the rising altitude for the setting too,
+// computes polar days through and clamps the astronomical length at 0.
+enum class DayComputation { SingleDay, ReportDay };
+
+struct DayEvents {
+  DayKind kind = DayKind::Ordinary;
+  double riseHour = 0, riseMinute = 0;
+  double setHour = 0, setMinute = 0;
+  std::int16_t dayLengthHours = 0, dayLengthMinutes = 0;
+  double transitHour = 0, transitMinute = 0;
+  // Whole minutes from setting to the end of each twilight; negative when never reached.
+  double civilMinutes = 0, nauticalMinutes = 0, astronomicalMinutes = 0;
+  double civilLength = 0, nauticalLength = 0, astronomicalLength = 0;
+  double civilBeginHour = 0, civilBeginMinute = 0, civilEndHour = 0, civilEndMinute = 0;
+  double nauticalBeginHour = 0, nauticalBeginMinute = 0, nauticalEndHour = 0, nauticalEndMinute = 0;
+  double astronomicalBeginHour = 0, astronomicalBeginMinute = 0;
+  double astronomicalEndHour = 0, astronomicalEndMinute = 0;
+  bool nauticalAllNight = false;
+  bool astronomicalAllNight = false;
+  // Completed by ClassifyDay.
+  double declinationAtRise = 0;                   // degrees, 2 decimals
+  double risingAzimuth = 0;                       // degrees 0..180, 2 decimals
+  std::optional<double> culminationAltitude;      // none when declination or latitude is 0
+};
+
+// Sines of the depressions of the Sun's centre at each event.
+inline constexpr double RisingDepressionSine = 0.0146311548287;     // 0 deg 50.3'
+inline constexpr double SettingDepressionSine = 0.014834754474138;  // 0 deg 51'
+inline constexpr double Civil6DepressionSine = 0.104528463268;      // 6 deg
+inline constexpr double Civil7DepressionSine = 0.121869343405;      // 7 deg
+inline constexpr double NauticalDepressionSine = 0.207911690818;    // 12 deg
+inline constexpr double AstronomicalDepressionSine = 0.30901699437947;  // 18 deg
+
+// Inverse cosine in degrees, built from the arc tangent; 0 outside the open interval -1..1.
+double ArcCosDegrees(double x);
+
+// Every clock time and twilight length of the date, and the polar kinds of day.
+DayEvents ComputeDayEvents(const ObserverInput& input, const DayNumbers& numbers,
+                           DayComputation computation = DayComputation::SingleDay);
+
+}  // namespace ortivo

@@ -1,0 +1,63 @@
+// The twelve input fields of the window: one table of rules that the window is built from, the
+// keystroke filter and the live range checks. Texts are UTF-8.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ortivo {
+
+// Field numbers as the window names them: Text1 .. Text12.
+enum class Field {
+  Text1 = 1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12,
+};
+inline constexpr int FieldCount = 12;
+
+// A live range check: a warning when the value of the text lies outside [low, high] (inclusive) or,
+// where highExclusive is set, at or above high.
+struct RangeCheck {
+  double low;
+  double high;
+  bool highExclusive;
+  bool hasLow;  // Text11 has only an upper limit
+  std::string_view exclamation;
+  std::string_view message;
+};
+
+struct FieldRule {
+  Field field;
+  std::string_view name;         // "Text1"
+  std::string_view holds;        // what the field holds
+  int left, top;                 // twips inside the client area
+  std::string_view caption;      // the caption to its left
+  int maxLength;                 // 0: no limit
+  std::string_view initialText;
+  std::string_view allowed;      // allowed characters besides backspace
+  std::optional<RangeCheck> check;
+};
+
+// The rule of each field, indexed by field number - 1.
+const std::array<FieldRule, FieldCount>& FieldRules();
+const FieldRule& RuleOf(Field field);
+
+// The Tab order of the window; the Compute button stands after Text4.
+inline constexpr std::string_view ComputeButtonName = "Command1";
+const std::array<std::string_view, FieldCount + 1>& FocusOrder();
+
+// Character codes the filter knows by name.
+inline constexpr char32_t BackspaceCode = 8;
+
+// One typed character: upper-cases a-z, keeps it when it is in the allowed set or is backspace,
+// else returns 0 (the keystroke is discarded). Codes are Unicode code points.
+char32_t FilterKeystroke(char32_t code, std::string_view allowed);
+
+// A pasted or dropped text: keeps the characters a keystroke could have typed, upper-cased.
+std::string FilterInsertedText(std::string_view text, std::string_view allowed);
+
+// The warning of the live range check for a text: exclamation, a line feed and the message; none
+// when the value is in range or the field has no check.
+std::optional<std::string> RangeWarning(Field field, std::string_view text);
+
+}  // namespace ortivo

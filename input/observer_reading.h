@@ -1,0 +1,76 @@
+// Reading, completing and validating the twelve field texts into the values of one computation,
+// in the order the Compute command and the year report share.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/calendar.h"
+#include "engine/observer.h"
+#include "input/field_rules.h"
+
+namespace ortivo {
+
+// The texts of Text1 .. Text12, index = field number - 1.
+using FieldTexts = std::array<std::string, FieldCount>;
+
+// The Compute command, or the year report (which shows the day banner and the report button where
+// the Compute command hides the day banner again, and stops after the leap-year test).
+enum class ReadPurpose { Compute, YearReport };
+
+// Every test that can fail, in the order of precedence.
+enum class InputError {
+  IncompleteDate,
+  NoLatitude,
+  NoLongitude,
+  NoZone,
+  NoLatitudeName,
+  NoLongitudeName,
+  TimeCorrections,     // also a value that does not fit 16 bits
+  ZoneTooFarEast,
+  FebruaryOver29,
+  AprilOver30,
+  JuneOver30,
+  SeptemberOver30,
+  NovemberOver30,
+  BadLatitude,
+  BadLongitude,
+  NotLeapYear,
+  BadTwilightAltitude,  // neither -6 nor -7
+  NotANumber,           // text that did not pass the keystroke filter
+};
+
+// The message written into Label1 for each error.
+std::string_view InputErrorText(InputError error);
+
+// The visible effects of the reading, in the order they happen.
+enum class Picture { Image1 = 1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10 };
+struct FieldWrite {
+  Field field;
+  std::string text;
+  bool operator==(const FieldWrite&) const = default;
+};
+struct PictureVisibility {
+  Picture picture;
+  bool visible;
+  bool operator==(const PictureVisibility&) const = default;
+};
+struct ClearFirstLine {  // the year report empties Label1 before it starts
+  bool operator==(const ClearFirstLine&) const = default;
+};
+using InputEffect = std::variant<FieldWrite, PictureVisibility, ClearFirstLine>;
+
+struct ObserverReading {
+  std::optional<ObserverInput> input;  // set on success
+  DayNumbers numbers;                  // complete on success
+  std::optional<InputError> error;     // set on failure; its text goes into Label1
+  std::vector<InputEffect> effects;    // what was written into the fields and pictures
+};
+
+ObserverReading ReadObserverInput(const FieldTexts& texts, ReadPurpose purpose = ReadPurpose::Compute);
+
+}  // namespace ortivo
