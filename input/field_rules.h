@@ -15,6 +15,10 @@ enum class Field {
 };
 inline constexpr int FieldCount = 12;
 
+// Every field has the same size, in twips.
+inline constexpr int FieldWidth = 495;
+inline constexpr int FieldHeight = 285;
+
 // A live range check: a warning when the value of the text lies outside [low, high] (inclusive) or,
 // where highExclusive is set, at or above high.
 struct RangeCheck {
@@ -34,8 +38,11 @@ struct FieldRule {
   std::string_view caption;      // the caption to its left
   int maxLength;                 // 0: no limit
   std::string_view initialText;
-  std::string_view allowed;      // allowed characters besides backspace
+  std::string_view allowed;      // allowed characters besides backspace (ASCII)
   std::optional<RangeCheck> check;
+  // The characters the validation takes: the allowed ones, and for Text11 also the "0" that the
+  // year run writes into it.
+  std::string_view accepted;
 };
 
 // The rule of each field, indexed by field number - 1.
@@ -53,7 +60,8 @@ inline constexpr char32_t BackspaceCode = 8;
 // else returns 0 (the keystroke is discarded). Codes are Unicode code points.
 char32_t FilterKeystroke(char32_t code, std::string_view allowed);
 
-// A pasted or dropped text: keeps the characters a keystroke could have typed, upper-cased.
+// A pasted or dropped text (UTF-8, possibly invalid): keeps the characters a keystroke could have
+// typed, upper-cased; backspace is no character of a text and is dropped.
 std::string FilterInsertedText(std::string_view text, std::string_view allowed);
 
 // The warning of the live range check for a text: exclamation, a line feed and the message; none

@@ -30,8 +30,10 @@ enum class InputError {
   NoZone,
   NoLatitudeName,
   NoLongitudeName,
-  TimeCorrections,     // also a value that does not fit 16 bits
+  NotANumber,           // a character the field does not take (text that bypassed the filter)
+  TimeCorrections,      // also a zone or summer time that does not fit 16 bits
   ZoneTooFarEast,
+  BadTwilightAltitude,  // neither -6 nor -7
   FebruaryOver29,
   AprilOver30,
   JuneOver30,
@@ -39,10 +41,10 @@ enum class InputError {
   NovemberOver30,
   BadLatitude,
   BadLongitude,
+  DateOutOfRange,       // a day, month or year that does not fit 16 bits
   NotLeapYear,
-  BadTwilightAltitude,  // neither -6 nor -7
-  NotANumber,           // text that did not pass the keystroke filter
 };
+inline constexpr int InputErrorCount = 19;
 
 // The message written into Label1 for each error.
 std::string_view InputErrorText(InputError error);

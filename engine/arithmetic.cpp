@@ -1,0 +1,89 @@
+#include "engine/arithmetic.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace ortivo {
+
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+double RoundToDecimals(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::nearbyint(value * scale) / scale;
+}
+
+double Trunc(double value) { return std::trunc(value); }
+
+double Floor(double value) { return std::floor(value); }
+
+std::optional<std::int16_t> ToInt16(double value) {
+  const double rounded = RoundHalfEven(value);
+  if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
+        rounded <= std::numeric_limits<std::int16_t>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<std::int16_t>(rounded);
+}
+
+double Val(std::string_view text) {
+  // Collect the longest prefix that reads as a number, then convert it in the C locale.
+  std::string number;
+  std::size_t i = 0;
+  auto digitAt = [&text](std::size_t k) {
+    return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]));
+  };
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+  bool digits = false;
+  while (digitAt(i)) { number += text[i++]; digits = true; }
+  if (i < text.size() && text[i] == '.') {
+    std::size_t k = i + 1;
+    std::string fraction = ".";
+    while (digitAt(k)) fraction += text[k++];
+    if (fraction.size() > 1 || digits) {
+      number += fraction;
+      digits = digits || fraction.size() > 1;
+      i = k;
+    }
+  }
+  if (!digits) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t k = i + 1;
+    std::string exponent = "e";
+    if (k < text.size() && (text[k] == '-' || text[k] == '+')) exponent += text[k++];
+    if (digitAt(k)) {
+      while (digitAt(k)) exponent += text[k++];
+      number += exponent;
+    }
+  }
+  // A number beyond the double range reads as an infinity of its sign, so that no range test or
+  // 16-bit conversion can take it for 0.
+  return std::strtod(number.c_str(), nullptr);
+}
+
+std::string NumberText(double value, char decimalSeparator) {
+  if (std::isnan(value)) return "0";
+  if (value == 0) return "0";  // also minus zero
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  std::string text = buffer;
+  if (text.find('e') != std::string::npos) {
+    // Write very large or very small values in plain positional form with 15 significant digits.
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::max(0, 14 - exponent);
+    std::snprintf(buffer, sizeof buffer, "%.*f", std::min(decimals, 40), value);
+    text = buffer;
+    if (text.find('.') != std::string::npos) {
+      while (text.back() == '0') text.pop_back();
+      if (text.back() == '.') text.pop_back();
+    }
+  }
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) text[point] = decimalSeparator;
+  return text;
+}
+
+}  // namespace ortivo

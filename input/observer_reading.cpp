@@ -1,0 +1,230 @@
+#include "input/observer_reading.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/arithmetic.h"
+
+namespace ortivo {
+
+namespace {
+
+constexpr std::array<std::string_view, InputErrorCount> ErrorTexts = {
+    "Вы ввели неполные данные!",
+    "Вы не ввели широту!",
+    "Вы не ввели долготу!",
+    "Вы не ввели номер часового пояса!",
+    "Вы не ввели наименование широты!",
+    "Вы не ввели наименование долготы!",
+    "Вы ввели недопустимые символы!",
+    "Вы ошиблись в поправках времени!",
+    "Проверьте, правильно ли вы ввели часовой пояс!",
+    "Введите правильно высоту Солнца для сумерек: -6 или -7!",
+    "В феврале не более 29 дней!",
+    "В апреле 30 дней!",
+    "В июне 30 дней!",
+    "В сентябре 30 дней!",
+    "В ноябре 30 дней!",
+    "Введите правильно широту!",
+    "Введите правильно долготу!",
+    "Введите правильно дату!",
+    "Год не високосный, 28 дней в феврале!",
+};
+static_assert(static_cast<int>(InputError::NotLeapYear) + 1 == InputErrorCount);
+
+constexpr double MaxClockOffset = 12;        // hours either side of Greenwich
+constexpr double MaxZoneFromLongitude = 2;   // hours between the zone and the longitude's zone
+constexpr double MaxZonePlusLongitude = 24;  // hours
+constexpr double MaxLatitude = 90;           // degrees
+constexpr double MaxLongitude = 180;         // degrees
+constexpr double MinutesPerDegree = 60;
+constexpr double DegreesPerHour = 15;
+constexpr std::int16_t CivilAltitudes[] = {-6, -7};  // degrees
+
+constexpr std::string_view EmptyMinutes = "00";
+constexpr std::string_view South = "S";
+constexpr std::string_view West = "W";
+constexpr std::string_view February = "2";
+
+struct MonthLength {
+  std::string_view monthText;
+  double lastDay;
+  InputError error;
+};
+constexpr MonthLength ShortMonths[] = {
+    {February, 29, InputError::FebruaryOver29},
+    {"4", 30, InputError::AprilOver30},
+    {"6", 30, InputError::JuneOver30},
+    {"9", 30, InputError::SeptemberOver30},
+    {"11", 30, InputError::NovemberOver30},
+};
+constexpr double LastDayOfCommonFebruary = 28;
+
+// The result pictures hidden once the date has passed its month tests, in this order.
+constexpr Picture ResultPictures[] = {Picture::Image1, Picture::Image2, Picture::Image7,
+                                      Picture::Image8, Picture::Image9};
+
+// The field texts as the reading sees them, its own writes included, and the record of its effects.
+class FieldsInReading {
+ public:
+  FieldsInReading(const FieldTexts& texts, std::vector<InputEffect>& effects)
+      : texts_(texts), effects_(effects) {}
+
+  const std::string& text(Field field) const { return texts_[Index(field)]; }
+  bool empty(Field field) const { return text(field).empty(); }
+  double value(Field field) const { return Val(text(field)); }
+
+  void fillEmptyMinutes(Field field) {
+    if (!empty(field)) return;
+    texts_[Index(field)] = EmptyMinutes;
+    effects_.push_back(FieldWrite{field, std::string(EmptyMinutes)});
+  }
+  void setVisible(Picture picture, bool visible) {
+    effects_.push_back(PictureVisibility{picture, visible});
+  }
+  void clearFirstLine() { effects_.push_back(ClearFirstLine{}); }
+
+ private:
+  static std::size_t Index(Field field) { return static_cast<std::size_t>(field) - 1; }
+
+  FieldTexts texts_;
+  std::vector<InputEffect>& effects_;
+};
+
+bool HoldsOnlyAccepted(const FieldsInReading& fields, Field field) {
+  return fields.text(field).find_first_not_of(RuleOf(field).accepted) == std::string::npos;
+}
+
+bool AllTextsAccepted(const FieldsInReading& fields) {
+  for (const FieldRule& rule : FieldRules()) {
+    if (!HoldsOnlyAccepted(fields, rule.field)) return false;
+  }
+  return true;
+}
+
+bool IsCivilAltitude(std::optional<std::int16_t> altitude) {
+  if (!altitude) return false;
+  for (const std::int16_t civil : CivilAltitudes) {
+    if (*altitude == civil) return true;
+  }
+  return false;
+}
+
+// The part shared by the Compute command and the year report: fills `input` but for the date,
+// or gives the first failing test.
+std::optional<InputError> ReadAndTest(FieldsInReading& fields, ObserverInput& input) {
+  // The corrections, read before any test.
+  const std::optional<std::int16_t> summerTime = ToInt16(fields.value(Field::Text11));
+  const std::optional<std::int16_t> twilightAltitude = ToInt16(fields.value(Field::Text12));
+  const std::optional<std::int16_t> zone = ToInt16(fields.value(Field::Text6));
+  std::optional<std::int16_t> clockOffset;
+  if (zone && summerTime) clockOffset = ToInt16(static_cast<double>(*zone) + *summerTime);
+
+  // The longitude, completing empty minutes first (even when a test below fails).
+  fields.fillEmptyMinutes(Field::Text8);
+  double longitude = fields.value(Field::Text5) + fields.value(Field::Text8) / MinutesPerDegree;
+  if (fields.text(Field::Text10) == West) longitude = -longitude;
+  const double longitudeHours = longitude / DegreesPerHour;
+
+  // Empty fields.
+  if (fields.empty(Field::Text1) || fields.empty(Field::Text2) || fields.empty(Field::Text3)) {
+    return InputError::IncompleteDate;
+  }
+  if (fields.empty(Field::Text4)) return InputError::NoLatitude;
+  if (fields.empty(Field::Text5)) return InputError::NoLongitude;
+  if (fields.empty(Field::Text6)) return InputError::NoZone;
+  if (fields.empty(Field::Text9)) return InputError::NoLatitudeName;
+  if (fields.empty(Field::Text10)) return InputError::NoLongitudeName;
+
+  // Pasted text that bypassed the keystroke filter: every later test reads numbers from the texts.
+  if (!AllTextsAccepted(fields)) return InputError::NotANumber;
+
+  // Time-zone plausibility; the two longitude tests take the zone without summer time.
+  if (!clockOffset || *clockOffset > MaxClockOffset || *clockOffset < -MaxClockOffset) {
+    return InputError::TimeCorrections;
+  }
+  if (*zone - longitudeHours > MaxZoneFromLongitude) return InputError::ZoneTooFarEast;
+  if (*zone + longitudeHours > MaxZonePlusLongitude ||
+      *zone + longitudeHours < -MaxZonePlusLongitude) {
+    return InputError::TimeCorrections;
+  }
+  if (*zone + MaxZoneFromLongitude < longitudeHours) return InputError::TimeCorrections;
+  // The last of the corrections of the same row: the engine has a civil limit only for -6 and -7.
+  if (!IsCivilAltitude(twilightAltitude)) return InputError::BadTwilightAltitude;
+
+  // Month lengths, on the month as typed: "02" is not February here.
+  const double dayValue = fields.value(Field::Text1);
+  for (const MonthLength& month : ShortMonths) {
+    if (fields.text(Field::Text2) == month.monthText && dayValue > month.lastDay) {
+      return month.error;
+    }
+  }
+
+  for (const Picture picture : ResultPictures) fields.setVisible(picture, false);
+
+  // The latitude, completing empty minutes first.
+  fields.fillEmptyMinutes(Field::Text7);
+  double latitude = fields.value(Field::Text4) + fields.value(Field::Text7) / MinutesPerDegree;
+  if (fields.text(Field::Text9) == South) latitude = -latitude;
+
+  if (std::fabs(latitude) > MaxLatitude) return InputError::BadLatitude;
+  if (std::fabs(longitude) > MaxLongitude) return InputError::BadLongitude;
+
+  input.latitude = latitude;
+  input.longitude = longitude;
+  input.longitudeHours = longitudeHours;
+  input.zone = *zone;
+  input.summerTime = *summerTime;
+  input.clockOffset = *clockOffset;
+  input.twilightAltitude = *twilightAltitude;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view InputErrorText(InputError error) {
+  return ErrorTexts[static_cast<std::size_t>(error)];
+}
+
+ObserverReading ReadObserverInput(const FieldTexts& texts, ReadPurpose purpose) {
+  ObserverReading reading;
+  FieldsInReading fields(texts, reading.effects);
+  ObserverInput input;
+  if (const std::optional<InputError> error = ReadAndTest(fields, input)) {
+    reading.error = error;
+    return reading;
+  }
+
+  // The year report shows the day banner and the report button where Compute hides the banner.
+  if (purpose == ReadPurpose::Compute) {
+    fields.setVisible(Picture::Image1, false);
+  } else {
+    fields.clearFirstLine();
+    fields.setVisible(Picture::Image1, true);
+    fields.setVisible(Picture::Image8, true);
+  }
+  const std::optional<std::int16_t> month = ToInt16(fields.value(Field::Text2));
+  const std::optional<std::int16_t> day = ToInt16(fields.value(Field::Text1));
+  const std::optional<std::int16_t> year = ToInt16(fields.value(Field::Text3));
+  if (!month || !day || !year) {
+    reading.error = InputError::DateOutOfRange;
+    return reading;
+  }
+  input.month = *month;
+  input.day = *day;
+  input.year = *year;
+
+  // The leap rule of the day numbers: divisible by 4, no century exception.
+  const DayNumbers numbers = ComputeDayNumbers(input.day, input.month, input.year);
+  const bool february = fields.text(Field::Text2) == February;
+  if (february && fields.value(Field::Text1) > LastDayOfCommonFebruary && !numbers.isLeap) {
+    reading.error = InputError::NotLeapYear;
+    return reading;
+  }
+
+  reading.input = input;
+  reading.numbers = numbers;
+  return reading;
+}
+
+}  // namespace ortivo

@@ -1,0 +1,120 @@
+#include "report/page_writer.h"
+
+#include <cmath>
+
+#include "engine/arithmetic.h"
+#include "ortivo/club_settings.h"
+
+namespace ortivo {
+
+namespace {
+
+constexpr std::string_view LineBreak = "\r\n";  // the empty line inside head line 5 and foot line 2
+
+// A whole number of the row date, with a leading zero below 10.
+std::string TwoDigits(double value, char separator) {
+  const std::string text = NumberText(value, separator);
+  return value < 10 ? "0" + text : text;
+}
+
+std::string RowDate(const CalendarDate& date, char separator) {
+  return TwoDigits(date.day, separator) + "." + TwoDigits(date.month, separator) + "." +
+         NumberText(date.year, separator);
+}
+
+// Hours and minutes as "7 ч 5 м ".
+std::string TimePair(double hour, double minute, char separator) {
+  return NumberText(hour, separator) + " ч " + NumberText(minute, separator) + " м ";
+}
+
+// Beginning, end and length of one twilight.
+std::string TwilightCell(double beginHour, double beginMinute, double endHour, double endMinute,
+                         double length, char separator) {
+  return TimePair(beginHour, beginMinute, separator) + "<br>" + TimePair(endHour, endMinute, separator) +
+         "<br>" + NumberText(length, separator) + " м ";
+}
+
+std::string RowStart(const CalendarDate& date, char separator) {
+  return "<tr><td><h3>" + RowDate(date, separator);
+}
+
+// The second line of a polar row: the three twilight cells say the same, the declination is still
+// written and the azimuth cell is empty.
+std::string PolarSecondLine(std::string_view name, double declination, char separator) {
+  const std::string cell(name);
+  return "<td><h3>" + cell + "</td><td><h3 align=center>" + cell + "</td><td><h3 align=center>" + cell +
+         "</td><td><h3 align=center>" + NumberText(declination, separator) + "</td><td> - </td></tr>";
+}
+
+}  // namespace
+
+ReportLines WriteReportHead(const ReportHeadValues& head, char separator) {
+  const std::string iconAddress = "http://" + std::string(ClubHost) + std::string(FaviconPath);
+  return {
+      "<html><head><title>Морской интернет-клуб Румбель</title><LINK REL='SHORTCUT ICON' HREF='" +
+          iconAddress +
+          "'></head><body><h2 align=center><font color=blue><i>Расчет восхода и захода Солнца</i></font></h2>",
+      "<br><h3 align=center><font color=navy>на период с " + NumberText(head.day, separator) + "." +
+          NumberText(head.month, separator) + "." + NumberText(head.year, separator) + " до конца года",
+      "<br><br>Широта " + NumberText(head.latitudeDegrees, separator) + " град. " +
+          NumberText(head.latitudeMinutes, separator) + " мин. " + " " + head.latitudeLetter,
+      "<br>Долгота " + NumberText(head.longitudeDegrees, separator) + " град. " +
+          NumberText(head.longitudeMinutes, separator) + " мин. " + " " + head.longitudeLetter,
+      "</font></h3><br><br>" + std::string(LineBreak),
+      "<table align=center border=1 width=70% bordercolor=navy cellpadding=10 cellspacing=0><tr><td width=10%>",
+      "<h3 align=center>Дата",
+      "</td><td width=10%>",
+      "<h3 align=center>Восход",
+      "</td><td width=10%>",
+      "<h3 align=center>Заход",
+      "</td><td><h3 align=center>Гражданские <br>сумерки </h3><br><h4 align=center>начало/конец/длит.</td>"
+      "<td><h3 align=center>Навигационные <br>сумерки </h3><br><h4 align=center>начало/конец/длит.</td>"
+      "<td><h3 align=center>Астрономические <br>сумерки </h3><br><h4 align=center>начало/конец/длит.</td>",
+      "<td width=10%><h3 align=center>Склонение <br>на t<sub>восх</sub></td>"
+      "<td width=10%><h3 align=center>Азимут восхода</td></tr>",
+  };
+}
+
+ReportLines WriteReportRow(const CalendarDate& date, const DayEvents& e, std::string_view latitudeLetter,
+                           char separator) {
+  if (e.kind == DayKind::PolarNight) {
+    return {
+        RowStart(date, separator) + "</td><td><h3>Солнце не восходит" + "</td><td><h3> - " + "</td>",
+        PolarSecondLine("Полярная ночь", e.declinationAtRise, separator),
+    };
+  }
+  if (e.kind == DayKind::PolarDay) {
+    return {
+        RowStart(date, separator) + "</td><td><h3> - " + "</td><td><h3>Солнце не заходит" + "</td>",
+        PolarSecondLine("Полярный день", e.declinationAtRise, separator),
+    };
+  }
+  return {
+      RowStart(date, separator) + "</td><td><h3>" + TimePair(e.riseHour, e.riseMinute, separator) +
+          "</td><td><h3>" + TimePair(e.setHour, e.setMinute, separator) + "</td>",
+      "<td><h4>" +
+          TwilightCell(e.civilBeginHour, e.civilBeginMinute, e.civilEndHour, e.civilEndMinute,
+                       e.civilLength, separator) +
+          "</td><td><h4>" +
+          TwilightCell(e.nauticalBeginHour, e.nauticalBeginMinute, e.nauticalEndHour, e.nauticalEndMinute,
+                       e.nauticalLength, separator) +
+          "</td><td><h4>" +
+          TwilightCell(e.astronomicalBeginHour, e.astronomicalBeginMinute, e.astronomicalEndHour,
+                       e.astronomicalEndMinute, e.astronomicalLength, separator) +
+          "</td>",
+      "<td><h3 align=center>" + NumberText(e.declinationAtRise, separator) + "</td><td><h3 align=center>" +
+          std::string(latitudeLetter) + " " + NumberText(std::fabs(e.risingAzimuth), separator) + " E" +
+          "</td></tr>",
+  };
+}
+
+ReportLines WriteReportFoot() {
+  return {
+      "</table>",
+      std::string(LineBreak) +
+          "<br><br><h3><font color=navy>Программа ''Расчет восхода и захода Солнца''</font>",
+      "<br><font color=maroon>" + std::string(AuthorCredit) + "</font></h3></body></html>",
+  };
+}
+
+}  // namespace ortivo

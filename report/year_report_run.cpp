@@ -1,0 +1,160 @@
+#include "report/year_report_run.h"
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "engine/arithmetic.h"
+#include "engine/calendar.h"
+#include "engine/day_kind.h"
+#include "engine/julian.h"
+#include "input/input_effects.h"
+#include "input/observer_reading.h"
+#include "platform/dir_exists.h"
+#include "report/page_writer.h"
+#include "report/report_folder.h"
+#include "report/report_sink.h"
+#include "report/report_window.h"
+
+namespace ortivo {
+
+namespace {
+
+constexpr std::string_view WaitText = "Подождите, пожалуйста! Ведутся расчеты и запись в файл!";
+constexpr std::string_view CompletionText = "Расчеты закончены и произведена их запись в файл! ";
+constexpr std::string_view FailureExclamation = "Полундра!";
+constexpr std::string_view FolderFailure = "Не удалось создать папку для отчета: ";
+constexpr std::string_view OpenFailure = "Не удалось открыть файл отчета: ";
+constexpr std::string_view WriteFailure = "Не удалось записать отчет в файл: ";
+
+constexpr std::int16_t LastDayOfLeapYear = 366;
+constexpr std::int16_t LastDayOfYear = 365;
+
+// Summer time starts and ends on the last Sunday of March and of October: a Sunday after the 25th.
+constexpr double LastWeekStartsAfter = 25;
+constexpr int Sunday = 0;
+constexpr double SummerTimeStartMonth = 3;
+constexpr double SummerTimeEndMonth = 10;
+constexpr std::string_view SummerTimeOn = "1";
+constexpr std::string_view SummerTimeOff = "0";
+
+const std::string& TextOf(const FieldTexts& texts, Field field) {
+  return texts[static_cast<std::size_t>(field) - 1];
+}
+
+// The run keeps its own copy of the field texts, with the "00" the validation wrote into them.
+void ApplyFieldWrites(const ObserverReading& reading, FieldTexts& texts) {
+  for (const InputEffect& effect : reading.effects) {
+    if (const auto* write = std::get_if<FieldWrite>(&effect)) {
+      texts[static_cast<std::size_t>(write->field) - 1] = write->text;
+    }
+  }
+}
+
+ReportHeadValues HeadValues(const ObserverInput& input, const FieldTexts& texts) {
+  ReportHeadValues head;
+  head.day = input.day;
+  head.month = input.month;
+  head.year = input.year;
+  head.latitudeDegrees = Val(TextOf(texts, Field::Text4));
+  head.latitudeMinutes = Val(TextOf(texts, Field::Text7));
+  head.latitudeLetter = TextOf(texts, Field::Text9);
+  head.longitudeDegrees = Val(TextOf(texts, Field::Text5));
+  head.longitudeMinutes = Val(TextOf(texts, Field::Text8));
+  head.longitudeLetter = TextOf(texts, Field::Text10);
+  return head;
+}
+
+void SwitchSummerTime(const CalendarDate& date, int weekday, ReportWindow& window) {
+  if (date.day <= LastWeekStartsAfter || weekday != Sunday) return;
+  if (date.month == SummerTimeStartMonth) window.setFieldText(Field::Text11, std::string(SummerTimeOn));
+  if (date.month == SummerTimeEndMonth) window.setFieldText(Field::Text11, std::string(SummerTimeOff));
+}
+
+bool AppendLines(ReportSink& sink, const ReportLines& lines) {
+  for (const std::string& line : lines) {
+    if (!sink.appendLine(line)) return false;
+  }
+  return true;
+}
+
+class RunningFlag {
+ public:
+  explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~RunningFlag() { flag_ = false; }
+  RunningFlag(const RunningFlag&) = delete;
+  RunningFlag& operator=(const RunningFlag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+YearReportRun::YearReportRun(std::string folder, ReportSink& sink) : folder_(std::move(folder)), sink_(sink) {}
+
+ReportOutcome YearReportRun::fail(ReportWindow& window, const std::string& message) {
+  sink_.close();
+  window.hideStatusLine();
+  window.showFailure(std::string(FailureExclamation) + "\n" + message);
+  return ReportOutcome::Failed;
+}
+
+ReportOutcome YearReportRun::run(ReportWindow& window) {
+  if (running_) return ReportOutcome::Ignored;
+  const RunningFlag runningFlag(running_);
+
+  FieldTexts texts = window.fieldTexts();
+  const ObserverReading reading = ReadObserverInput(texts, ReadPurpose::YearReport);
+  ApplyObserverReading(reading, window);
+  if (!reading.input) return ReportOutcome::Refused;
+  ApplyFieldWrites(reading, texts);
+  const ObserverInput& input = *reading.input;
+  const char separator = window.decimalSeparator();
+
+  window.showStatusLine(std::string(WaitText));
+  if (!nasDirExists(folder_) && !CreateReportFolder(folder_)) {
+    return fail(window, std::string(FolderFailure) + folder_);
+  }
+  const std::string path = folder_ + ReportFileName(input.latitude, separator);
+  if (!sink_.open(path)) return fail(window, std::string(OpenFailure) + path);
+  if (!AppendLines(sink_, WriteReportHead(HeadValues(input, texts), separator))) {
+    return fail(window, std::string(WriteFailure) + path);
+  }
+
+  const DayNumbers& start = reading.numbers;
+  const std::int16_t lastDay = start.isLeap ? LastDayOfLeapYear : LastDayOfYear;
+  const std::string& latitudeLetter = TextOf(texts, Field::Text9);
+  double julianDate = start.julianNoon - 1;
+  for (std::int16_t dayCounter = start.dayOfYear; dayCounter <= lastDay; ++dayCounter) {
+    window.processPendingEvents();
+    if (window.isClosing()) {
+      sink_.close();
+      return ReportOutcome::Stopped;
+    }
+    julianDate += 1;
+    const CalendarDate date = JulianDateToCalendar(julianDate);
+    SwitchSummerTime(date, WeekdayOfJulianDate(julianDate), window);
+
+    ObserverInput dayInput = input;
+    dayInput.clockOffset = input.zone + Val(TextOf(window.fieldTexts(), Field::Text11));
+    const DayEvents events =
+        ComputeDay(dayInput, DayNumbersOfJulianNoon(start.isLeap, dayCounter, julianDate),
+                   DayComputation::ReportDay);
+    if (!AppendLines(sink_, WriteReportRow(date, events, latitudeLetter, separator))) {
+      return fail(window, std::string(WriteFailure) + path);
+    }
+  }
+
+  // The foot also closes a page whose start day lies beyond the last day of the year.
+  if (!AppendLines(sink_, WriteReportFoot()) || !sink_.close()) {
+    return fail(window, std::string(WriteFailure) + path);
+  }
+  window.showStatusLine(std::string(CompletionText));
+  window.setFieldText(Field::Text11, "");
+  window.startGreeting();
+  return ReportOutcome::Written;
+}
+
+}  // namespace ortivo

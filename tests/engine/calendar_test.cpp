@@ -1,0 +1,57 @@
+#include "engine/calendar.h"
+
+#include <gtest/gtest.h>
+
+namespace ortivo {
+namespace {
+
+struct DateCase {
+  const char* name;
+  std::int16_t day, month;
+  double year;
+  bool isLeap;
+  std::int16_t dayOfYear;
+  double julianNoon;
+};
+
+TEST(ComputeDayNumbers, DayOfYearAndJulianDateOfNoon) {
+  const DateCase cases[] = {
+      {"1 January 2000", 1, 1, 2000, true, 1, 2451545},
+      {"1 March 2010", 1, 3, 2010, false, 60, 2455257},
+      {"31 December 2008", 31, 12, 2008, true, 366, 2454832},
+      {"15 June 2009", 15, 6, 2009, false, 166, 2454998},
+      {"15 December 2009", 15, 12, 2009, false, 349, 2455181},
+      {"1 March 2100 counts a 29 February the Julian date does not", 1, 3, 2100, true, 61, 2488129},
+      {"15 October 1582", 15, 10, 1582, false, 288, 2299161},
+      {"4 October 1582, proleptic Gregorian", 4, 10, 1582, false, 277, 2299150},
+      {"day 35 of December folds to 4", 35, 12, 2009, false, 4, 2455201},
+      {"29 February 2008", 29, 2, 2008, true, 60, 2454526},
+      {"1 January of year 0", 1, 1, 0, true, 1, 1721060},
+  };
+  for (const DateCase& c : cases) {
+    const DayNumbers n = ComputeDayNumbers(c.day, c.month, c.year);
+    EXPECT_EQ(n.isLeap, c.isLeap) << c.name;
+    EXPECT_EQ(n.dayOfYear, c.dayOfYear) << c.name;
+    EXPECT_EQ(n.julianNoon, c.julianNoon) << c.name;
+    EXPECT_EQ(n.daysFromEpoch, c.julianNoon - 0.5 - 2451545) << c.name;
+    EXPECT_EQ(n.centuriesFromEpoch, n.daysFromEpoch / 36525) << c.name;
+  }
+}
+
+TEST(ComputeDayNumbers, EpochCountsOfTheFirstDayOf2000) {
+  const DayNumbers n = ComputeDayNumbers(1, 1, 2000);
+  EXPECT_EQ(n.daysFromEpoch, -0.5);
+}
+
+TEST(DayNumbersOfJulianNoon, KeepsLeapFlagAndDayAndDerivesTheCounts) {
+  const DayNumbers stepped = DayNumbersOfJulianNoon(true, 61, 2454527);
+  const DayNumbers direct = ComputeDayNumbers(1, 3, 2008);
+  EXPECT_EQ(stepped.isLeap, direct.isLeap);
+  EXPECT_EQ(stepped.dayOfYear, direct.dayOfYear);
+  EXPECT_EQ(stepped.julianNoon, direct.julianNoon);
+  EXPECT_EQ(stepped.daysFromEpoch, direct.daysFromEpoch);
+  EXPECT_EQ(stepped.centuriesFromEpoch, direct.centuriesFromEpoch);
+}
+
+}  // namespace
+}  // namespace ortivo

@@ -1,0 +1,142 @@
+#include "engine/day_kind.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "engine/solar.h"
+#include "tests/engine/observer_fixture.h"
+
+namespace ortivo {
+namespace {
+
+using test::MakeInput;
+using test::Place;
+
+struct KindCase {
+  const char* name;
+  Place place;
+  std::int16_t day, month;
+  double year;
+  double declination;
+  double altitude;  // to 2 decimals
+  DayKind kind;
+  double azimuth;
+};
+
+TEST(ClassifyDay, DeclinationAltitudeKindAndAzimuthOfTheWorkedCases) {
+  const Place north63{63, 0, 'N', 0, 0, 'E', 0, 0};
+  const Place south63{63, 0, 'S', 0, 0, 'E', 0, 0};
+  const Place polarCircleNorth{66, 40, 'N', 25, 0, 'E', 2, 0};
+  const Place polarCircleSouth{66, 40, 'S', 25, 0, 'E', 2, 0};
+  const Place north66{66, 0, 'N', 0, 0, 'E', 0, 0};
+  const KindCase cases[] = {
+      {"Moscow June", test::MoscowSummer, 15, 6, 2009, 23.31, -10.94, DayKind::TwilightNight, 45.32},
+      {"Saint Petersburg June", test::SaintPetersburgSummer, 15, 6, 2009, 23.31, -6.76, DayKind::TwilightNight, 37.83},
+      {"63 N solstice", north63, 21, 6, 2009, 23.44, -3.56, DayKind::WhiteNights, 28.81},
+      {"63 S solstice", south63, 21, 12, 2009, -23.44, -3.56, DayKind::WhiteNights, 151.19},
+      {"Moscow December", test::Moscow, 15, 12, 2009, -23.28, 10.97, DayKind::Ordinary, 134.61},
+      {"Sydney December", test::SydneySummer, 15, 12, 2009, -23.27, -32.86, DayKind::Ordinary, 118.41},
+      {"66 40 N December", polarCircleNorth, 21, 12, 2009, -23.44, -0.11, DayKind::WhiteTwilightDay, 180},
+      {"66 40 S June", polarCircleSouth, 21, 6, 2009, 23.44, -0.11, DayKind::WhiteTwilightDay, 180},
+      {"66 N 20 December", north66, 20, 12, 2009, -23.43, 0.57, DayKind::Ordinary, 167.85},
+  };
+  for (const KindCase& c : cases) {
+    const DayEvents e = ComputeDay(MakeInput(c.place, c.day, c.month, c.year), ComputeDayNumbers(c.day, c.month, c.year));
+    EXPECT_EQ(e.declinationAtRise, c.declination) << c.name;
+    ASSERT_TRUE(e.culminationAltitude.has_value()) << c.name;
+    EXPECT_EQ(std::nearbyint(*e.culminationAltitude * 100) / 100, c.altitude) << c.name;
+    EXPECT_EQ(e.kind, c.kind) << c.name;
+    EXPECT_EQ(e.risingAzimuth, c.azimuth) << c.name;
+  }
+}
+
+TEST(ClassifyDay, WhiteTwilightDayNeedsCivilTwilight) {
+  const Place place{66, 40, 'N', 25, 0, 'E', 2, 0};
+  const DayEvents e = ComputeDay(MakeInput(place, 21, 12, 2009), ComputeDayNumbers(21, 12, 2009));
+  EXPECT_EQ(e.civilMinutes, 115);
+  DayEvents noCivil = ComputeDayEvents(MakeInput(place, 21, 12, 2009), ComputeDayNumbers(21, 12, 2009));
+  noCivil.civilMinutes = -3;
+  ClassifyDay(MakeInput(place, 21, 12, 2009), -23.44, -23.44, noCivil);
+  EXPECT_EQ(noCivil.kind, DayKind::TwilightDay);
+}
+
+TEST(ClassifyDay, LatitudeZeroHasNoAltitudeAndStaysOrdinary) {
+  const DayEvents e = ComputeDay(MakeInput(test::NullIsland, 21, 6, 2009), ComputeDayNumbers(21, 6, 2009));
+  EXPECT_FALSE(e.culminationAltitude.has_value());
+  EXPECT_EQ(e.kind, DayKind::Ordinary);
+  DayEvents zeroDeclination = ComputeDayEvents(MakeInput(test::Moscow, 20, 3, 2009), ComputeDayNumbers(20, 3, 2009));
+  ClassifyDay(MakeInput(test::Moscow, 20, 3, 2009), 0, 0, zeroDeclination);
+  EXPECT_EQ(zeroDeclination.declinationAtRise, 0);
+  EXPECT_FALSE(zeroDeclination.culminationAltitude.has_value());
+  EXPECT_EQ(zeroDeclination.kind, DayKind::Ordinary);
+}
+
+TEST(ClassifyDay, ReportDayInterpolatesBetweenRoundedSeriesValues) {
+  const ObserverInput in = MakeInput(test::Moscow, 15, 3, 2009);
+  DayEvents single = ComputeDayEvents(in, ComputeDayNumbers(15, 3, 2009));
+  single.riseHour = 3;
+  single.riseMinute = 0;
+  DayEvents report = single;
+  // 2.0049 + 3 * 0.0102 / 24 = 2.006175, while the rounded values give 2.00 + 3 * 0.02 / 24 = 2.0025.
+  ClassifyDay(in, 2.0049, 2.0151, single);
+  ClassifyDay(in, 2.0049, 2.0151, report, DayComputation::ReportDay);
+  EXPECT_EQ(single.declinationAtRise, 2.01);
+  EXPECT_EQ(report.declinationAtRise, 2);
+}
+
+TEST(ClassifyDay, ReportPolarDayGetsItsDeclinationAndKeepsItsKind) {
+  const ObserverInput in = MakeInput(test::Murmansk, 15, 6, 2009);
+  const DayNumbers n = ComputeDayNumbers(15, 6, 2009);
+  const DayEvents e = ComputeDay(in, n, DayComputation::ReportDay);
+  EXPECT_EQ(e.kind, DayKind::PolarDay);
+  const double today = std::nearbyint(SolarDeclination(n.daysFromEpoch, n.centuriesFromEpoch) * 100) / 100;
+  const double tomorrow = std::nearbyint(SolarDeclination(n.daysFromEpoch + 1, (n.daysFromEpoch + 1) / 36525) * 100) / 100;
+  const double expected = std::nearbyint((today + (tomorrow - today) / 24 * (e.riseHour + e.riseMinute / 60)) * 100) / 100;
+  EXPECT_EQ(e.declinationAtRise, expected);
+}
+
+struct AzimuthCase { const char* name; double declination, latitude; };
+
+TEST(RisingAzimuth, EdgesAgreeWithTheLiteralScan) {
+  const double edge = std::asin(std::cos(60 * Rad)) / Rad;  // x = 1 at latitude 60
+  const AzimuthCase cases[] = {
+      {"declination 0", 0, 40}, {"latitude 0", 23.44, 0}, {"north pole", 10, 90}, {"south pole", -10, -90},
+      {"pole, declination 0", 0, 90}, {"x at 1", edge, 60}, {"x at -1", -edge, 60},
+      {"x just inside 1", edge - 1e-9, 60}, {"x just outside 1", edge + 1e-9, 60},
+      {"x just inside -1", -edge + 1e-9, 60}, {"x just outside -1", -edge - 1e-9, 60},
+      {"x far above 1", 23.44, 80}, {"x far below -1", -23.44, 80}, {"Moscow December", -23.28, 55.75},
+  };
+  for (const AzimuthCase& c : cases) {
+    EXPECT_EQ(RisingAzimuth(c.declination, c.latitude), RisingAzimuthByScan(c.declination, c.latitude)) << c.name;
+  }
+  EXPECT_EQ(RisingAzimuth(23.44, 80), 180);
+  EXPECT_EQ(RisingAzimuth(-23.44, 80), 180);
+  EXPECT_EQ(RisingAzimuth(0, 40), 90);
+}
+
+// 100,000 inputs over the whole range, in ten shards so the literal scans run in parallel.
+constexpr int ScanShards = 10;
+constexpr int InputsPerShard = 10000;
+
+class RisingAzimuthShard : public testing::TestWithParam<int> {};
+
+TEST_P(RisingAzimuthShard, BinarySearchAgreesWithTheLiteralScan) {
+  std::mt19937_64 random(20091215 + GetParam());
+  std::uniform_real_distribution<double> declination(-23.5, 23.5);
+  std::uniform_real_distribution<double> latitude(-90, 90);
+  std::uniform_real_distribution<double> wide(-90, 90);
+  for (int i = 0; i < InputsPerShard; ++i) {
+    const double d = i % 10 == 0 ? wide(random) : declination(random);
+    const double p = latitude(random);
+    // Rounded to 2 decimals, as the program passes the declination.
+    const double shown = std::nearbyint(d * 100) / 100;
+    ASSERT_EQ(RisingAzimuth(shown, p), RisingAzimuthByScan(shown, p)) << shown << ' ' << p;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeRange, RisingAzimuthShard, testing::Range(0, ScanShards));
+
+}  // namespace
+}  // namespace ortivo
