@@ -77,12 +77,12 @@ class FieldsInReading {
   void fillEmptyMinutes(Field field) {
     if (!empty(field)) return;
     texts_[Index(field)] = EmptyMinutes;
-    effects_.push_back(FieldWrite{field, std::string(EmptyMinutes)});
+    effects_.emplace_back(std::in_place_type<FieldWrite>, FieldWrite{field, std::string(EmptyMinutes)});
   }
   void setVisible(Picture picture, bool visible) {
-    effects_.push_back(PictureVisibility{picture, visible});
+    effects_.emplace_back(std::in_place_type<PictureVisibility>, PictureVisibility{picture, visible});
   }
-  void clearFirstLine() { effects_.push_back(ClearFirstLine{}); }
+  void clearFirstLine() { effects_.emplace_back(std::in_place_type<ClearFirstLine>); }
 
  private:
   static std::size_t Index(Field field) { return static_cast<std::size_t>(field) - 1; }
