@@ -6,14 +6,12 @@
 
 #include "engine/arithmetic.h"
 #include "engine/solar.h"
+#include "engine/units.h"
 
 namespace ortivo {
 
 namespace {
 
-constexpr double QuarterCircle = 90;  // degrees
-constexpr double MinutesPerHour = 60;
-constexpr double HoursPerDay = 24;
 constexpr int DeclinationDecimals = 2;
 constexpr int AzimuthDecimals = 2;
 // Culmination altitudes that bound the twilight kinds of day: the ends of civil and nautical twilight.

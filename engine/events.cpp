@@ -4,15 +4,12 @@
 
 #include "engine/arithmetic.h"
 #include "engine/solar.h"
+#include "engine/units.h"
 
 namespace ortivo {
 
 namespace {
 
-constexpr double FullCircle = 360;  // degrees
-constexpr double DegreesPerHour = 15;
-constexpr double MinutesPerHour = 60;
-constexpr double HoursPerDay = 24;
 constexpr double Noon = 12;
 // Approximate local times of rising and setting that the Almanac sun is evaluated at.
 constexpr double MorningHour = 6;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/arithmetic.h"
+#include "engine/units.h"
 
 namespace ortivo {
 
@@ -27,10 +28,6 @@ constexpr double AlmanacPerihelionLongitude = 282.634;  // degrees
 constexpr double AlmanacCosineObliquity = 0.91764;
 constexpr double AlmanacSineObliquity = 0.39782;
 
-constexpr double FullCircle = 360;  // degrees
-constexpr double QuadrantDegrees = 90;
-constexpr double DegreesPerHour = 15;
-constexpr double HoursPerDay = 24;
 
 // Decimals of the interpolation terms and of the shown declination.
 constexpr int InterpolationDecimals = 15;
@@ -72,8 +69,8 @@ AlmanacSun ComputeAlmanacSun(double t) {
   if (ra < 0) ra += FullCircle;
 
   // Put the right ascension into the quadrant of the longitude.
-  const double lQuadrant = Trunc(l / QuadrantDegrees) * QuadrantDegrees;
-  const double raQuadrant = Trunc(ra / QuadrantDegrees) * QuadrantDegrees;
+  const double lQuadrant = Trunc(l / QuarterCircle) * QuarterCircle;
+  const double raQuadrant = Trunc(ra / QuarterCircle) * QuarterCircle;
   ra = ra + (lQuadrant - raQuadrant);
 
   ra = ra / DegreesPerHour;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/arithmetic.h"
+#include "engine/units.h"
 
 namespace ortivo {
 
@@ -37,8 +38,6 @@ constexpr double MaxZoneFromLongitude = 2;   // hours between the zone and the l
 constexpr double MaxZonePlusLongitude = 24;  // hours
 constexpr double MaxLatitude = 90;           // degrees
 constexpr double MaxLongitude = 180;         // degrees
-constexpr double MinutesPerDegree = 60;
-constexpr double DegreesPerHour = 15;
 constexpr std::int16_t CivilAltitudes[] = {-6, -7};  // degrees
 
 constexpr std::string_view EmptyMinutes = "00";
