@@ -1,0 +1,39 @@
+#include "caption/caption_metrics.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+namespace ortivo {
+
+namespace {
+
+// The widget class under which Qt keeps the platform's title-bar font.
+constexpr char kTitleBarFontClass[] = "QMdiSubWindowTitleBar";
+
+Rgb RgbOf(const QColor& colour) { return {colour.red(), colour.green(), colour.blue()}; }
+
+}  // namespace
+
+CaptionMetrics ClassicCaptionMetrics() {
+  return {.frame = 4, .captionHeight = 19, .buttonWidth = 18, .buttonHeight = 18};
+}
+
+CaptionColours ReadCaptionColours(const QPalette& palette) {
+  const QColor active = palette.color(QPalette::Active, QPalette::Highlight);
+  const QColor inactive = palette.color(QPalette::Inactive, QPalette::Highlight);
+  return {.active = RgbOf(active),
+          .inactive = RgbOf(
+              inactive != active ? inactive : palette.color(QPalette::Inactive, QPalette::Dark))};
+}
+
+std::optional<QFont> DesktopCaptionFont() {
+  const QFont titleBarFont = QApplication::font(kTitleBarFontClass);
+  if (titleBarFont == QApplication::font()) {
+    return std::nullopt;
+  }
+  return titleBarFont;
+}
+
+}  // namespace ortivo

@@ -1,0 +1,205 @@
+#include "caption/caption_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "caption/caption_metrics.h"
+#include "caption/caption_painter.h"
+#include "caption/window_frame_paint.h"
+#include "caption_image.h"
+
+namespace ortivo {
+namespace {
+
+constexpr Rgb kActive{10, 36, 106};
+constexpr Rgb kInactive{128, 128, 128};
+// The 700-wide main window: W = 644, its last band from 636 to 644.
+constexpr int kLastBandX = 640;
+// The gradient's part of the caption strip; the style's frame and title bar lie around it.
+const PixelRect kCaptionStrip{4, 4, 644, 22};
+
+// The client of the main window: 692 x 449, counting the close events it gets and accepting them
+// or not.
+class Client : public QWidget {
+ public:
+  explicit Client(bool acceptClose) : acceptClose_(acceptClose) { resize(692, 449); }
+  int closeEvents = 0;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    ++closeEvents;
+    event->setAccepted(acceptClose_);
+  }
+
+ private:
+  bool acceptClose_;
+};
+
+QIcon BlueIcon() {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::blue);
+  return QIcon(pixmap);
+}
+
+class CaptionFrameTest : public testing::Test {
+ protected:
+  explicit CaptionFrameTest(bool acceptClose = true, const QIcon& icon = BlueIcon())
+      : client(new Client(acceptClose)),
+        frame(std::make_unique<CaptionFrame>(client, QStringLiteral("Лоцбук"), icon)) {
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Active, QPalette::Highlight,
+                     QColor(kActive.red, kActive.green, kActive.blue));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     QColor(kInactive.red, kInactive.green, kInactive.blue));
+    frame->setPalette(palette);
+    frame->setFont(TestCaptionFont());
+  }
+
+  void showActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QCoreApplication::processEvents();
+  }
+
+  QImage grab() { return frame->grab().toImage(); }
+
+  QPoint buttonCentre(QStyle::SubControl button) {
+    const QStyleOptionTitleBar option =
+        TitleBarOption(*frame, ClassicCaptionMetrics(), QStyle::SC_None);
+    return frame->style()
+        ->subControlRect(QStyle::CC_TitleBar, &option, button, frame.get())
+        .center();
+  }
+
+  void click(QPoint press, QPoint release) {
+    QMouseEvent down(QEvent::MouseButtonPress, press, frame->mapToGlobal(press), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame.get(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, release, frame->mapToGlobal(release), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame.get(), &up);
+    QCoreApplication::processEvents();
+  }
+
+  Client* client;
+  std::unique_ptr<CaptionFrame> frame;
+};
+
+TEST_F(CaptionFrameTest, HoldsTheClientBelowTheCaption) {
+  EXPECT_EQ(frame->size(), QSize(700, 476));
+  EXPECT_EQ(client->parentWidget(), frame.get());
+  EXPECT_EQ(client->geometry(), QRect(4, 23, 692, 449));
+  EXPECT_TRUE(frame->isWindow());
+  EXPECT_TRUE(frame->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(CaptionFrameTest, SecondInstallationDoesNothing) {
+  InstallCaptionPainter(frame.get());
+  EXPECT_EQ(frame->findChildren<CaptionPainter*>().size(), 1);
+}
+
+TEST_F(CaptionFrameTest, EndColourFollowsActivationAndTitleStaysWhite) {
+  showActive(*frame);
+  ASSERT_TRUE(frame->isActiveWindow());
+  const QImage active = grab();
+  EXPECT_EQ(PixelAt(active, kLastBandX, 12), kActive);
+  const std::optional<PixelRect> activeTitle = TitleInk(active, kCaptionStrip);
+  ASSERT_TRUE(activeTitle.has_value());
+  EXPECT_GE(activeTitle->left, 26);
+
+  QWidget other;
+  showActive(other);
+  ASSERT_FALSE(frame->isActiveWindow());
+  const QImage inactive = grab();
+  EXPECT_EQ(PixelAt(inactive, kLastBandX, 12), kInactive);
+  EXPECT_EQ(TitleInk(inactive, kCaptionStrip), activeTitle);
+}
+
+TEST_F(CaptionFrameTest, PaintsTheWindowsIconAndCurrentTitle) {
+  showActive(*frame);
+  EXPECT_EQ(PixelAt(grab(), 10, 10), (Rgb{0, 0, 255}));
+  const std::optional<PixelRect> shortTitle = TitleInk(grab(), kCaptionStrip);
+  frame->setWindowTitle(QStringLiteral("Лоцбук \"Румбель - 2008\""));
+  const std::optional<PixelRect> longTitle = TitleInk(grab(), kCaptionStrip);
+  ASSERT_TRUE(shortTitle.has_value());
+  ASSERT_TRUE(longTitle.has_value());
+  EXPECT_GT(longTitle->right, shortTitle->right);
+  frame->setWindowTitle(QString());
+  EXPECT_FALSE(TitleInk(grab(), kCaptionStrip).has_value());
+}
+
+class CaptionFrameWithoutIcon : public CaptionFrameTest {
+ protected:
+  CaptionFrameWithoutIcon() : CaptionFrameTest(true, QIcon()) {}
+};
+
+TEST_F(CaptionFrameWithoutIcon, TitleStartsAtFramePlus2) {
+  showActive(*frame);
+  const std::optional<PixelRect> title = TitleInk(grab(), kCaptionStrip);
+  ASSERT_TRUE(title.has_value());
+  EXPECT_GE(title->left, 6);
+  EXPECT_LE(title->left, 8);
+}
+
+TEST_F(CaptionFrameTest, CloseButtonClosesTheWindow) {
+  showActive(*frame);
+  const QPoint close = buttonCentre(QStyle::SC_TitleBarCloseButton);
+  click(close, close);
+  EXPECT_EQ(client->closeEvents, 1);
+  EXPECT_FALSE(frame->isVisible());
+}
+
+class CaptionFrameRefusingClose : public CaptionFrameTest {
+ protected:
+  CaptionFrameRefusingClose() : CaptionFrameTest(false) {}
+};
+
+TEST_F(CaptionFrameRefusingClose, ClientThatRefusesKeepsTheWindowOpen) {
+  showActive(*frame);
+  const QPoint close = buttonCentre(QStyle::SC_TitleBarCloseButton);
+  click(close, close);
+  EXPECT_EQ(client->closeEvents, 1);
+  EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(CaptionFrameTest, ReleaseAwayFromTheButtonDoesNothing) {
+  showActive(*frame);
+  click(buttonCentre(QStyle::SC_TitleBarCloseButton), QPoint(300, 12));
+  click(buttonCentre(QStyle::SC_TitleBarMinButton), QPoint(300, 12));
+  EXPECT_EQ(client->closeEvents, 0);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_FALSE(frame->isMinimized());
+}
+
+TEST_F(CaptionFrameTest, MinimiseButtonMinimises) {
+  showActive(*frame);
+  const QPoint minimise = buttonCentre(QStyle::SC_TitleBarMinButton);
+  click(minimise, minimise);
+  EXPECT_TRUE(frame->isMinimized());
+  EXPECT_EQ(client->closeEvents, 0);
+}
+
+TEST_F(CaptionFrameTest, ButtonsLieRightOfTheGradient) {
+  for (const QStyle::SubControl button :
+       {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarCloseButton}) {
+    const QPoint centre = buttonCentre(button);
+    EXPECT_GE(centre.x(), 644) << button;
+    EXPECT_LT(centre.x(), 696) << button;
+    EXPECT_GE(centre.y(), 4) << button;
+    EXPECT_LT(centre.y(), 22) << button;
+  }
+}
+
+}  // namespace
+}  // namespace ortivo
