@@ -1,0 +1,30 @@
+// The program: the desktop's services, the main window, the event loop.
+#include <QApplication>
+#include <QLocale>
+
+#include "platform/desktop_url_opener.h"
+#include "platform/lock_file_instance_lock.h"
+#include "platform/message_box_dialogs.h"
+#include "platform/program_shortcut_folder.h"
+#include "platform/services.h"
+#include "platform/system_clock.h"
+#include "platform/us_keyboard.h"
+#include "ui/form1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("ortivo"));
+
+  ortivo::MessageBoxDialogs dialogs;
+  ortivo::SystemClock clock;
+  ortivo::DesktopUrlOpener urlOpener;
+  ortivo::LockFileInstanceLock instanceLock;
+  ortivo::ProgramShortcutFolder shortcutFolder;
+  ortivo::UsKeyboard keyboard;
+  const ortivo::Services services{dialogs,        clock,    urlOpener, instanceLock,
+                                  shortcutFolder, keyboard, QLocale::system()};
+
+  ortivo::Form1 window(services);
+  if (!window.Load()) return 0;
+  return application.exec();
+}

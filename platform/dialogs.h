@@ -1,0 +1,22 @@
+// Modal message boxes of the program: a warning with one OK button, and a question with Yes and No.
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace ortivo {
+
+// The title of every message box and of the about box.
+inline constexpr char ShortProgramTitle[] = "ЛБ \"Румбель-2008\"";
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Exclamation icon, one OK button; returns when it is closed. The text is complete (exclamation
+  // word, line feed, message). parent may be null.
+  virtual void showWarning(QWidget* parent, const QString& text) = 0;
+  // Question icon, Yes and No; true for Yes.
+  virtual bool askYesNo(QWidget* parent, const QString& question) = 0;
+};
+
+}  // namespace ortivo

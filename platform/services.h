@@ -1,0 +1,25 @@
+// The desktop services the main window uses, passed in so that tests replace them.
+#pragma once
+
+#include <QLocale>
+
+namespace ortivo {
+
+class Clock;
+class Dialogs;
+class InstanceLock;
+class KeyboardLayout;
+class ShortcutFolder;
+class UrlOpener;
+
+struct Services {
+  Dialogs& dialogs;
+  Clock& clock;
+  UrlOpener& urlOpener;
+  InstanceLock& instanceLock;
+  ShortcutFolder& shortcutFolder;
+  KeyboardLayout& keyboard;
+  QLocale regional;  // short date, long time and decimal separator; QLocale::system() in the program
+};
+
+}  // namespace ortivo

@@ -1,0 +1,33 @@
+// Typing in the input fields as on an English (US) keyboard: an application event filter gives each
+// key press in a line edit the character of the same physical key on a US layout, so a Russian
+// layout still types N, S, E, W and the digits. Key presses without a native keycode (synthetic
+// ones, the offscreen platform) and shortcuts with Ctrl, Alt or Meta pass unchanged.
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+
+#include "platform/keyboard_layout.h"
+
+namespace ortivo {
+
+class UsKeymap;
+
+class UsKeyboard : public QObject, public KeyboardLayout {
+  Q_OBJECT
+
+ public:
+  explicit UsKeyboard(QObject* parent = nullptr);
+  ~UsKeyboard() override;
+
+  void switchToUsEnglish() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::unique_ptr<UsKeymap> keymap_;
+};
+
+}  // namespace ortivo

@@ -1,0 +1,36 @@
+// The date and clock lines in the regional formats.
+#include "ui/clock_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+
+namespace ortivo {
+namespace {
+
+struct ClockCase {
+  const char* name;
+  QLocale locale;
+  const char* date;
+  const char* time;
+};
+
+class ClockLinesTest : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(ClockLinesTest, ShortDateAndLongTimeWithoutTheTimeZone) {
+  EXPECT_EQ(DateLine(QDate(2009, 12, 15), GetParam().locale), QString::fromUtf8(GetParam().date));
+  EXPECT_EQ(ClockLine(QTime(18, 5, 3), GetParam().locale), QString::fromUtf8(GetParam().time));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ClockLinesTest,
+    ::testing::Values(ClockCase{"Russian", QLocale(QLocale::Russian, QLocale::Russia),
+                                "Сегодня 15.12.2009", "Время 18:05:03"},
+                      ClockCase{"English", QLocale(QLocale::English, QLocale::UnitedStates),
+                                "Сегодня 12/15/09", "Время 6:05:03 PM"}),
+    [](const ::testing::TestParamInfo<ClockCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace ortivo

@@ -1,0 +1,78 @@
+// Stand-ins for the desktop services: they record what the window asked of them.
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/instance_lock.h"
+#include "platform/keyboard_layout.h"
+#include "platform/services.h"
+#include "platform/shortcut_folder.h"
+#include "platform/url_opener.h"
+
+namespace ortivo {
+
+class RecordingDialogs : public Dialogs {
+ public:
+  void showWarning(QWidget*, const QString& text) override { warnings << text; }
+  bool askYesNo(QWidget*, const QString& question) override {
+    questions << question;
+    return answerYes;
+  }
+
+  QStringList warnings;
+  QStringList questions;
+  bool answerYes = false;
+};
+
+class FixedClock : public Clock {
+ public:
+  QDateTime now() const override { return time; }
+  QDateTime time{QDate(2009, 12, 15), QTime(12, 34, 56)};
+};
+
+class RecordingUrlOpener : public UrlOpener {
+ public:
+  void open(const QUrl& url) override { opened.push_back(url); }
+  std::vector<QUrl> opened;
+};
+
+class FakeInstanceLock : public InstanceLock {
+ public:
+  bool tryAcquire() override { return free; }
+  bool free = true;
+};
+
+class FixedShortcutFolder : public ShortcutFolder {
+ public:
+  QString path() const override { return folder; }
+  QString folder;
+};
+
+class CountingKeyboard : public KeyboardLayout {
+ public:
+  void switchToUsEnglish() override { ++switches; }
+  int switches = 0;
+};
+
+struct FakeServices {
+  RecordingDialogs dialogs;
+  FixedClock clock;
+  RecordingUrlOpener urlOpener;
+  FakeInstanceLock instanceLock;
+  FixedShortcutFolder shortcutFolder;
+  CountingKeyboard keyboard;
+  QLocale regional{QLocale::Russian, QLocale::Russia};
+
+  Services services() {
+    return Services{dialogs, clock, urlOpener, instanceLock, shortcutFolder, keyboard, regional};
+  }
+};
+
+}  // namespace ortivo

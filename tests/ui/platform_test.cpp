@@ -1,0 +1,186 @@
+// The desktop services of the platform layer that can be exercised without a desktop.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "platform/decimal_separator.h"
+#include "platform/internet_shortcut.h"
+#include "platform/lock_file_instance_lock.h"
+#include "platform/message_box_dialogs.h"
+#include "platform/us_keyboard.h"
+#include "platform/us_keymap.h"
+
+namespace ortivo {
+namespace {
+
+class InstanceLockTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+  QString path() const { return QDir(folder.path()).filePath("ortivo.lock"); }
+  QTemporaryDir folder;
+};
+
+TEST_F(InstanceLockTest, TheSecondInstanceIsRefusedUntilTheFirstEnds) {
+  auto first = std::make_unique<LockFileInstanceLock>(path());
+  ASSERT_TRUE(first->tryAcquire());
+  LockFileInstanceLock second(path());
+  EXPECT_FALSE(second.tryAcquire());
+  first.reset();
+  EXPECT_TRUE(second.tryAcquire());
+}
+
+// The process id of a child that has already ended.
+qint64 DeadProcessId() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(InstanceLockTest, ALockLeftByADeadProcessIsTakenOver) {
+  QByteArray leftBehind;
+  {
+    LockFileInstanceLock crashed(path());
+    ASSERT_TRUE(crashed.tryAcquire());
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    leftBehind = file.readAll();
+  }
+  // The same lock file, written by a process that is gone.
+  const qsizetype endOfPid = leftBehind.indexOf('\n');
+  ASSERT_GT(endOfPid, 0);
+  leftBehind.replace(0, endOfPid, QByteArray::number(DeadProcessId()));
+  QFile file(path());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(leftBehind);
+  file.close();
+
+  LockFileInstanceLock next(path());
+  EXPECT_TRUE(next.tryAcquire());
+}
+
+TEST(InternetShortcutTest, TwoLinesEndedByCarriageReturnAndLineFeed) {
+  EXPECT_EQ(InternetShortcutText(QUrl("http://club.example.org/nav/koord2.php")),
+            QByteArray("[InternetShortcut]\r\nURL=http://club.example.org/nav/koord2.php\r\n"));
+}
+
+TEST(InternetShortcutTest, AFolderThatCannotHoldTheFileIsAFailure) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString file = QDir(folder.path()).filePath("plain");
+  QFile blocker(file);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QUrl url("http://club.example.org/nav/koord2.php");
+  EXPECT_FALSE(WriteInternetShortcut(file, url));
+  EXPECT_FALSE(WriteInternetShortcut("/proc/self", url));
+  // A folder named like the file stands in its place.
+  ASSERT_TRUE(QDir(folder.path()).mkdir("TEMP.URL"));
+  EXPECT_FALSE(WriteInternetShortcut(folder.path(), url));
+}
+
+struct KeyCase {
+  quint32 keycode;  // evdev code + 8
+  bool shift;
+  char32_t character;
+};
+
+TEST(UsKeymapTest, PhysicalKeysGiveTheirUsCharacters) {
+  const std::unique_ptr<UsKeymap> keymap = UsKeymap::Create();
+  ASSERT_NE(keymap, nullptr);
+  for (const KeyCase k : {KeyCase{57, false, U'n'}, KeyCase{57, true, U'N'},
+                          KeyCase{39, false, U's'}, KeyCase{26, false, U'e'},
+                          KeyCase{25, false, U'w'}, KeyCase{10, false, U'1'},
+                          KeyCase{19, false, U'0'}, KeyCase{20, false, U'-'},
+                          KeyCase{15, false, U'6'}, KeyCase{16, false, U'7'},
+                          KeyCase{22, false, U'\b'}, KeyCase{50, false, 0}}) {
+    EXPECT_EQ(keymap->character(k.keycode, k.shift), k.character) << k.keycode;
+  }
+}
+
+TEST(UsKeyboardTest, AKeyOfARussianLayoutTypesItsUsCharacter) {
+  UsKeyboard keyboard;
+  keyboard.switchToUsEnglish();
+  QLineEdit edit;
+  // The key N of a Russian layout types "т"; its keycode is that of N.
+  QKeyEvent russianN(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, 57, 0, 0,
+                     QString::fromUtf8("т"));
+  QApplication::sendEvent(&edit, &russianN);
+  QKeyEvent russianShiftE(QEvent::KeyPress, Qt::Key_unknown, Qt::ShiftModifier, 26, 0, 0,
+                          QString::fromUtf8("У"));
+  QApplication::sendEvent(&edit, &russianShiftE);
+  // Without a keycode the text stands as it is.
+  QKeyEvent synthetic(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ж"));
+  QApplication::sendEvent(&edit, &synthetic);
+  EXPECT_EQ(edit.text(), QString::fromUtf8("nEж"));
+}
+
+TEST(DecimalSeparatorTest, TheLocalesPointOrAPeriod) {
+  EXPECT_EQ(DecimalSeparatorOf(QLocale(QLocale::Russian, QLocale::Russia)), ',');
+  EXPECT_EQ(DecimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)), '.');
+  // The Arabic decimal separator is no ASCII character.
+  EXPECT_EQ(DecimalSeparatorOf(QLocale(QLocale::Arabic, QLocale::Egypt)), '.');
+}
+
+struct ShownBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+};
+
+// Once the box's own event loop runs, records the box and presses the button with the given text.
+void AnswerNextBox(ShownBox& shown, const QString& press) {
+  QTimer::singleShot(0, [&shown, press] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown.title = box->windowTitle();
+    shown.text = box->text();
+    shown.icon = box->icon();
+    for (QAbstractButton* button : box->buttons()) shown.buttons << button->text();
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == press) button->click();
+    }
+  });
+}
+
+TEST(MessageBoxDialogsTest, WarningHasTheExclamationIconOneOkAndTheProgramTitle) {
+  MessageBoxDialogs dialogs;
+  ShownBox shown;
+  AnswerNextBox(shown, "OK");
+  dialogs.showWarning(nullptr, QString::fromUtf8("Карамба!\nВ году 12 месяцев!"));
+  EXPECT_EQ(shown.title, QString::fromUtf8("ЛБ \"Румбель-2008\""));
+  EXPECT_EQ(shown.text, QString::fromUtf8("Карамба!\nВ году 12 месяцев!"));
+  EXPECT_EQ(shown.icon, QMessageBox::Warning);
+  EXPECT_EQ(shown.buttons, QStringList{"OK"});
+}
+
+TEST(MessageBoxDialogsTest, QuestionAnswersYesOnlyForDa) {
+  MessageBoxDialogs dialogs;
+  for (const char* press : {"Да", "Нет"}) {
+    ShownBox shown;
+    AnswerNextBox(shown, QString::fromUtf8(press));
+    const bool yes = dialogs.askYesNo(nullptr, QString::fromUtf8("Хотите сойти с борта ?"));
+    EXPECT_EQ(yes, QString::fromUtf8(press) == QString::fromUtf8("Да"));
+    EXPECT_EQ(shown.icon, QMessageBox::Question);
+    EXPECT_EQ(shown.title, QString::fromUtf8("ЛБ \"Румбель-2008\""));
+    EXPECT_EQ(shown.buttons.size(), 2);
+    EXPECT_TRUE(shown.buttons.contains(QString::fromUtf8("Да")));
+    EXPECT_TRUE(shown.buttons.contains(QString::fromUtf8("Нет")));
+  }
+}
+
+}  // namespace
+}  // namespace ortivo

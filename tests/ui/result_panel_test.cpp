@@ -1,0 +1,187 @@
+// The texts, tool tip and pictures of the result panel for each kind of day, without a window.
+#include "ui/result_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace ortivo {
+namespace {
+
+// An ordinary day with distinct values in every field, minutes on both sides of the padding.
+DayEvents OrdinaryDay() {
+  DayEvents e;
+  e.kind = DayKind::Ordinary;
+  e.riseHour = 8, e.riseMinute = 5;
+  e.setHour = 15, e.setMinute = 56;
+  e.dayLengthHours = 7, e.dayLengthMinutes = 0;
+  e.transitHour = 12, e.transitMinute = 9;
+  e.civilLength = 47, e.nauticalLength = 48, e.astronomicalLength = 46;
+  e.civilBeginHour = 8, e.civilBeginMinute = 10;
+  e.civilEndHour = 16, e.civilEndMinute = 43;
+  e.nauticalBeginHour = 7, e.nauticalBeginMinute = 18;
+  e.nauticalEndHour = 17, e.nauticalEndMinute = 31;
+  e.astronomicalBeginHour = 6, e.astronomicalBeginMinute = 32;
+  e.astronomicalEndHour = 18, e.astronomicalEndMinute = 1;
+  e.declinationAtRise = -23.28;
+  e.risingAzimuth = 134.61;
+  return e;
+}
+
+DayNumbers December15() {
+  DayNumbers n;
+  n.dayOfYear = 349;
+  n.julianNoon = 2455181;
+  return n;
+}
+
+std::map<Picture, bool> Pictures(const ResultPanel& panel) {
+  std::map<Picture, bool> shown;
+  for (const PictureVisibility& p : panel.pictures) shown[p.picture] = p.visible;
+  return shown;
+}
+
+const std::map<Picture, bool> AllHidden = {{Picture::Image1, false}, {Picture::Image2, false},
+                                           {Picture::Image7, false}, {Picture::Image8, false},
+                                           {Picture::Image9, false}};
+
+TEST(ResultPanelTest, OrdinaryDayWritesEveryLine) {
+  const ResultPanel panel = ComposeResultPanel(OrdinaryDay(), December15(), "N", ',');
+  const std::map<ResultLine, std::string> expected = {
+      {ResultLine::Label1, "Восход солнца в 8 час 05 мин"},
+      {ResultLine::Label23, "Заход солнца в 15 час 56 мин"},
+      {ResultLine::Label8, "Долгота дня 7 час 00 мин"},
+      {ResultLine::Label9, "Кульминация в 12 час 09 мин"},
+      {ResultLine::Label12, "Склонение Солнца -23,28 град"},
+      {ResultLine::Label13, "Азимут восхода N 134,61 град E"},
+      {ResultLine::Label14, "Юлианская дата 2455181 ( 349 )"},
+      {ResultLine::Label2, "Начало гражданских сумерек в 8 час 10 мин"},
+      {ResultLine::Label3, "Конец гражданских сумерек в 16 час 43 мин"},
+      {ResultLine::Label4, "Начало навигационных сумерек в 7 час 18 мин"},
+      {ResultLine::Label5, "Конец навигационных сумерек в 17 час 31 мин"},
+      {ResultLine::Label6, "Начало астрономических сумерек в 6 час 32 мин"},
+      {ResultLine::Label7, "Конец астрономических сумерек в 18 час 01 мин"},
+      {ResultLine::Label37, "Продолжительность сумерек  47 / 48 / 46"},
+  };
+  for (const auto& [line, text] : expected) EXPECT_EQ(panel.line(line), text) << NameOf(line);
+  EXPECT_EQ(panel.twilightToolTip, std::string(ThreeLengthsToolTip));
+  EXPECT_EQ(Pictures(panel), AllHidden);
+}
+
+TEST(ResultPanelTest, NumbersTakeTheGivenSeparatorAndTheLatitudeLetter) {
+  const ResultPanel panel = ComposeResultPanel(OrdinaryDay(), December15(), "S", '.');
+  EXPECT_EQ(panel.line(ResultLine::Label12), "Склонение Солнца -23.28 град");
+  EXPECT_EQ(panel.line(ResultLine::Label13), "Азимут восхода S 134.61 град E");
+}
+
+TEST(ResultPanelTest, HoursAreNeverPadded) {
+  DayEvents day = OrdinaryDay();
+  day.riseHour = 0, day.riseMinute = 0;
+  day.setHour = 23, day.setMinute = 10;
+  const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
+  EXPECT_EQ(panel.line(ResultLine::Label1), "Восход солнца в 0 час 00 мин");
+  EXPECT_EQ(panel.line(ResultLine::Label23), "Заход солнца в 23 час 10 мин");
+}
+
+TEST(ResultPanelTest, NoAstronomicalLengthShowsTwoLengthsAndTheirToolTip) {
+  for (const double astronomical : {0.0, -600.0}) {
+    DayEvents day = OrdinaryDay();
+    day.astronomicalLength = astronomical;
+    const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
+    EXPECT_EQ(panel.line(ResultLine::Label37), "Продолжительность сумерек  47 / 48");
+    EXPECT_EQ(panel.twilightToolTip, std::string(TwoLengthsToolTip));
+  }
+}
+
+TEST(ResultPanelTest, AstronomicalTwilightAllNight) {
+  DayEvents day = OrdinaryDay();
+  day.astronomicalAllNight = true;
+  const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
+  EXPECT_EQ(panel.line(ResultLine::Label6), "Астрономические сумерки всю ночь!");
+  EXPECT_EQ(panel.line(ResultLine::Label7), " ");
+  EXPECT_EQ(panel.line(ResultLine::Label5), "Конец навигационных сумерек в 17 час 31 мин");
+}
+
+TEST(ResultPanelTest, NauticalTwilightAllNightLeavesTheCivilLengthAlone) {
+  DayEvents day = OrdinaryDay();
+  day.astronomicalAllNight = true;
+  day.nauticalAllNight = true;
+  day.astronomicalLength = 0;
+  const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
+  EXPECT_EQ(panel.line(ResultLine::Label37), "Продолжительность сумерек  47");
+  EXPECT_EQ(panel.twilightToolTip, std::string(OneLengthToolTip));
+  EXPECT_EQ(panel.line(ResultLine::Label4), "Навигационные сумерки всю ночь !");
+  EXPECT_EQ(panel.line(ResultLine::Label5), "");
+  EXPECT_EQ(panel.line(ResultLine::Label6), "");
+  EXPECT_EQ(panel.line(ResultLine::Label7), " ");
+  EXPECT_EQ(panel.line(ResultLine::Label3), "Конец гражданских сумерек в 16 час 43 мин");
+  EXPECT_EQ(Pictures(panel), AllHidden);
+}
+
+struct TwilightKindCase {
+  DayKind kind;
+  const char* text;
+};
+
+class TwilightKindTest : public ::testing::TestWithParam<TwilightKindCase> {};
+
+TEST_P(TwilightKindTest, NamesTheCaseKeepsTheSunLinesAndShowsThePenguins) {
+  DayEvents day = OrdinaryDay();
+  day.kind = GetParam().kind;
+  day.nauticalAllNight = true;
+  const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
+  EXPECT_EQ(panel.line(ResultLine::Label2), GetParam().text);
+  for (const ResultLine emptied : {ResultLine::Label3, ResultLine::Label4, ResultLine::Label5,
+                                   ResultLine::Label6, ResultLine::Label7, ResultLine::Label37}) {
+    EXPECT_EQ(panel.line(emptied), "") << NameOf(emptied);
+  }
+  EXPECT_EQ(panel.line(ResultLine::Label1), "Восход солнца в 8 час 05 мин");
+  EXPECT_EQ(panel.line(ResultLine::Label14), "Юлианская дата 2455181 ( 349 )");
+  EXPECT_EQ(panel.line(ResultLine::Label13), "Азимут восхода N 134,61 град E");
+  // The tool tip is the last one written, though its line is empty.
+  EXPECT_EQ(panel.twilightToolTip, std::string(OneLengthToolTip));
+  EXPECT_EQ(Pictures(panel), (std::map<Picture, bool>{{Picture::Image1, false},
+                                                     {Picture::Image2, false},
+                                                     {Picture::Image7, true},
+                                                     {Picture::Image8, false},
+                                                     {Picture::Image9, true}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TwilightKindTest,
+    ::testing::Values(TwilightKindCase{DayKind::TwilightNight, "Сумеречная ночь!"},
+                      TwilightKindCase{DayKind::WhiteTwilightDay, "Белый сумеречный день!"},
+                      TwilightKindCase{DayKind::WhiteNights, "Белые ночи!"},
+                      TwilightKindCase{DayKind::TwilightDay, "Сумеречный день!"}));
+
+struct PolarKindCase {
+  DayKind kind;
+  const char* text;
+  Picture banner;
+  Picture reportButton;
+};
+
+class PolarKindTest : public ::testing::TestWithParam<PolarKindCase> {};
+
+TEST_P(PolarKindTest, OneLineItsPicturesAndTheToolTipUntouched) {
+  DayEvents day = OrdinaryDay();
+  day.kind = GetParam().kind;
+  const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
+  for (const ResultLine line : ResultLines) {
+    EXPECT_EQ(panel.line(line), line == ResultLine::Label1 ? GetParam().text : "") << NameOf(line);
+  }
+  EXPECT_FALSE(panel.twilightToolTip.has_value());
+  std::map<Picture, bool> expected = AllHidden;
+  expected[GetParam().banner] = true;
+  expected[GetParam().reportButton] = true;
+  EXPECT_EQ(Pictures(panel), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PolarKindTest,
+    ::testing::Values(
+        PolarKindCase{DayKind::PolarNight, "Полярная ночь!", Picture::Image2, Picture::Image9},
+        PolarKindCase{DayKind::PolarDay, "Полярный день!", Picture::Image1, Picture::Image8}));
+
+}  // namespace
+}  // namespace ortivo

@@ -1,0 +1,305 @@
+// The main window's start-up, layout, timers, key commands, picture buttons, about box, the
+// coordinates link and the shutdown.
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "ortivo/club_settings.h"
+#include "platform/internet_shortcut.h"
+#include "ui/coordinates_link.h"
+#include "window_fixture.h"
+
+namespace ortivo {
+namespace {
+
+using WindowCommandsTest = WindowTest;
+
+QTimer* Timer(const Form1& form, const char* name) {
+  return form.findChild<QTimer*>(QString::fromLatin1(name));
+}
+
+void Tick(QTimer* timer) { ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout")); }
+
+TEST_F(WindowCommandsTest, StartUpWritesTheDateAndClockLinesAndFocusesTheDay) {
+  EXPECT_EQ(text("Label11"), "Сегодня 15.12.2009");
+  EXPECT_EQ(text("Label10"), "Время 12:34:56");
+  EXPECT_FALSE(shown("Label38"));
+  EXPECT_EQ(fakes.keyboard.switches, 1);
+  EXPECT_EQ(form->focusWidget(), field("Text1"));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->windowTitle(), "Лоцбук \"Румбель - 2008\"");
+  EXPECT_EQ(form->size(), QSize(692, 449));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(form->windowIcon().isNull());
+}
+
+TEST_F(WindowCommandsTest, ControlsStandAtTheirTwipsDividedByFifteen) {
+  struct Place {
+    const char* name;
+    QPoint topLeft;
+  };
+  for (const Place p : {Place{"Label15", {195, 16}}, Place{"Label20", {16, 89}},
+                        Place{"Text1", {336, 64}}, Place{"Text12", {632, 136}},
+                        Place{"Command1", {306, 376}}, Place{"Label37", {376, 335}},
+                        Place{"Image1", {64, 272}}, Place{"Image7", {440, 232}},
+                        Place{"Image6", {8, 400}}, Place{"Image10", {0, 0}}}) {
+    EXPECT_EQ(child(p.name)->pos(), p.topLeft) << p.name;
+  }
+  EXPECT_EQ(child("Text1")->size(), QSize(33, 19));
+  EXPECT_EQ(child("Command1")->size(), QSize(81, 25));
+  EXPECT_EQ(child("Image7")->size(), QSize(217, 138));
+}
+
+TEST_F(WindowCommandsTest, TabGoesThroughTheFieldsWithTheButtonAfterTheLatitudeDegrees) {
+  QStringList order;
+  QWidget* current = field("Text1");
+  do {
+    order << current->objectName();
+    do {
+      current = current->nextInFocusChain();
+    } while (!(current->focusPolicy() & Qt::TabFocus) || !form->isAncestorOf(current));
+  } while (current != field("Text1") && order.size() < 20);
+  EXPECT_EQ(order, (QStringList{"Text1", "Text2", "Text3", "Text4", "Command1", "Text5", "Text6",
+                                "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"}));
+}
+
+TEST_F(WindowCommandsTest, TheClockLineFollowsTimer1) {
+  QTimer* clock = Timer(*form, "Timer1");
+  ASSERT_NE(clock, nullptr);
+  EXPECT_TRUE(clock->isActive());
+  EXPECT_EQ(clock->interval(), 1000);
+  fakes.clock.time.setTime(QTime(8, 5, 7));
+  Tick(clock);
+  EXPECT_EQ(text("Label10"), "Время 08:05:07");
+}
+
+TEST_F(WindowCommandsTest, GreetingSequenceRunsTwoTicksEachTime) {
+  QTimer* greeting = Timer(*form, "Timer2");
+  ASSERT_NE(greeting, nullptr);
+  EXPECT_FALSE(greeting->isActive());
+  for (int report = 0; report < 2; ++report) {
+    QLabel* status = label("Label38");
+    status->setText("Расчеты закончены и произведена их запись в файл! ");
+    status->show();
+    form->StartGreeting();
+    EXPECT_TRUE(greeting->isActive());
+    Tick(greeting);
+    EXPECT_EQ(status->text(), "Желаю удачи!");
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(greeting->isActive());
+    Tick(greeting);
+    EXPECT_FALSE(status->isVisible());
+    EXPECT_FALSE(greeting->isActive()) << "report " << report;
+  }
+}
+
+TEST_F(WindowCommandsTest, F1BeforeAnyComputationChangesNothing) {
+  type("Text1", "15");
+  for (int press = 0; press < 2; ++press) {
+    pressKey("Text1", Qt::Key_F1);
+    EXPECT_EQ(text("Label1"), "");
+    EXPECT_TRUE(shown("Image1"));
+    EXPECT_TRUE(shown("Image8"));
+    EXPECT_FALSE(shown("Image2"));
+    EXPECT_FALSE(shown("Image7"));
+    EXPECT_FALSE(shown("Image9"));
+    EXPECT_EQ(field("Text1")->text(), "15");
+    EXPECT_EQ(text("Label11"), "Сегодня 15.12.2009");
+  }
+}
+
+TEST_F(WindowCommandsTest, PortraitShownWhileF10IsHeld) {
+  QWidget* focused = child("Command1");
+  EXPECT_FALSE(shown("Image10"));
+  QTest::keyPress(focused, Qt::Key_F10);
+  EXPECT_TRUE(shown("Image10"));
+  // Held: the desktop repeats the key as releases and presses marked as repeats.
+  QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_F10, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(focused, &repeatRelease);
+  EXPECT_TRUE(shown("Image10"));
+  QKeyEvent repeatPress(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(focused, &repeatPress);
+  EXPECT_TRUE(shown("Image10"));
+  QTest::keyRelease(focused, Qt::Key_A);
+  EXPECT_TRUE(shown("Image10"));
+  QTest::keyRelease(field("Text6"), Qt::Key_F10);
+  EXPECT_FALSE(shown("Image10"));
+}
+
+TEST_F(WindowCommandsTest, ExitButtonAsksOnReleaseEvenAwayFromTheButtonAndNoKeepsAll) {
+  typeAndCompute(MoscowDecember);
+  QWidget* exitButton = child("Image4");
+  QTest::mousePress(exitButton, Qt::LeftButton);
+  EXPECT_FALSE(shown("Image4"));
+  EXPECT_TRUE(shown("Image5"));
+  EXPECT_TRUE(fakes.dialogs.questions.isEmpty());
+
+  QTest::mouseRelease(form.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+
+  EXPECT_EQ(fakes.dialogs.questions, QStringList{"Хотите сойти с борта ?"});
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(shown("Image4"));
+  EXPECT_FALSE(shown("Image5"));
+  EXPECT_EQ(field("Text1")->text(), "15");
+  EXPECT_EQ(text("Label1"), "Восход солнца в 8 час 53 мин");
+}
+
+TEST_F(WindowCommandsTest, YesToTheExitQuestionClosesTheWindow) {
+  fakes.dialogs.answerYes = true;
+  QTest::mouseClick(child("Image4"), Qt::RightButton);
+  EXPECT_FALSE(form->isVisible());
+}
+
+QList<QWidget*> AboutBoxes() {
+  QList<QWidget*> boxes;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "spr" && window->isVisible()) boxes << window;
+  }
+  return boxes;
+}
+
+TEST_F(WindowCommandsTest, AboutButtonShowsTheSharkWhilePressedThenTheBox) {
+  QTest::mousePress(child("Image3"), Qt::LeftButton);
+  EXPECT_TRUE(shown("Image6"));
+  EXPECT_FALSE(shown("Image3"));
+  EXPECT_TRUE(AboutBoxes().isEmpty());
+  QTest::mouseRelease(child("Image6"), Qt::LeftButton);
+  EXPECT_FALSE(shown("Image6"));
+  EXPECT_TRUE(shown("Image3"));
+  ASSERT_EQ(AboutBoxes().size(), 1);
+
+  QWidget* box = AboutBoxes().front();
+  EXPECT_EQ(box->windowTitle(), "ЛБ \"Румбель-2008\"");
+  EXPECT_EQ(box->size(), QSize(434, 265));
+  EXPECT_EQ(box->parentWidget(), nullptr);
+  auto* notice = box->findChild<QLabel*>("Label3");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->text().toStdString(), MakerNotice);
+  EXPECT_EQ(notice->x(), (434 - notice->width()) / 2);
+  auto* description = box->findChild<QLabel*>("Label2");
+  ASSERT_NE(description, nullptr);
+  EXPECT_TRUE(description->text().endsWith(QString::fromUtf8(ContactEmail.data(),
+                                                              ContactEmail.size()) + ".   "));
+}
+
+TEST_F(WindowCommandsTest, SecondOpeningBringsTheSameBoxAndOkDiscardsIt) {
+  QTest::mouseClick(child("Image3"), Qt::LeftButton);
+  ASSERT_EQ(AboutBoxes().size(), 1);
+  QPointer<QWidget> first = AboutBoxes().front();
+  QTest::mouseClick(child("Image3"), Qt::LeftButton);
+  ASSERT_EQ(AboutBoxes().size(), 1);
+  EXPECT_EQ(AboutBoxes().front(), first.data());
+
+  QTest::mouseClick(first->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  EXPECT_TRUE(AboutBoxes().isEmpty());
+  EXPECT_TRUE(form->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+
+  QTest::mouseClick(child("Image3"), Qt::LeftButton);
+  ASSERT_EQ(AboutBoxes().size(), 1);
+  QWidget* again = AboutBoxes().front();
+  auto* notice = again->findChild<QLabel*>("Label3");
+  EXPECT_EQ(notice->x(), (again->width() - notice->width()) / 2);
+}
+
+TEST_F(WindowCommandsTest, ClosingTheAboutBoxEndsTheProgram) {
+  QTest::mouseClick(child("Image3"), Qt::LeftButton);
+  ASSERT_EQ(AboutBoxes().size(), 1);
+  AboutBoxes().front()->close();
+  EXPECT_TRUE(AboutBoxes().isEmpty());
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(WindowCommandsTest, ClosingTheWindowTakesTheAboutBoxAlong) {
+  QTest::mouseClick(child("Image3"), Qt::LeftButton);
+  ASSERT_EQ(AboutBoxes().size(), 1);
+  QPointer<QWidget> box = AboutBoxes().front();
+  form->close();
+  EXPECT_TRUE(AboutBoxes().isEmpty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(box.isNull());
+}
+
+TEST(FramedWindowTest, InAFrameTheFrameIsShownAndItsCloseTakesTheAboutBoxAlong) {
+  FakeServices fakes;
+  QWidget frame;
+  auto* form = new Form1(fakes.services(), &frame);
+  ASSERT_TRUE(form->Load());
+  EXPECT_TRUE(frame.isVisible());
+  form->OpenAboutBox();
+  ASSERT_EQ(AboutBoxes().size(), 1);
+  frame.close();
+  EXPECT_TRUE(AboutBoxes().isEmpty());
+}
+
+TEST_F(WindowCommandsTest, ClickableControlsHaveTheLifebuoyPointer) {
+  for (const char* name : {"Command1", "Image3", "Image4", "Image8", "Label20"}) {
+    EXPECT_EQ(child(name)->cursor().shape(), Qt::BitmapCursor) << name;
+  }
+  EXPECT_NE(child("Label16")->cursor().shape(), Qt::BitmapCursor);
+}
+
+TEST(SecondInstanceTest, ShowsItsMessageAndNoWindow) {
+  FakeServices fakes;
+  fakes.instanceLock.free = false;
+  Form1 form(fakes.services());
+  EXPECT_FALSE(form.Load());
+  EXPECT_EQ(fakes.dialogs.warnings, QStringList{"Гром и молния!\nПрограмма уже на борту!"});
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(fakes.keyboard.switches, 0);
+}
+
+class CoordinatesLinkTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    fakes.shortcutFolder.folder = folder.path();
+    load();
+  }
+
+  QByteArray shortcut() const {
+    QFile file(QDir(folder.path()).filePath("TEMP.URL"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(CoordinatesLinkTest, EachClickRewritesTheShortcutAndOpensThePage) {
+  const QString url = QString::fromLatin1("http://") +
+                      QString::fromUtf8(ClubHost.data(), ClubHost.size()) + "/nav/koord2.php";
+  const QByteArray expected = "[InternetShortcut]\r\nURL=" + url.toLatin1() + "\r\n";
+  {
+    QFile stale(QDir(folder.path()).filePath("TEMP.URL"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray(500, 'x'));
+  }
+  QTest::mouseClick(label("Label20"), Qt::LeftButton);
+  EXPECT_EQ(shortcut(), expected);
+  QTest::mouseClick(label("Label20"), Qt::LeftButton);
+  EXPECT_EQ(shortcut(), expected);
+  ASSERT_EQ(fakes.urlOpener.opened.size(), 2u);
+  EXPECT_EQ(fakes.urlOpener.opened[0], QUrl(url));
+  EXPECT_EQ(fakes.urlOpener.opened[1], QUrl(url));
+}
+
+TEST_F(CoordinatesLinkTest, ThePageOpensWhereTheShortcutCannotBeWritten) {
+  // A file stands where the folder should be.
+  const QString notAFolder = QDir(folder.path()).filePath("file");
+  QFile blocker(notAFolder);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  fakes.shortcutFolder.folder = notAFolder;
+  QTest::mouseClick(label("Label20"), Qt::LeftButton);
+  ASSERT_EQ(fakes.urlOpener.opened.size(), 1u);
+  EXPECT_EQ(fakes.urlOpener.opened[0], CoordinatesPageUrl());
+}
+
+}  // namespace
+}  // namespace ortivo

@@ -1,0 +1,29 @@
+// The about box "spr": the name of the calculation, the version, a short description with the
+// contact address and the maker's notice. A window of its own, without an owner, shown beside the
+// main window. OK discards it; its own close button ends the program.
+#pragma once
+
+#include <QWidget>
+
+namespace ortivo {
+
+class AboutBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  AboutBox();
+
+ signals:
+  // The box was closed by its close button, Alt+F4 or the desktop: the whole program ends.
+  void programEndRequested();
+  // OK was pressed: the box is hidden and deletes itself; the program goes on.
+  void dismissed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void dismiss();
+};
+
+}  // namespace ortivo

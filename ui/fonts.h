@@ -1,0 +1,25 @@
+// The program's fonts: Times New Roman bold in the sizes of the layout. Where Times New Roman is not
+// installed, Liberation Serif takes its place: it has the same metrics.
+#pragma once
+
+class QFont;
+
+namespace ortivo {
+
+struct FontSpec {
+  double points;
+  bool italic = false;
+};
+
+// Maps Times New Roman to Liberation Serif and MS Sans Serif to Liberation Sans in the font
+// database; once per program is enough, more calls change nothing.
+void InstallFontSubstitutes();
+
+// Times New Roman bold at the size, in pixels at 96 dots per inch.
+QFont ProgramFont(const FontSpec& size);
+
+// The window's default font, which the input fields use: the classic dialog font, MS Sans Serif
+// 8.25 pt, or Liberation Sans with the metrics of its successor Arial where it is not installed.
+QFont DialogFont();
+
+}  // namespace ortivo

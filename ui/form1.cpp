@@ -1,0 +1,327 @@
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "engine/day_kind.h"
+#include "ortivo/club_settings.h"
+#include "platform/clock.h"
+#include "platform/decimal_separator.h"
+#include "platform/dialogs.h"
+#include "platform/instance_lock.h"
+#include "platform/keyboard_layout.h"
+#include "ui/about_box.h"
+#include "ui/clickable_label.h"
+#include "ui/clock_lines.h"
+#include "ui/coordinates_link.h"
+#include "ui/fonts.h"
+#include "ui/form1_layout.h"
+#include "ui/input_field.h"
+#include "ui/label_text.h"
+#include "ui/lifebuoy.h"
+#include "ui/picture_button.h"
+#include "ui/svg_picture.h"
+#include "ui/units.h"
+#include "ui/utf8.h"
+#include "ui/widget_colours.h"
+
+namespace ortivo {
+
+namespace {
+
+constexpr char Title[] = "Лоцбук \"Румбель - 2008\"";
+constexpr char SecondInstanceText[] = "Гром и молния!\nПрограмма уже на борту!";
+constexpr char LeaveQuestion[] = "Хотите сойти с борта ?";
+constexpr char GreetingText[] = "Желаю удачи!";
+constexpr int TickInterval = 1000;  // ms
+constexpr std::int16_t FirstGreetingTick = 1;
+constexpr std::int16_t LastGreetingTick = 2;
+
+const QColor NoticeBlue(0, 0, 255);
+
+constexpr Qt::WindowFlags TopLevelFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+Form1::Form1(const Services& services, QWidget* parent)
+    : QWidget(parent, parent ? Qt::Widget : TopLevelFlags), services_(services) {
+  InstallFontSubstitutes();
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromUtf8(Title));
+  setWindowIcon(LifebuoyIcon());
+  setFixedSize(Pixels(ClientWidth), Pixels(ClientHeight));
+  setFont(DialogFont());  // the window's default font, which the input fields take
+
+  const QCursor pointer = LifebuoyCursor();
+  createLabels(pointer);
+  createFields();
+  createComputeButton(pointer);
+  createMakerNotice();
+  createPictures(pointer);
+  setTabOrder();
+
+  clockTimer_ = new QTimer(this);
+  clockTimer_->setObjectName(FromUtf8(Timer1Name));
+  clockTimer_->setInterval(TickInterval);
+  connect(clockTimer_, &QTimer::timeout, this, &Form1::ClockTick);
+  greetingTimer_ = new QTimer(this);
+  greetingTimer_->setObjectName(FromUtf8(Timer2Name));
+  greetingTimer_->setInterval(TickInterval);
+  connect(greetingTimer_, &QTimer::timeout, this, &Form1::GreetingTick);
+
+  qApp->installEventFilter(this);
+}
+
+Form1::~Form1() { delete aboutBox_.data(); }
+
+void Form1::createLabels(const QCursor& pointer) {
+  for (const LabelSpec& entry : Form1Labels()) {
+    QLabel* label = nullptr;
+    if (entry.opensCoordinatesPage) {
+      auto* link = new ClickableLabel(this);
+      connect(link, &ClickableLabel::clicked, this, &Form1::openCoordinatesPage);
+      link->setCursor(pointer);
+      label = link;
+    } else {
+      label = new QLabel(this);
+    }
+    label->setObjectName(FromUtf8(entry.name));
+    label->setFont(ProgramFont(entry.font));
+    SetTextColour(*label, entry.colour);
+    if (!entry.toolTip.empty()) label->setToolTip(FromUtf8(entry.toolTip));
+    label->move(Pixels(entry.left), Pixels(entry.top));
+    SetLabelText(*label, FromUtf8(entry.text));
+    if (entry.hiddenAtStart) label->hide();
+  }
+  for (const ResultLine which : ResultLines) {
+    resultLines_[static_cast<int>(which)] = findChild<QLabel*>(FromUtf8(NameOf(which)));
+  }
+  statusLine_ = findChild<QLabel*>(QStringLiteral("Label38"));
+  dateLine_ = findChild<QLabel*>(QStringLiteral("Label11"));
+  clockLine_ = findChild<QLabel*>(QStringLiteral("Label10"));
+}
+
+void Form1::createFields() {
+  for (const FieldRule& rule : FieldRules()) {
+    auto* input = new InputField(rule, this);
+    fields_[static_cast<int>(rule.field) - 1] = input;
+    if (rule.check) {
+      connect(input, &QLineEdit::textChanged, this, [this, input] { warnIfOutOfRange(*input); });
+    }
+  }
+}
+
+void Form1::createComputeButton(const QCursor& pointer) {
+  auto* button = new QPushButton(FromUtf8(ComputeButtonText), this);
+  button->setObjectName(FromUtf8(ComputeButtonName));
+  button->setFont(ProgramFont(RegularFont));
+  button->setGeometry(Pixels(ComputeButtonLeft), Pixels(ComputeButtonTop),
+                      Pixels(ComputeButtonWidth), Pixels(ComputeButtonHeight));
+  SetWorkspaceFace(*button);
+  button->setCursor(pointer);
+  connect(button, &QPushButton::clicked, this, &Form1::Compute);
+}
+
+void Form1::createMakerNotice() {
+  auto* notice = new QLabel(FromUtf8(MakerNotice), this);
+  notice->setObjectName(FromUtf8(MakerNoticeName));
+  notice->setFont(ProgramFont(MakerNoticeFont));
+  SetTextColour(*notice, NoticeBlue);
+  notice->setAlignment(Qt::AlignCenter);
+  notice->setWordWrap(true);
+  notice->setGeometry(Pixels(MakerNoticeLeft), Pixels(MakerNoticeTop),
+                      Pixels(MakerNoticeRight - MakerNoticeLeft),
+                      Pixels(ClientHeight - MakerNoticeTop));
+}
+
+// Created after the labels, so a picture lies over any line it shares room with, and in the order
+// of the table, so a pressed face lies over its button and the portrait over everything.
+void Form1::createPictures(const QCursor& pointer) {
+  for (const PictureSpec& entry : Form1Pictures()) {
+    auto* image = new SvgPicture(FromUtf8(entry.resource), QSize(entry.width, entry.height), this);
+    image->setObjectName(FromUtf8(entry.name));
+    image->move(Pixels(entry.left), Pixels(entry.top));
+    if (!entry.toolTip.empty()) image->setToolTip(FromUtf8(entry.toolTip));
+    if (entry.clickable) image->setCursor(pointer);
+    image->setVisible(entry.shownAtStart);
+    pictures_[static_cast<int>(entry.picture) - 1] = image;
+  }
+  connect(&picture(Picture::Image8), &SvgPicture::clicked, this, &Form1::RunYearReport);
+  new PictureButton(picture(Picture::Image3), picture(Picture::Image6),
+                    [this] { OpenAboutBox(); }, this);
+  new PictureButton(picture(Picture::Image4), picture(Picture::Image5), [this] { AskToLeave(); },
+                    this);
+}
+
+void Form1::setTabOrder() {
+  QWidget* previous = nullptr;
+  for (const std::string_view name : FocusOrder()) {
+    QWidget* next = findChild<QWidget*>(FromUtf8(name));
+    if (previous != nullptr && next != nullptr) QWidget::setTabOrder(previous, next);
+    previous = next;
+  }
+}
+
+bool Form1::Load() {
+  if (!services_.instanceLock.tryAcquire()) {
+    services_.dialogs.showWarning(nullptr, QString::fromUtf8(SecondInstanceText));
+    return false;
+  }
+  services_.keyboard.switchToUsEnglish();
+  SetLabelText(*dateLine_, DateLine(services_.clock.now().date(), services_.regional));
+  greetingTicks_ = 0;
+  ClockTick();
+  clockTimer_->start();
+
+  QWidget* shown = window();
+  if (const QScreen* screen = shown->screen()) {
+    shown->move(screen->availableGeometry().center() - shown->rect().center());
+  }
+  shown->show();
+  shown->activateWindow();
+  field(Field::Text1).setFocus();
+  return true;
+}
+
+void Form1::Compute() {
+  if (reportRunning_) return;
+  const ObserverReading reading = ReadObserverInput(fieldTexts());
+  ApplyObserverReading(reading, *this);
+  if (!reading.input) return;
+  ShowDayEvents(reading.numbers, ComputeDay(*reading.input, reading.numbers),
+                field(Field::Text9).text().toStdString());
+}
+
+void Form1::ShowDayEvents(const DayNumbers& numbers, const DayEvents& events,
+                          std::string_view latitudeLetter) {
+  const ResultPanel panel = ComposeResultPanel(events, numbers, latitudeLetter,
+                                               DecimalSeparatorOf(services_.regional));
+  for (const ResultLine which : ResultLines) {
+    SetLabelText(line(which), QString::fromStdString(panel.line(which)));
+  }
+  if (panel.twilightToolTip) {
+    line(ResultLine::Label37).setToolTip(QString::fromStdString(*panel.twilightToolTip));
+  }
+  for (const PictureVisibility& shown : panel.pictures) {
+    setPictureVisible(shown.picture, shown.visible);
+  }
+}
+
+void Form1::ClearResults() {
+  for (const ResultLine which : ResultLines) SetLabelText(line(which), QString());
+  for (const Picture result : ResultPanelPictures) {
+    setPictureVisible(result, SpecOf(result).shownAtStart);
+  }
+}
+
+void Form1::RunYearReport() {
+  // TODO: start the year-to-end report run here; it sets SetReportRunning while it lasts and calls
+  // StartGreeting when the page is written.
+}
+
+void Form1::SetReportRunning(bool running) { reportRunning_ = running; }
+
+void Form1::StartGreeting() {
+  greetingTicks_ = 0;
+  greetingTimer_->start();
+}
+
+void Form1::GreetingTick() {
+  ++greetingTicks_;
+  if (greetingTicks_ == FirstGreetingTick) SetLabelText(*statusLine_, QString::fromUtf8(GreetingText));
+  if (greetingTicks_ == LastGreetingTick) {
+    statusLine_->hide();
+    greetingTimer_->stop();
+  }
+}
+
+void Form1::ClockTick() {
+  SetLabelText(*clockLine_, ClockLine(services_.clock.now().time(), services_.regional));
+}
+
+void Form1::OpenAboutBox() {
+  if (aboutBox_.isNull()) {
+    aboutBox_ = new AboutBox();
+    connect(aboutBox_, &AboutBox::programEndRequested, this, [this] { window()->close(); });
+    connect(aboutBox_, &AboutBox::dismissed, this, [this] { aboutBox_ = nullptr; });
+  }
+  aboutBox_->show();
+  aboutBox_->raise();
+  aboutBox_->activateWindow();
+}
+
+void Form1::AskToLeave() {
+  if (services_.dialogs.askYesNo(window(), QString::fromUtf8(LeaveQuestion))) window()->close();
+}
+
+FieldTexts Form1::fieldTexts() const {
+  FieldTexts texts;
+  for (int i = 0; i < FieldCount; ++i) texts[i] = fields_[i]->text().toStdString();
+  return texts;
+}
+
+void Form1::setFieldText(Field which, const std::string& text) {
+  field(which).setText(QString::fromStdString(text));
+}
+
+void Form1::setPictureVisible(Picture which, bool visible) { picture(which).setVisible(visible); }
+
+void Form1::setFirstLine(const std::string& text) {
+  SetLabelText(line(ResultLine::Label1), QString::fromStdString(text));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  // Every close of the window that holds this one is allowed; an open about box goes with it.
+  if (type == QEvent::Close && watched == window()) {
+    unloadAboutBox();
+    return false;
+  }
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  auto* target = qobject_cast<QWidget*>(watched);
+  if (target == nullptr || (target != this && !isAncestorOf(target))) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_F1) {
+    if (type == QEvent::KeyPress) ClearResults();
+    return true;
+  }
+  if (key->key() == Qt::Key_F10) {
+    if (!key->isAutoRepeat()) setPictureVisible(Picture::Image10, type == QEvent::KeyPress);
+    return true;
+  }
+  return false;
+}
+
+QLabel& Form1::line(ResultLine which) const { return *resultLines_[static_cast<int>(which)]; }
+
+InputField& Form1::field(Field which) const { return *fields_[static_cast<int>(which) - 1]; }
+
+SvgPicture& Form1::picture(Picture which) const { return *pictures_[static_cast<int>(which) - 1]; }
+
+void Form1::warnIfOutOfRange(const InputField& changed) {
+  const std::optional<std::string> warning =
+      RangeWarning(changed.field(), changed.text().toStdString());
+  if (warning) services_.dialogs.showWarning(window(), QString::fromStdString(*warning));
+}
+
+void Form1::openCoordinatesPage() {
+  OpenCoordinatesPage(services_.shortcutFolder, services_.urlOpener);
+}
+
+void Form1::unloadAboutBox() {
+  if (aboutBox_.isNull()) return;
+  AboutBox* box = aboutBox_;
+  aboutBox_ = nullptr;
+  box->disconnect(this);
+  box->hide();
+  box->deleteLater();
+}
+
+}  // namespace ortivo

@@ -1,0 +1,120 @@
+// The main window "Form1": the twelve input fields, the fourteen result lines, the Compute button,
+// the pictures and picture buttons, the date and clock lines and the status line of the year
+// report, all at fixed places in a client area of 692 x 449 pixels.
+//
+// The road of one Compute: the field texts go to ReadObserverInput, which completes and validates
+// them; its effects (the "00" of empty minutes fields, the hidden result pictures, a message in
+// Label1) are replayed onto the window through the InputEffectsTarget side of the window; on
+// success ComputeDay gives the day's events, and ShowDayEvents applies what ComposeResultPanel
+// makes of them: the line texts, the tool tip of Label37 and the result pictures.
+//
+// Key preview: F1 (ClearResults) and F10 (the portrait while held) work whatever control of the
+// window has the focus, through an application event filter. The same filter sees the close of the
+// window that holds this one (itself, or a frame around it) and takes the about box along.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "engine/calendar.h"
+#include "engine/events.h"
+#include "input/field_rules.h"
+#include "input/input_effects.h"
+#include "input/observer_reading.h"
+#include "platform/services.h"
+#include "ui/result_panel.h"
+
+class QCursor;
+class QLabel;
+class QTimer;
+
+namespace ortivo {
+
+class AboutBox;
+class InputField;
+class SvgPicture;
+
+class Form1 : public QWidget, public InputEffectsTarget {
+  Q_OBJECT
+
+ public:
+  // Without a parent the window is a top-level window of fixed size without a maximise button.
+  explicit Form1(const Services& services, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // The start-up: the single-instance test (a second instance shows its message, is not shown and
+  // gets false), the keyboard read as English (US), the date line, the greeting counter and the
+  // clock; then the window is shown in the middle of the screen with the focus in Text1.
+  bool Load();
+
+  // The Click of Command1: validation, computation and the result panel. Ignored while a year
+  // report runs.
+  void Compute();
+  void ShowDayEvents(const DayNumbers& numbers, const DayEvents& events,
+                     std::string_view latitudeLetter);
+  // F1: empties the result lines and puts the result pictures back to their start-up state.
+  void ClearResults();
+
+  // The Click of the report button Image8.
+  void RunYearReport();
+  // While set, the Compute command is ignored.
+  void SetReportRunning(bool running);
+
+  // "Желаю удачи!" in Label38 at the first tick of Timer2, the status line hidden and the timer
+  // stopped at the second.
+  void StartGreeting();
+  void GreetingTick();
+  // Timer1: the clock line.
+  void ClockTick();
+
+  void OpenAboutBox();
+  // The exit button: "Хотите сойти с борта ?"; Yes closes the window and ends the program.
+  void AskToLeave();
+
+  // The texts of Text1 .. Text12.
+  FieldTexts fieldTexts() const;
+
+  // InputEffectsTarget: the program's writes into the fields (their range checks run), the result
+  // pictures and Label1.
+  void setFieldText(Field field, const std::string& text) override;
+  void setPictureVisible(Picture picture, bool visible) override;
+  void setFirstLine(const std::string& text) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void createLabels(const QCursor& pointer);
+  void createFields();
+  void createComputeButton(const QCursor& pointer);
+  void createPictures(const QCursor& pointer);
+  void createMakerNotice();
+  void setTabOrder();
+
+  QLabel& line(ResultLine which) const;
+  InputField& field(Field which) const;
+  SvgPicture& picture(Picture which) const;
+  void warnIfOutOfRange(const InputField& changed);
+  void openCoordinatesPage();
+  void unloadAboutBox();
+
+  Services services_;
+  std::array<InputField*, FieldCount> fields_{};
+  std::array<QLabel*, ResultLineCount> resultLines_{};
+  std::array<SvgPicture*, 10> pictures_{};
+  QLabel* statusLine_ = nullptr;  // Label38
+  QLabel* dateLine_ = nullptr;    // Label11
+  QLabel* clockLine_ = nullptr;   // Label10
+  QTimer* clockTimer_ = nullptr;     // Timer1
+  QTimer* greetingTimer_ = nullptr;  // Timer2
+  std::int16_t greetingTicks_ = 0;
+  bool reportRunning_ = false;
+  QPointer<AboutBox> aboutBox_;
+};
+
+}  // namespace ortivo

@@ -1,0 +1,95 @@
+#include "ui/form1_layout.h"
+
+#include "input/field_rules.h"
+#include "ui/result_panel.h"
+
+namespace ortivo {
+
+namespace {
+
+const QColor Black(0, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor RisingBlue(0, 0, 192);
+const QColor Navy(0, 0, 128);
+const QColor Maroon(64, 0, 0);
+const QColor Teal(0, 128, 128);
+
+std::string_view CaptionOf(Field field) { return RuleOf(field).caption; }
+
+}  // namespace
+
+const std::vector<LabelSpec>& Form1Labels() {
+  static const std::vector<LabelSpec> labels = {
+      {"Label15", "Расчет восхода и захода Солнца", 2925, 240, HeadingFont, Blue, ""},
+      {"Label16", "Введите дату", 240, 975, RegularFont, Black, ""},
+      {"Label17", CaptionOf(Field::Text1), 4200, 975, RegularFont, Black, ""},
+      {"Label18", CaptionOf(Field::Text2), 6240, 975, RegularFont, Black, ""},
+      {"Label19", CaptionOf(Field::Text3), 8880, 975, RegularFont, Black, ""},
+      {"Label20", "Введите широту", 240, 1335, RegularFont, Black,
+       "Зайдите в Румбель на страничку с координатами городов!", true},
+      {"Label21", CaptionOf(Field::Text4), 3960, 1335, RegularFont, Black, ""},
+      {"Label22", CaptionOf(Field::Text7), 6120, 1335, RegularFont, Black, ""},
+      {"Label27", CaptionOf(Field::Text9), 8760, 1335, RegularFont, Black, ""},
+      {"Label24", "Введите долготу", 240, 1680, RegularFont, Black, ""},
+      {"Label25", CaptionOf(Field::Text5), 3960, 1680, RegularFont, Black, ""},
+      {"Label26", CaptionOf(Field::Text8), 6120, 1680, RegularFont, Black, ""},
+      {"Label28", CaptionOf(Field::Text10), 8760, 1680, RegularFont, Black, ""},
+      {"Label29", "Введите поправки", 240, 2040, RegularFont, Black,
+       "Введите № часового пояса, летнее время 1 час и поправку высоты Солнца для сумерек -7 или "
+       "-6"},
+      {"Label35", CaptionOf(Field::Text6), 3960, 2040, RegularFont, Black, "Номер часового пояса"},
+      {"Label34", CaptionOf(Field::Text11), 5640, 2040, RegularFont, Black,
+       "Летом +1 к № часового пояса"},
+      {"Label36", CaptionOf(Field::Text12), 8400, 2040, RegularFont, Black,
+       "Для расчета сумерек можно ввести -7 или -6 градусов"},
+      {"Label1", "", 720, 3000, RegularFont, RisingBlue, ""},
+      {"Label23", "", 720, 3330, RegularFont, RisingBlue, ""},
+      {"Label8", "", 720, 3675, RegularFont, Navy, ""},
+      {"Label9", "", 720, 4005, RegularFont, Navy, ""},
+      {"Label12", "", 720, 4350, RegularFont, Navy, "Склонение на момент восхода Солнца"},
+      {"Label13", "", 720, 4680, RegularFont, Navy, ""},
+      {"Label14", "", 720, 5025, RegularFont, Navy,
+       "Юлианская дата на полдень Гринвича и порядковый день в году"},
+      {"Label2", "", 5640, 3000, RegularFont, Maroon, ""},
+      {"Label3", "", 5640, 3330, RegularFont, Maroon, ""},
+      {"Label4", "", 5640, 3675, RegularFont, Maroon, ""},
+      {"Label5", "", 5640, 4005, RegularFont, Maroon, ""},
+      {"Label6", "", 5640, 4350, RegularFont, Maroon, ""},
+      {"Label7", "", 5640, 4680, RegularFont, Maroon, ""},
+      {"Label37", "", 5640, 5025, RegularFont, Maroon, ThreeLengthsToolTip},
+      {"Label38", "", 240, 3480, StatusFont, Blue, "", false, true},
+      {"Label11", "", 1320, 5760, DateAndClockFont, Teal, ""},
+      {"Label10", "", 7080, 5760, DateAndClockFont, Teal, ""},
+  };
+  return labels;
+}
+
+const std::array<PictureSpec, 10>& Form1Pictures() {
+  static const std::array<PictureSpec, 10> pictures = {{
+      {Picture::Image1, "Image1", ":/pictures/day_banner.svg", 960, 4080, 560, 36, true, "", false},
+      {Picture::Image2, "Image2", ":/pictures/night_banner.svg", 960, 4080, 560, 36, false, "",
+       false},
+      {Picture::Image3, "Image3", ":/pictures/about_fish.svg", 240, 6000, 50, 43, true,
+       "Справка \"О программе\"", true},
+      {Picture::Image4, "Image4", ":/pictures/exit_fish.svg", 9480, 6000, 50, 43, true,
+       "Сход с борта", true},
+      {Picture::Image5, "Image5", ":/pictures/exit_pressed_shark.svg", 9360, 6000, 60, 38, false,
+       "", false},
+      {Picture::Image6, "Image6", ":/pictures/about_pressed_shark.svg", 120, 6000, 60, 38, false,
+       "", false},
+      {Picture::Image7, "Image7", ":/pictures/twilight_penguins.svg", 6600, 3480, 217, 138, false,
+       "", false},
+      {Picture::Image8, "Image8", ":/pictures/report_seagull.svg", 7800, 2880, 43, 31, true,
+       "Расчет данных до конца года с записью в файл", true},
+      {Picture::Image9, "Image9", ":/pictures/report_seagull_inactive.svg", 7800, 2880, 43, 31,
+       false, "", false},
+      {Picture::Image10, "Image10", ":/pictures/portrait.svg", 0, 0, 90, 120, false, "", false},
+  }};
+  return pictures;
+}
+
+const PictureSpec& SpecOf(Picture picture) {
+  return Form1Pictures()[static_cast<int>(picture) - 1];
+}
+
+}  // namespace ortivo

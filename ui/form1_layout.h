@@ -1,0 +1,68 @@
+// The fixed layout of the main window: every label, picture and button with its place in twips
+// inside the client area, its text, font, colour and tool tip. The input fields take their places
+// from the field rules of the input library.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include <QColor>
+
+#include "input/observer_reading.h"
+#include "ui/fonts.h"
+
+namespace ortivo {
+
+inline constexpr int ClientWidth = 10380;   // twips: 692 pixels
+inline constexpr int ClientHeight = 6735;   // twips: 449 pixels
+
+inline constexpr FontSpec RegularFont = {9.75};
+inline constexpr FontSpec HeadingFont = {15.75, true};
+inline constexpr FontSpec StatusFont = {12, true};
+inline constexpr FontSpec DateAndClockFont = {12};
+
+struct LabelSpec {
+  std::string_view name;     // the control's name, also its object name
+  std::string_view text;     // at start
+  int left, top;             // twips
+  FontSpec font;
+  QColor colour;
+  std::string_view toolTip;  // empty: none
+  bool opensCoordinatesPage = false;
+  bool hiddenAtStart = false;
+};
+
+// Every label of the window, the input fields' captions included, in the order they are created.
+const std::vector<LabelSpec>& Form1Labels();
+
+struct PictureSpec {
+  Picture picture;
+  std::string_view name;
+  std::string_view resource;  // the drawing in the program's resources
+  int left, top;              // twips
+  int width, height;          // pixels: pictures are shown at their natural size
+  bool shownAtStart;
+  std::string_view toolTip;
+  bool clickable;             // the lifebuoy pointer
+};
+
+// Image1 .. Image10, indexed by the picture's number - 1.
+const std::array<PictureSpec, 10>& Form1Pictures();
+const PictureSpec& SpecOf(Picture picture);
+
+// The Compute button.
+inline constexpr std::string_view ComputeButtonText = "Вычислить";
+inline constexpr int ComputeButtonLeft = 4583, ComputeButtonTop = 5640;
+inline constexpr int ComputeButtonWidth = 1215, ComputeButtonHeight = 375;
+
+// The maker's notice at the bottom edge, centred between the about and the exit buttons.
+inline constexpr std::string_view MakerNoticeName = "MakerNotice";
+inline constexpr int MakerNoticeLeft = 3870, MakerNoticeRight = 6510, MakerNoticeTop = 6240;
+inline constexpr FontSpec MakerNoticeFont = {8.25};
+
+// The two timers: the clock and the greeting sequence.
+inline constexpr std::string_view Timer1Name = "Timer1";
+inline constexpr std::string_view Timer2Name = "Timer2";
+
+}  // namespace ortivo

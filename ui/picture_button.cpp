@@ -1,0 +1,31 @@
+#include "ui/picture_button.h"
+
+#include <utility>
+
+#include "ui/svg_picture.h"
+
+namespace ortivo {
+
+PictureButton::PictureButton(SvgPicture& picture, SvgPicture& face, std::function<void()> command,
+                             QObject* parent)
+    : QObject(parent), picture_(picture), face_(face), command_(std::move(command)) {
+  connect(&picture_, &SvgPicture::pressed, this, &PictureButton::press);
+  connect(&face_, &SvgPicture::released, this, &PictureButton::release);
+}
+
+void PictureButton::press() {
+  picture_.hide();
+  face_.show();
+  // The picture that took the press is hidden now, so the face takes the mouse until the release.
+  face_.grabMouse();
+}
+
+void PictureButton::release() {
+  if (face_.isHidden()) return;
+  face_.releaseMouse();
+  face_.hide();
+  picture_.show();
+  command_();
+}
+
+}  // namespace ortivo

@@ -1,0 +1,30 @@
+// A picture button: a picture and its pressed face. A press of any mouse button on the picture hides
+// it and shows the face; the release shows the picture again and runs the command, wherever the
+// pointer is by then.
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+
+namespace ortivo {
+
+class SvgPicture;
+
+class PictureButton : public QObject {
+  Q_OBJECT
+
+ public:
+  PictureButton(SvgPicture& picture, SvgPicture& face, std::function<void()> command,
+                QObject* parent);
+
+ private:
+  void press();
+  void release();
+
+  SvgPicture& picture_;
+  SvgPicture& face_;
+  std::function<void()> command_;
+};
+
+}  // namespace ortivo

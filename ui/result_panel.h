@@ -1,0 +1,55 @@
+// What the result panel shows for one computed day: the fourteen result lines, the tool tip of the
+// twilight-length line and the five result pictures, as a pure function of the day's events. The
+// window only applies it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/calendar.h"
+#include "engine/events.h"
+#include "input/observer_reading.h"
+
+namespace ortivo {
+
+// The result lines in the order the window lists them.
+enum class ResultLine {
+  Label1, Label23, Label8, Label9, Label12, Label13, Label14,
+  Label2, Label3, Label4, Label5, Label6, Label7, Label37,
+};
+inline constexpr int ResultLineCount = 14;
+inline constexpr std::array<ResultLine, ResultLineCount> ResultLines = {
+    ResultLine::Label1, ResultLine::Label23, ResultLine::Label8, ResultLine::Label9,
+    ResultLine::Label12, ResultLine::Label13, ResultLine::Label14, ResultLine::Label2,
+    ResultLine::Label3, ResultLine::Label4, ResultLine::Label5, ResultLine::Label6,
+    ResultLine::Label7, ResultLine::Label37,
+};
+std::string_view NameOf(ResultLine line);
+
+// The tool tip of Label37 by the number of twilight lengths it shows.
+inline constexpr std::string_view ThreeLengthsToolTip =
+    "Продолжительность сумерек гражданских/навигационных/астрономических в минутах";
+inline constexpr std::string_view TwoLengthsToolTip =
+    "Продолжительность гражданских / навигационных сумерек";
+inline constexpr std::string_view OneLengthToolTip = "Продолжительность гражданских сумерек";
+
+// The pictures a result shows or hides.
+inline constexpr std::array<Picture, 5> ResultPanelPictures = {
+    Picture::Image1, Picture::Image2, Picture::Image7, Picture::Image8, Picture::Image9};
+
+struct ResultPanel {
+  std::array<std::string, ResultLineCount> lines;  // indexed like ResultLines
+  std::optional<std::string> twilightToolTip;     // none: the tool tip stays as it is
+  std::array<PictureVisibility, ResultPanelPictures.size()> pictures;  // like ResultPanelPictures
+
+  const std::string& line(ResultLine which) const { return lines[static_cast<int>(which)]; }
+};
+
+// latitudeLetter is the text of the latitude-name field ("N" or "S"); decimalSeparator that of the
+// regional settings.
+ResultPanel ComposeResultPanel(const DayEvents& events, const DayNumbers& numbers,
+                               std::string_view latitudeLetter, char decimalSeparator);
+
+}  // namespace ortivo

@@ -1,0 +1,15 @@
+// Drawings of the program's resources rendered to pixmaps.
+#pragma once
+
+#include <QPixmap>
+
+class QString;
+class QSize;
+
+namespace ortivo {
+
+// The SVG at path drawn into size (logical pixels) at the device pixel ratio, on a transparent
+// background; a null pixmap when the drawing is missing or cannot be read.
+QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio);
+
+}  // namespace ortivo
