@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "caption/caption_frame.h"
 #include "platform/desktop_url_opener.h"
 #include "platform/lock_file_instance_lock.h"
 #include "platform/message_box_dialogs.h"
@@ -9,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/system_clock.h"
 #include "platform/us_keyboard.h"
+#include "report/report_folder.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
@@ -22,9 +24,13 @@ int main(int argc, char* argv[]) {
   ortivo::ProgramShortcutFolder shortcutFolder;
   ortivo::UsKeyboard keyboard;
   const ortivo::Services services{dialogs,        clock,    urlOpener, instanceLock,
-                                  shortcutFolder, keyboard, QLocale::system()};
+                                  shortcutFolder, keyboard, QLocale::system(),
+                                  ortivo::DefaultReportFolder()};
 
-  ortivo::Form1 window(services);
-  if (!window.Load()) return 0;
+  // The window wears its painted caption: the frame installs the caption painter before the window
+  // loads, and owns the window from here on.
+  auto* window = new ortivo::Form1(services);
+  ortivo::CaptionFrame frame(window, window->windowTitle(), window->windowIcon());
+  if (!window->Load()) return 0;
   return application.exec();
 }

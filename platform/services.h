@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLocale>
+#include <string>
 
 namespace ortivo {
 
@@ -20,6 +21,7 @@ struct Services {
   ShortcutFolder& shortcutFolder;
   KeyboardLayout& keyboard;
   QLocale regional;  // short date, long time and decimal separator; QLocale::system() in the program
+  std::string reportFolder;  // the year report's folder, with its closing separator
 };
 
 }  // namespace ortivo

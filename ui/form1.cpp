@@ -51,7 +51,9 @@ constexpr Qt::WindowFlags TopLevelFlags = Qt::Window | Qt::CustomizeWindowHint |
 }  // namespace
 
 Form1::Form1(const Services& services, QWidget* parent)
-    : QWidget(parent, parent ? Qt::Widget : TopLevelFlags), services_(services) {
+    : QWidget(parent, parent ? Qt::Widget : TopLevelFlags),
+      services_(services),
+      reportRun_(services.reportFolder, reportSink_) {
   InstallFontSubstitutes();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(Title));
@@ -191,7 +193,7 @@ bool Form1::Load() {
 }
 
 void Form1::Compute() {
-  if (reportRunning_) return;
+  if (reportRun_.running()) return;
   const ObserverReading reading = ReadObserverInput(fieldTexts());
   ApplyObserverReading(reading, *this);
   if (!reading.input) return;
@@ -221,12 +223,7 @@ void Form1::ClearResults() {
   }
 }
 
-void Form1::RunYearReport() {
-  // TODO: start the year-to-end report run here; it sets SetReportRunning while it lasts and calls
-  // StartGreeting when the page is written.
-}
-
-void Form1::SetReportRunning(bool running) { reportRunning_ = running; }
+void Form1::RunYearReport() { reportRun_.run(*this); }
 
 void Form1::StartGreeting() {
   greetingTicks_ = 0;
@@ -277,10 +274,30 @@ void Form1::setFirstLine(const std::string& text) {
   SetLabelText(line(ResultLine::Label1), QString::fromStdString(text));
 }
 
+void Form1::showStatusLine(const std::string& text) {
+  SetLabelText(*statusLine_, QString::fromStdString(text));
+  statusLine_->show();
+}
+
+void Form1::hideStatusLine() { statusLine_->hide(); }
+
+void Form1::processPendingEvents() { QCoreApplication::processEvents(); }
+
+void Form1::startGreeting() { StartGreeting(); }
+
+void Form1::showFailure(const std::string& text) {
+  services_.dialogs.showWarning(window(), QString::fromStdString(text));
+}
+
+bool Form1::isClosing() const { return closing_; }
+
+char Form1::decimalSeparator() const { return DecimalSeparatorOf(services_.regional); }
+
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   // Every close of the window that holds this one is allowed; an open about box goes with it.
   if (type == QEvent::Close && watched == window()) {
+    closing_ = true;
     unloadAboutBox();
     return false;
   }

@@ -27,6 +27,9 @@
 #include "input/input_effects.h"
 #include "input/observer_reading.h"
 #include "platform/services.h"
+#include "report/file_report_sink.h"
+#include "report/report_window.h"
+#include "report/year_report_run.h"
 #include "ui/result_panel.h"
 
 class QCursor;
@@ -39,7 +42,7 @@ class AboutBox;
 class InputField;
 class SvgPicture;
 
-class Form1 : public QWidget, public InputEffectsTarget {
+class Form1 : public QWidget, public ReportWindow {
   Q_OBJECT
 
  public:
@@ -53,17 +56,16 @@ class Form1 : public QWidget, public InputEffectsTarget {
   bool Load();
 
   // The Click of Command1: validation, computation and the result panel. Ignored while a year
-  // report runs.
+  // report runs, so that the run's fields and pictures stay its own.
   void Compute();
   void ShowDayEvents(const DayNumbers& numbers, const DayEvents& events,
                      std::string_view latitudeLetter);
   // F1: empties the result lines and puts the result pictures back to their start-up state.
   void ClearResults();
 
-  // The Click of the report button Image8.
+  // The Click of the report button Image8: the year-to-end report into the report folder. A click
+  // during a run is ignored.
   void RunYearReport();
-  // While set, the Compute command is ignored.
-  void SetReportRunning(bool running);
 
   // "Желаю удачи!" in Label38 at the first tick of Timer2, the status line hidden and the timer
   // stopped at the second.
@@ -76,14 +78,19 @@ class Form1 : public QWidget, public InputEffectsTarget {
   // The exit button: "Хотите сойти с борта ?"; Yes closes the window and ends the program.
   void AskToLeave();
 
-  // The texts of Text1 .. Text12.
-  FieldTexts fieldTexts() const;
-
-  // InputEffectsTarget: the program's writes into the fields (their range checks run), the result
-  // pictures and Label1.
+  // ReportWindow, and the InputEffectsTarget within it: the field texts, the program's writes into
+  // the fields (their range checks run), the result pictures, Label1 and the status line Label38.
+  FieldTexts fieldTexts() const override;
   void setFieldText(Field field, const std::string& text) override;
   void setPictureVisible(Picture picture, bool visible) override;
   void setFirstLine(const std::string& text) override;
+  void showStatusLine(const std::string& text) override;
+  void hideStatusLine() override;
+  void processPendingEvents() override;
+  void startGreeting() override;
+  void showFailure(const std::string& text) override;
+  bool isClosing() const override;
+  char decimalSeparator() const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,7 +120,9 @@ class Form1 : public QWidget, public InputEffectsTarget {
   QTimer* clockTimer_ = nullptr;     // Timer1
   QTimer* greetingTimer_ = nullptr;  // Timer2
   std::int16_t greetingTicks_ = 0;
-  bool reportRunning_ = false;
+  bool closing_ = false;  // the window that holds this one was closed
+  FileReportSink reportSink_;
+  YearReportRun reportRun_;
   QPointer<AboutBox> aboutBox_;
 };
 

@@ -179,18 +179,6 @@ TEST_F(ComputeCommandTest, FailureAfterThePicturesAreHiddenLeavesThemHidden) {
   EXPECT_TRUE(fakes.dialogs.warnings.isEmpty());
 }
 
-TEST_F(ComputeCommandTest, IgnoredWhileAYearReportRuns) {
-  type(MoscowDecember);
-  form->SetReportRunning(true);
-  compute();
-  EXPECT_EQ(text("Label1"), "");
-  EXPECT_TRUE(shown("Image1"));
-
-  form->SetReportRunning(false);
-  compute();
-  EXPECT_EQ(text("Label1"), "Восход солнца в 8 час 53 мин");
-}
-
 TEST_F(ComputeCommandTest, F1AfterThePenguinsClearsEveryLineAndRestoresThePictures) {
   typeAndCompute(MoscowJune);
   ASSERT_TRUE(shown("Image7"));

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QUrl>
 #include <vector>
@@ -69,9 +70,12 @@ struct FakeServices {
   FixedShortcutFolder shortcutFolder;
   CountingKeyboard keyboard;
   QLocale regional{QLocale::Russian, QLocale::Russia};
+  QTemporaryDir home;  // the report folder is made inside it
+  std::string reportFolder = home.path().toStdString() + "/Ortivo/";
 
   Services services() {
-    return Services{dialogs, clock, urlOpener, instanceLock, shortcutFolder, keyboard, regional};
+    return Services{dialogs,        clock,    urlOpener, instanceLock,
+                    shortcutFolder, keyboard, regional,  reportFolder};
   }
 };
 

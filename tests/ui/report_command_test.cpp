@@ -1,0 +1,89 @@
+// The seagull: the year report run from the window, with the window's own fields, pictures and
+// status line, into the report folder of the services.
+#include <QFile>
+#include <QTimer>
+
+#include "window_fixture.h"
+
+namespace ortivo {
+namespace {
+
+class ReportCommandTest : public WindowTest {
+ protected:
+  void clickSeagull() { QTest::mouseClick(child("Image8"), Qt::LeftButton); }
+  QString reportPath(const char* name) const {
+    return QString::fromStdString(fakes.reportFolder) + QString::fromUtf8(name);
+  }
+  QByteArray report(const char* name) const {
+    QFile file(reportPath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // Something the window's event handling will do between two report days.
+  static void duringTheRun(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
+
+  static constexpr TypedInput LastDayOf2009 = {"31", "12", "2009", "55", "45", "n", "37", "37", "e", "3", ""};
+  static constexpr const char* Completion = "Расчеты закончены и произведена их запись в файл! ";
+};
+
+TEST_F(ReportCommandTest, WritesThePageAndShowsTheCompletionThenTheGreeting) {
+  type(LastDayOf2009);
+  clickSeagull();
+
+  const QByteArray page = report("ortivo55,75.html");
+  EXPECT_TRUE(page.startsWith("<html><head>"));
+  EXPECT_TRUE(page.contains("<tr><td><h3>31.12.2009</td>"));
+  EXPECT_TRUE(page.endsWith("</font></h3></body></html>\r\n"));
+  EXPECT_EQ(text("Label38"), QString::fromUtf8(Completion));
+  EXPECT_TRUE(shown("Label38"));
+  EXPECT_EQ(text("Label1"), "");
+  EXPECT_TRUE(shown("Image1"));
+  EXPECT_TRUE(shown("Image8"));
+  EXPECT_EQ(field("Text11")->text(), "");
+
+  QTimer* greeting = child<QTimer>("Timer2");
+  ASSERT_TRUE(greeting->isActive());
+  QMetaObject::invokeMethod(greeting, "timeout");
+  EXPECT_EQ(text("Label38"), "Желаю удачи!");
+  QMetaObject::invokeMethod(greeting, "timeout");
+  EXPECT_FALSE(shown("Label38"));
+  EXPECT_FALSE(greeting->isActive());
+}
+
+TEST_F(ReportCommandTest, ComputeAndASecondReportDuringTheRunAreIgnored) {
+  type(LastDayOf2009);
+  duringTheRun([this] {
+    compute();
+    clickSeagull();
+  });
+  clickSeagull();
+
+  EXPECT_EQ(text("Label1"), "");  // no rising line of a Compute
+  EXPECT_EQ(report("ortivo55,75.html").count("<html>"), 1);
+  EXPECT_EQ(text("Label38"), QString::fromUtf8(Completion));
+}
+
+TEST_F(ReportCommandTest, ClosingTheWindowDuringTheRunStopsItCleanly) {
+  type({"1", "1", "2008", "55", "45", "n", "37", "37", "e", "3", ""});
+  duringTheRun([this] { form->close(); });
+  clickSeagull();
+
+  const QByteArray page = report("ortivo55,75.html");
+  EXPECT_TRUE(page.startsWith("<html><head>"));
+  EXPECT_FALSE(page.contains("</html>"));  // stopped before the foot
+  EXPECT_NE(text("Label38"), QString::fromUtf8(Completion));
+}
+
+TEST_F(ReportCommandTest, AFolderThatCannotBeMadeIsSaidInAMessageBox) {
+  QFile blocker(QString::fromStdString(fakes.reportFolder).chopped(1));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file stands where the folder should be
+  blocker.close();
+  type(LastDayOf2009);
+  clickSeagull();
+
+  ASSERT_EQ(fakes.dialogs.warnings.size(), 1);
+  EXPECT_TRUE(fakes.dialogs.warnings.front().contains(QString::fromStdString(fakes.reportFolder).chopped(1)));
+  EXPECT_NE(text("Label38"), QString::fromUtf8(Completion));
+}
+
+}  // namespace
+}  // namespace ortivo
