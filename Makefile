@@ -1,7 +1,19 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
+JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+# The sanitizer build's tests: leaks, initialisation order and use after return are reported, and
+# undefined behaviour ends the test (the build has -fno-sanitize-recover). scripts/lsan.supp
+# suppresses leak reports from the caches of Qt and the font libraries, never from our code.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
+
+.PHONY: deps configure build run test test-asan fuzz bench install package clean
 
 deps:
 	./scripts/install-deps
@@ -15,11 +27,34 @@ build: configure
 run: build
 	./$(BUILD)/app/ortivo
 
+# The normal build's tests first, then the whole suite under the sanitizers, then a fuzz pass.
 test: build
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory fuzz
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORTIVO_SANITIZE=ON -DORTIVO_BUILD_BENCH=OFF
+	cmake --build $(ASAN_BUILD)
+	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS, as many at once as there are cores (fuzz/run-fuzzers).
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DORTIVO_BUILD_FUZZ=ON -DORTIVO_BUILD_TESTS=OFF -DORTIVO_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) --target fuzzers
+	./fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	for b in $(BUILD)/bench/*-bench; do "$$b"; done
 
+# DESTDIR=... stages the install for a package of another kind.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, written into $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,12 @@
+// The invariants of every number that the result panel (a single day) or a page row (a report day)
+// shows of one computed day: clock times and the day length are whole hours 0..23 and whole minutes
+// 0..59, and no shown number is NaN or infinite.
+#pragma once
+
+#include "engine/events.h"
+
+namespace ortivo::fuzz {
+
+void CheckShownDay(const DayEvents& events, DayComputation computation);
+
+}  // namespace ortivo::fuzz
