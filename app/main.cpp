@@ -16,6 +16,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ortivo"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.ortivo"));
 
   ortivo::MessageBoxDialogs dialogs;
   ortivo::SystemClock clock;

@@ -18,10 +18,6 @@ constexpr double MaxZonePlusLongitude = 24;
 constexpr double MaxLatitude = 90;
 constexpr double MaxLongitude = 180;
 
-const std::string& TextOf(const FieldTexts& texts, Field field) {
-  return texts[static_cast<std::size_t>(field) - 1];
-}
-
 void CheckOneMessage(const ObserverReading& reading) {
   Require(reading.input.has_value() != reading.error.has_value(), "not exactly one of an input and a message");
   if (reading.error) {

@@ -34,10 +34,6 @@ constexpr std::size_t FootLineWithBreak = 1;  // line 2 of the foot
 constexpr std::string_view LineBreak = "\r\n";
 constexpr const char* PageEncoding = "windows-1251";
 
-const std::string& TextOf(const FieldTexts& texts, Field field) {
-  return texts[static_cast<std::size_t>(field) - 1];
-}
-
 void CheckLine(const std::string& line, bool holdsBreak) {
   const QString text = QString::fromUtf8(line);
   Require(text.toUtf8() == QByteArray::fromStdString(line), "a page line is not UTF-8: " + line);
@@ -75,16 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ObserverInput& input = *reading.input;
   const DayNumbers& start = reading.numbers;
 
-  ReportHeadValues head;
-  head.day = input.day;
-  head.month = input.month;
-  head.year = input.year;
-  head.latitudeDegrees = Val(TextOf(texts, Field::Text4));
-  head.latitudeMinutes = Val(TextOf(texts, Field::Text7));
-  head.latitudeLetter = TextOf(texts, Field::Text9);
-  head.longitudeDegrees = Val(TextOf(texts, Field::Text5));
-  head.longitudeMinutes = Val(TextOf(texts, Field::Text8));
-  head.longitudeLetter = TextOf(texts, Field::Text10);
+  const ReportHeadValues head = ReportHeadValuesOf(input, texts);
 
   // One day of the run: the start day or a later one up to the last day of the year, with the summer
   // time as typed or as the run switches it.

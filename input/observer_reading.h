@@ -18,6 +18,10 @@ namespace ortivo {
 // The texts of Text1 .. Text12, index = field number - 1.
 using FieldTexts = std::array<std::string, FieldCount>;
 
+inline const std::string& TextOf(const FieldTexts& texts, Field field) {
+  return texts[static_cast<std::size_t>(field) - 1];
+}
+
 // The Compute command, or the year report (which shows the day banner and the report button where
 // the Compute command hides the day banner again, and stops after the leap-year test).
 enum class ReadPurpose { Compute, YearReport };

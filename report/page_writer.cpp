@@ -48,6 +48,20 @@ std::string PolarSecondLine(std::string_view name, double declination, char sepa
 
 }  // namespace
 
+ReportHeadValues ReportHeadValuesOf(const ObserverInput& input, const FieldTexts& texts) {
+  ReportHeadValues head;
+  head.day = input.day;
+  head.month = input.month;
+  head.year = input.year;
+  head.latitudeDegrees = Val(TextOf(texts, Field::Text4));
+  head.latitudeMinutes = Val(TextOf(texts, Field::Text7));
+  head.latitudeLetter = TextOf(texts, Field::Text9);
+  head.longitudeDegrees = Val(TextOf(texts, Field::Text5));
+  head.longitudeMinutes = Val(TextOf(texts, Field::Text8));
+  head.longitudeLetter = TextOf(texts, Field::Text10);
+  return head;
+}
+
 ReportLines WriteReportHead(const ReportHeadValues& head, char separator) {
   const std::string iconAddress = "http://" + std::string(ClubHost) + std::string(FaviconPath);
   return {

@@ -10,6 +10,8 @@
 
 #include "engine/events.h"
 #include "engine/julian.h"
+#include "engine/observer.h"
+#include "input/observer_reading.h"
 
 namespace ortivo {
 
@@ -26,6 +28,10 @@ struct ReportHeadValues {
   double longitudeMinutes = 0;
   std::string longitudeLetter;
 };
+
+// The head values of a validated input and the field texts it was read from (with the "00" of empty
+// minutes fields).
+ReportHeadValues ReportHeadValuesOf(const ObserverInput& input, const FieldTexts& texts);
 
 using ReportLines = std::vector<std::string>;
 

@@ -39,10 +39,6 @@ constexpr double SummerTimeEndMonth = 10;
 constexpr std::string_view SummerTimeOn = "1";
 constexpr std::string_view SummerTimeOff = "0";
 
-const std::string& TextOf(const FieldTexts& texts, Field field) {
-  return texts[static_cast<std::size_t>(field) - 1];
-}
-
 // The run keeps its own copy of the field texts, with the "00" the validation wrote into them.
 void ApplyFieldWrites(const ObserverReading& reading, FieldTexts& texts) {
   for (const InputEffect& effect : reading.effects) {
@@ -50,20 +46,6 @@ void ApplyFieldWrites(const ObserverReading& reading, FieldTexts& texts) {
       texts[static_cast<std::size_t>(write->field) - 1] = write->text;
     }
   }
-}
-
-ReportHeadValues HeadValues(const ObserverInput& input, const FieldTexts& texts) {
-  ReportHeadValues head;
-  head.day = input.day;
-  head.month = input.month;
-  head.year = input.year;
-  head.latitudeDegrees = Val(TextOf(texts, Field::Text4));
-  head.latitudeMinutes = Val(TextOf(texts, Field::Text7));
-  head.latitudeLetter = TextOf(texts, Field::Text9);
-  head.longitudeDegrees = Val(TextOf(texts, Field::Text5));
-  head.longitudeMinutes = Val(TextOf(texts, Field::Text8));
-  head.longitudeLetter = TextOf(texts, Field::Text10);
-  return head;
 }
 
 void SwitchSummerTime(const CalendarDate& date, int weekday, ReportWindow& window) {
@@ -119,7 +101,7 @@ ReportOutcome YearReportRun::run(ReportWindow& window) {
   }
   const std::string path = folder_ + ReportFileName(input.latitude, separator);
   if (!sink_.open(path)) return fail(window, std::string(OpenFailure) + path);
-  if (!AppendLines(sink_, WriteReportHead(HeadValues(input, texts), separator))) {
+  if (!AppendLines(sink_, WriteReportHead(ReportHeadValuesOf(input, texts), separator))) {
     return fail(window, std::string(WriteFailure) + path);
   }
 
