@@ -1,5 +1,5 @@
 // Runs a fuzz target on every file of the given folders and files, without libFuzzer: the test builds
-// replay the seed corpus (the regression cases among it) this way, under the sanitizers in the
+// replay the starting corpus (the regression cases among it) this way, under the sanitizers in the
 // sanitizer build. A broken invariant aborts; an empty corpus fails too.
 #include <algorithm>
 #include <cstddef>
