@@ -190,11 +190,7 @@ TEST_F(ComputeCommandTest, F1AfterThePenguinsClearsEveryLineAndRestoresThePictur
                            "Label37"}) {
     EXPECT_EQ(text(line), "") << line;
   }
-  EXPECT_TRUE(shown("Image1"));
-  EXPECT_TRUE(shown("Image8"));
-  EXPECT_FALSE(shown("Image2"));
-  EXPECT_FALSE(shown("Image7"));
-  EXPECT_FALSE(shown("Image9"));
+  expectStartUpPictures();
   // The fields keep what was typed.
   EXPECT_EQ(field("Text1")->text(), "15");
   EXPECT_EQ(field("Text11")->text(), "1");

@@ -102,11 +102,7 @@ TEST_F(WindowCommandsTest, F1BeforeAnyComputationChangesNothing) {
   for (int press = 0; press < 2; ++press) {
     pressKey("Text1", Qt::Key_F1);
     EXPECT_EQ(text("Label1"), "");
-    EXPECT_TRUE(shown("Image1"));
-    EXPECT_TRUE(shown("Image8"));
-    EXPECT_FALSE(shown("Image2"));
-    EXPECT_FALSE(shown("Image7"));
-    EXPECT_FALSE(shown("Image9"));
+    expectStartUpPictures();
     EXPECT_EQ(field("Text1")->text(), "15");
     EXPECT_EQ(text("Label11"), "Сегодня 15.12.2009");
   }

@@ -85,6 +85,14 @@ class WindowTest : public ::testing::Test {
     compute();
   }
   void pressKey(const char* focusedName, Qt::Key key) { QTest::keyClick(child(focusedName), key); }
+  // The day banner and the active seagull shown, the night banner, penguins and inactive seagull not.
+  void expectStartUpPictures() const {
+    EXPECT_TRUE(shown("Image1"));
+    EXPECT_TRUE(shown("Image8"));
+    EXPECT_FALSE(shown("Image2"));
+    EXPECT_FALSE(shown("Image7"));
+    EXPECT_FALSE(shown("Image9"));
+  }
 
   FakeServices fakes;
   std::unique_ptr<Form1> form;
