@@ -62,6 +62,18 @@ ClockTime TwilightTime(double hours) {
   return SplitClockTime(hours);
 }
 
+// The morning begin and evening end of one twilight, its minutes taken from the rising and added to
+// the setting.
+void SetTwilightTimes(double riseT, double setT, double minutes, double& beginHour, double& beginMinute,
+                      double& endHour, double& endMinute) {
+  const ClockTime begin = TwilightTime(riseT - minutes / MinutesPerHour);
+  const ClockTime end = TwilightTime(setT + minutes / MinutesPerHour);
+  beginHour = begin.hour;
+  beginMinute = begin.minute;
+  endHour = end.hour;
+  endMinute = end.minute;
+}
+
 double WholeMinutesBetween(double laterHourAngle, double earlierHourAngle) {
   return RoundHalfEven((laterHourAngle - earlierHourAngle) / DegreesPerHour * MinutesPerHour);
 }
@@ -163,24 +175,12 @@ DayEvents ComputeDayEvents(const ObserverInput& input, const DayNumbers& numbers
   // Twilight clock times, mirrored from the evening to the morning.
   const double riseT = ev.riseHour + ev.riseMinute / MinutesPerHour;
   const double setT = ev.setHour + ev.setMinute / MinutesPerHour;
-  const ClockTime civilBegin = TwilightTime(riseT - ev.civilMinutes / MinutesPerHour);
-  const ClockTime civilEnd = TwilightTime(setT + ev.civilMinutes / MinutesPerHour);
-  const ClockTime nauticalBegin = TwilightTime(riseT - ev.nauticalMinutes / MinutesPerHour);
-  const ClockTime nauticalEnd = TwilightTime(setT + ev.nauticalMinutes / MinutesPerHour);
-  const ClockTime astronomicalBegin = TwilightTime(riseT - ev.astronomicalMinutes / MinutesPerHour);
-  const ClockTime astronomicalEnd = TwilightTime(setT + ev.astronomicalMinutes / MinutesPerHour);
-  ev.civilBeginHour = civilBegin.hour;
-  ev.civilBeginMinute = civilBegin.minute;
-  ev.civilEndHour = civilEnd.hour;
-  ev.civilEndMinute = civilEnd.minute;
-  ev.nauticalBeginHour = nauticalBegin.hour;
-  ev.nauticalBeginMinute = nauticalBegin.minute;
-  ev.nauticalEndHour = nauticalEnd.hour;
-  ev.nauticalEndMinute = nauticalEnd.minute;
-  ev.astronomicalBeginHour = astronomicalBegin.hour;
-  ev.astronomicalBeginMinute = astronomicalBegin.minute;
-  ev.astronomicalEndHour = astronomicalEnd.hour;
-  ev.astronomicalEndMinute = astronomicalEnd.minute;
+  SetTwilightTimes(riseT, setT, ev.civilMinutes, ev.civilBeginHour, ev.civilBeginMinute, ev.civilEndHour,
+                   ev.civilEndMinute);
+  SetTwilightTimes(riseT, setT, ev.nauticalMinutes, ev.nauticalBeginHour, ev.nauticalBeginMinute,
+                   ev.nauticalEndHour, ev.nauticalEndMinute);
+  SetTwilightTimes(riseT, setT, ev.astronomicalMinutes, ev.astronomicalBeginHour, ev.astronomicalBeginMinute,
+                   ev.astronomicalEndHour, ev.astronomicalEndMinute);
 
   ev.astronomicalAllNight = ev.astronomicalMinutes / MinutesPerHour < -1;
   ev.nauticalAllNight = ev.nauticalMinutes <= 0;
