@@ -20,10 +20,31 @@ struct YearPlace {
 // "55° 45′ N, 37° 37′ E".
 std::string PlaceTitle(const YearPlace& place);
 
-// UTF-8 with a header row, one row a day: ISO date, the kind of day as a word, the clock offset,
-// times HH:MM, lengths in minutes, declination and azimuth with a decimal point; a cell is empty
-// where the event does not happen.
-std::string YearCsv(const std::vector<YearDay>& days);
+// The CSV's dialect: commas between cells and decimal points, or (for a spreadsheet in a Russian
+// locale, which reads "10,97" as a number) semicolons between cells and decimal commas.
+struct CsvDialect {
+  char cell = ',';
+  char decimal = '.';
+};
+// The dialect of a decimal separator: '.' the first, ',' the second.
+CsvDialect CsvDialectOf(char decimalSeparator);
+
+// One row: the place's name (none without --places), the date, the clock offset and the events.
+struct CsvDay {
+  const std::string* place = nullptr;
+  CalendarDate date;
+  double clockOffset = 0;
+  const DayEvents& events;
+};
+
+// UTF-8 with a header row, one row a day: (the place,) ISO date, the kind of day as a word, the
+// clock offset, times HH:MM, lengths in minutes, declination and azimuth; a cell is empty where the
+// event does not happen. Records end with CR LF (RFC 4180).
+std::string CsvHeader(const CsvDialect& dialect, bool places);
+std::string CsvRow(const CsvDialect& dialect, const CsvDay& day);
+
+// The header and a row for each day.
+std::string YearCsv(const std::vector<YearDay>& days, const CsvDialect& dialect = {});
 
 // iCalendar: one event per rising and setting (and with twilight each twilight's begin and end) in
 // UTC, the polar days and nights as all-day events.
