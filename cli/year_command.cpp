@@ -7,8 +7,8 @@
 
 #include "cli/headless_report_window.h"
 #include "cli/year_tables.h"
-#include "platform/disk_report_folder.h"
-#include "platform/file_report_sink.h"
+#include "files/disk_report_folder.h"
+#include "files/file_report_sink.h"
 #include "report/year_days.h"
 #include "report/year_report_run.h"
 
