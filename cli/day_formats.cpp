@@ -5,7 +5,7 @@
 #include "cli/command_places.h"
 #include "cli/day_json.h"
 #include "cli/year_tables.h"
-#include "ui/result_panel.h"
+#include "present/result_panel.h"
 
 namespace ortivo {
 

@@ -1,4 +1,6 @@
-// The day as one JSON object: the inputs, then every value of the day as the engine gives it.
+// `ortivo day --json`: the day's events as one JSON object, the same bytes in every locale. Every
+// field is always there; an event that does not happen is null. The keys of each object are in
+// alphabetical order. packaging/ortivo.1.in documents each field with its unit.
 #pragma once
 
 #include <string>
@@ -7,6 +9,7 @@
 
 namespace ortivo {
 
+// One line, without its line end.
 std::string DayJson(const DayRecord& record);
 
 }  // namespace ortivo

@@ -1,8 +1,9 @@
 #include <cstdio>
 
-#include "cli/day_words.h"
 #include "cli/year_tables.h"
 #include "engine/arithmetic.h"
+#include "engine/units.h"
+#include "present/day_words.h"
 
 namespace ortivo {
 
@@ -10,15 +11,17 @@ namespace {
 
 constexpr char PlaceColumn[] = "place";
 constexpr char Columns[] =
-    "date,kind,clock_offset,sunrise,sunset,civil_begin,civil_end,civil_minutes,nautical_begin,"
-    "nautical_end,nautical_minutes,astronomical_begin,astronomical_end,astronomical_minutes,"
-    "declination,azimuth";
+    "date,kind,clock_offset,sunrise,sunset,civil_begin,civil_end,civil_length,nautical_begin,"
+    "nautical_end,nautical_length,astronomical_begin,astronomical_end,astronomical_length,"
+    "declination,azimuth,day_length,transit";
 constexpr char RecordEnd[] = "\r\n";
 constexpr char Quote = '"';
 
-std::string ClockText(double hour, double minute) {
+// HH:MM on the clock of the day the time falls on.
+std::string ClockText(const ClockTime& time) {
   char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(hour), static_cast<int>(minute));
+  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(time.hour),
+                static_cast<int>(time.minute));
   return text;
 }
 
@@ -46,15 +49,14 @@ class Row {
   void empty(int cells) {
     for (int i = 0; i < cells; ++i) cell("");
   }
-  void twilight(double minutes, double beginHour, double beginMinute, double endHour,
-                double endMinute, double length) {
-    if (TwilightReached(minutes)) {
-      cell(ClockText(beginHour, beginMinute));
-      cell(ClockText(endHour, endMinute));
+  void twilight(const Twilight& twilight) {
+    if (twilight.happens()) {
+      cell(ClockText(twilight.begin));
+      cell(ClockText(twilight.end));
     } else {
       empty(2);
     }
-    number(length);
+    number(twilight.length);
   }
   std::string take() { return text_ + RecordEnd; }
 
@@ -94,21 +96,20 @@ std::string CsvRow(const CsvDialect& dialect, const CsvDay& day) {
   row.cell(IsoDate(day.date));
   row.cell(std::string(KindWord(e.kind)));
   row.number(day.clockOffset);
-  if (e.kind == DayKind::PolarNight || e.kind == DayKind::PolarDay) {
+  if (e.polar()) {
     row.empty(11);
     row.number(e.declinationAtRise);
-    row.cell("");
+    row.empty(3);
   } else {
-    row.cell(ClockText(e.riseHour, e.riseMinute));
-    row.cell(ClockText(e.setHour, e.setMinute));
-    row.twilight(e.civilMinutes, e.civilBeginHour, e.civilBeginMinute, e.civilEndHour,
-                 e.civilEndMinute, e.civilLength);
-    row.twilight(e.nauticalMinutes, e.nauticalBeginHour, e.nauticalBeginMinute, e.nauticalEndHour,
-                 e.nauticalEndMinute, e.nauticalLength);
-    row.twilight(e.astronomicalMinutes, e.astronomicalBeginHour, e.astronomicalBeginMinute,
-                 e.astronomicalEndHour, e.astronomicalEndMinute, e.astronomicalLength);
+    row.cell(ClockText(e.rise));
+    row.cell(ClockText(e.set));
+    row.twilight(e.civil);
+    row.twilight(e.nautical);
+    row.twilight(e.astronomical);
     row.number(e.declinationAtRise);
     row.number(e.risingAzimuth);
+    row.number(e.dayLength.hours * MinutesPerHour + e.dayLength.minutes);
+    row.cell(ClockText(e.transit));
   }
   return row.take();
 }
