@@ -61,6 +61,14 @@ std::string DateText(const CalendarDate& date) {
          NumberText(date.year, '.');
 }
 
+CalendarDate DateOfText(const std::string& text) {
+  const std::size_t first = text.find('.');
+  const std::size_t second = first == std::string::npos ? first : text.find('.', first + 1);
+  if (second == std::string::npos) return {};
+  return {Val(text.substr(0, first)), Val(text.substr(first + 1, second - first - 1)),
+          Val(text.substr(second + 1))};
+}
+
 CommandPlaces PlacesOfOptions(Command command, const CommandOptions& options,
                               const CommandContext& context) {
   CommandPlaces result;

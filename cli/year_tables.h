@@ -2,6 +2,7 @@
 // text of the computed days; nothing here computes an event.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,17 @@ std::string CsvRow(const CsvDialect& dialect, const CsvDay& day);
 // The header and a row for each day.
 std::string YearCsv(const std::vector<YearDay>& days, const CsvDialect& dialect = {});
 
+// A place's days for the calendar: its name of --places (none without) and where it lies.
+struct IcsPlace {
+  const std::string* name = nullptr;
+  YearPlace place;
+  const std::vector<YearDay>* days = nullptr;
+};
+
 // iCalendar: one event per rising and setting (and with twilight each twilight's begin and end) in
-// UTC, the polar days and nights as all-day events.
-std::string YearIcs(const std::vector<YearDay>& days, const YearPlace& place, bool twilight);
+// UTC, a run of polar days or nights as one all-day event; stamp (seconds from 1970 UTC) is the
+// DTSTAMP of every event.
+std::string YearIcs(const std::vector<IcsPlace>& places, bool twilight, std::int64_t stamp);
 
 // The year at a glance: a column of bands per day, clock time up.
 std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place);
