@@ -51,18 +51,33 @@ void TypeMoscow(Form1& form) {
   }
 }
 
+// The window in its painted frame, closed by the termination signals as in the program.
+struct SignalledWindow {
+  explicit SignalledWindow(const Services& services)
+      : form(new Form1(services)), frame(form, form->windowTitle(), form->windowIcon()) {
+    CloseOnTerminationSignal(termination, frame);
+  }
+  // Shown on the screen, with Moscow on 1 January 2008 in the fields.
+  bool showWithMoscow() {
+    if (!termination.isInstalled() || !form->Load() || !QTest::qWaitForWindowExposed(&frame)) {
+      return false;
+    }
+    TypeMoscow(*form);
+    return true;
+  }
+  Form1* form;  // owned by the frame
+  CaptionFrame frame;
+  TerminationSignals termination;
+};
+
 TEST(ShutdownTest, ATerminationSignalDuringAReportClosesTheWindowAfterTheFoot) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb");
   FakeServices fakes;
-  auto* form = new Form1(fakes.services());
-  CaptionFrame frame(form, form->windowTitle(), form->windowIcon());
-  TerminationSignals termination;
-  ASSERT_TRUE(termination.isInstalled());
-  CloseOnTerminationSignal(termination, frame);
-  ASSERT_TRUE(form->Load());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-
-  TypeMoscow(*form);
+  SignalledWindow shown(fakes.services());
+  ASSERT_TRUE(shown.showWithMoscow());
+  Form1* form = shown.form;
+  CaptionFrame& frame = shown.frame;
+  TerminationSignals& termination = shown.termination;
   const QString file = QString::fromStdString(fakes.reportFolder) + "ortivo55,75.html";
   qint64 writtenAtSignal = -1;
   QObject::connect(&termination, &TerminationSignals::received,
@@ -96,14 +111,8 @@ TEST(ShutdownTest, ATerminationSignalWhileTheReportsFailureIsShownClosesTheBoxAn
   const Services services{
       dialogs,        fakes.clock,    fakes.urlOpener,  fakes.instanceLock, fakes.shortcutFolder,
       fakes.keyboard, fakes.regional, fakes.reportDisk, fakes.reportFile,   fakes.coordinatesPage};
-  auto* form = new Form1(services);
-  CaptionFrame frame(form, form->windowTitle(), form->windowIcon());
-  TerminationSignals termination;
-  ASSERT_TRUE(termination.isInstalled());
-  CloseOnTerminationSignal(termination, frame);
-  ASSERT_TRUE(form->Load());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-  TypeMoscow(*form);
+  SignalledWindow window(services);
+  ASSERT_TRUE(window.showWithMoscow());
 
   QString shownText;
   QTimer whenShown;
@@ -119,11 +128,11 @@ TEST(ShutdownTest, ATerminationSignalWhileTheReportsFailureIsShownClosesTheBoxAn
   whenShown.start(20);
   QElapsedTimer shown;
   shown.start();
-  form->RunYearReport();
+  window.form->RunYearReport();
   EXPECT_TRUE(shownText.startsWith(QString::fromUtf8("Полундра!")));
   EXPECT_LT(shown.elapsed(), 5000);
   QTest::qWait(100);
-  EXPECT_FALSE(frame.isVisible());
+  EXPECT_FALSE(window.frame.isVisible());
 }
 
 // The program itself, started as a user starts it.
