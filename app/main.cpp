@@ -2,6 +2,7 @@
 // a command the command line, which needs no display.
 #include <QApplication>
 #include <QLocale>
+#include <optional>
 
 #include "caption/caption_frame.h"
 #include "cli/command_line.h"
@@ -12,6 +13,7 @@
 #include "platform/desktop_url_opener.h"
 #include "platform/lock_file_instance_lock.h"
 #include "platform/message_box_dialogs.h"
+#include "platform/no_display.h"
 #include "platform/program_shortcut_folder.h"
 #include "platform/qt_translations.h"
 #include "platform/services.h"
@@ -26,7 +28,10 @@ int main(int argc, char* argv[]) {
   ortivo::IgnoreFileSizeSignal();
   if (argc > 1) return ortivo::CommandLineMain(argc, argv);
 
+  if (!ortivo::DisplayNamed()) return ortivo::ReportNoDisplay();
+  std::optional<ortivo::NoDisplayExit> noDisplay(std::in_place);
   QApplication application(argc, argv);
+  noDisplay.reset();
   QApplication::setApplicationName(QStringLiteral("ortivo"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.ortivo"));
   ortivo::InstallQtRussian(application);
