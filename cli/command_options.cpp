@@ -138,10 +138,11 @@ constexpr std::array<OptionDefinition, 19> Options = {{
      "day: text — строки окна (по умолчанию), json — JSON Lines, csv — таблица; year: html — "
      "страница отчета (по умолчанию), csv — таблица, ics — календарь, svg — рисунок года",
      Both,
-     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
-       o.format = v;
-       return std::nullopt;
-     }},
+     [](CommandOptions& o, const std::string& v) -> std::
+                                                     optional<std::string> {
+                                                       o.format = v;
+                                                       return std::nullopt;
+                                                     }},
     {"output", 'o', "ФАЙЛ",
      "куда писать; «-» — стандартный вывод (по умолчанию: страница — в папку Ortivo, прочее — на "
      "стандартный вывод)",
