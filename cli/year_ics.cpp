@@ -19,7 +19,6 @@ namespace {
 constexpr char LineEnd[] = "\r\n";
 constexpr std::size_t FoldAt = 75;  // octets of a content line, its line end not counted
 constexpr char Point = '.';
-constexpr int SecondsPerMinute = 60;
 
 class Calendar {
  public:
