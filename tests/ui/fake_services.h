@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 #include <vector>
 
 #include "platform/clock.h"
@@ -42,8 +43,12 @@ class FixedClock : public Clock {
 
 class RecordingUrlOpener : public UrlOpener {
  public:
-  void open(const QUrl& url) override { opened.push_back(url); }
+  void open(const QUrl& url, std::function<void()> failed) override {
+    opened.push_back(url);
+    if (fails) failed();
+  }
   std::vector<QUrl> opened;
+  bool fails = false;  // as a desktop without a browser
 };
 
 class FakeInstanceLock : public InstanceLock {
