@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-
 namespace ortivo {
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {

@@ -281,8 +281,7 @@ void Form1::StartGreeting() {
 
 void Form1::GreetingTick() {
   ++greetingTicks_;
-  if (greetingTicks_ == FirstGreetingTick)
-    statusLine_->announce(QString::fromUtf8(GreetingText));
+  if (greetingTicks_ == FirstGreetingTick) statusLine_->announce(QString::fromUtf8(GreetingText));
   if (greetingTicks_ == LastGreetingTick) {
     statusLine_->hide();
     greetingTimer_->stop();
@@ -390,11 +389,11 @@ void Form1::warnIfOutOfRange(const InputField& changed) {
 
 void Form1::openCoordinatesPage() {
   const QPointer<Form1> self(this);
-  OpenCoordinatesPage(services_.coordinatesPage, services_.shortcutFolder, services_.urlOpener,
-                      [self] {
-                        if (self) self->showFailure(
-                            CoordinatesPageFailure(self->services_.coordinatesPage).toStdString());
-                      });
+  OpenCoordinatesPage(
+      services_.coordinatesPage, services_.shortcutFolder, services_.urlOpener, [self] {
+        if (self)
+          self->showFailure(CoordinatesPageFailure(self->services_.coordinatesPage).toStdString());
+      });
 }
 
 void Form1::unloadAboutBox() {

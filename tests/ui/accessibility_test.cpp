@@ -7,7 +7,6 @@
 #include <QPointer>
 
 #include "ui/picture_names.h"
-
 #include "window_fixture.h"
 
 namespace ortivo {
@@ -126,8 +125,8 @@ TEST_F(AccessibilityTest, TheResultLinesAreInReadingOrderTheRisingLineANotificat
     if (!lines.contains(line->object()->objectName())) continue;
     inOrder << line->object()->objectName();
     // The rising line, which also carries the messages, is announced whenever it is written.
-    EXPECT_EQ(line->role(), inOrder.size() == 1 ? QAccessible::Notification
-                                                : QAccessible::StaticText);
+    EXPECT_EQ(line->role(),
+              inOrder.size() == 1 ? QAccessible::Notification : QAccessible::StaticText);
     EXPECT_EQ(line->text(QAccessible::Name), static_cast<QLabel*>(line->object())->text());
   }
   EXPECT_EQ(inOrder, lines);
@@ -148,8 +147,9 @@ TEST_F(AccessibilityTest, EmptyResultLinesAreNotInTheTree) {
     return found;
   };
   EXPECT_EQ(linesInTree(), QStringList());
-  EXPECT_EQ(Accessible(label(ResultLine::Setting))->parent()->indexOfChild(
-                Accessible(label(ResultLine::Setting))),
+  EXPECT_EQ(Accessible(label(ResultLine::Setting))
+                ->parent()
+                ->indexOfChild(Accessible(label(ResultLine::Setting))),
             -1);
   typeAndCompute(MurmanskDecember);  // a polar night: its line, the others empty
   ASSERT_FALSE(linesInTree().isEmpty());
@@ -164,9 +164,8 @@ TEST_F(AccessibilityTest, EmptyResultLinesAreNotInTheTree) {
 
 TEST_F(AccessibilityTest, TheWindowIsAFrameAndThePicturesAreImagesNamedFromWhatTheyShow) {
   EXPECT_EQ(Accessible(form.get())->role(), QAccessible::Window);
-  for (const Picture picture : {Picture::DayBanner, Picture::NightBanner,
-                                Picture::TwilightPenguins, Picture::AboutPressed,
-                                Picture::ExitPressed, Picture::Portrait}) {
+  for (const Picture picture : {Picture::DayBanner, Picture::NightBanner, Picture::TwilightPenguins,
+                                Picture::AboutPressed, Picture::ExitPressed, Picture::Portrait}) {
     EXPECT_EQ(role(picture), QAccessible::Graphic) << ObjectName(picture);
     EXPECT_EQ(name(picture), QString::fromUtf8(PictureName(picture).data(),
                                                qsizetype(PictureName(picture).size())))
