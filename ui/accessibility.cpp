@@ -4,8 +4,6 @@
 
 #include "caption/caption_frame.h"
 #include "ui/about_box.h"
-#include "ui/announced_label.h"
-#include "ui/announced_label_accessible.h"
 #include "ui/clickable_label.h"
 #include "ui/form1.h"
 #include "ui/pressable_accessible.h"
@@ -27,7 +25,6 @@ QAccessibleInterface* WindowInterfaces(const QString&, QObject* object) {
     return new PressableAccessible(
         link, QAccessible::Link, [] { return true; }, [link] { link->click(); });
   }
-  if (auto* line = qobject_cast<AnnouncedLabel*>(object)) return new AnnouncedLabelAccessible(line);
   if (auto* form = qobject_cast<Form1*>(object)) return new WindowAccessible(form);
   if (auto* box = qobject_cast<AboutBox*>(object)) {
     return new QAccessibleWidget(box, QAccessible::Dialog);

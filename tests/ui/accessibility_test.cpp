@@ -113,7 +113,7 @@ QStringList ResultLinesInReadingOrder() {
   return lines;
 }
 
-TEST_F(AccessibilityTest, TheResultLinesAreInReadingOrderTheRisingLineANotification) {
+TEST_F(AccessibilityTest, TheResultLinesAreLabelsInReadingOrder) {
   typeAndCompute(MoscowDecember);
   const QStringList lines = ResultLinesInReadingOrder();
   QAccessibleInterface* window = Accessible(form.get());
@@ -124,9 +124,7 @@ TEST_F(AccessibilityTest, TheResultLinesAreInReadingOrderTheRisingLineANotificat
     EXPECT_EQ(line->parent()->object(), form.get());
     if (!lines.contains(line->object()->objectName())) continue;
     inOrder << line->object()->objectName();
-    // The rising line, which also carries the messages, is announced whenever it is written.
-    EXPECT_EQ(line->role(),
-              inOrder.size() == 1 ? QAccessible::Notification : QAccessible::StaticText);
+    EXPECT_EQ(line->role(), QAccessible::StaticText);
     EXPECT_EQ(line->text(QAccessible::Name), static_cast<QLabel*>(line->object())->text());
   }
   EXPECT_EQ(inOrder, lines);
