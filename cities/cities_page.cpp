@@ -21,7 +21,7 @@ label { font-weight: bold; }
 input[type=search] { font: inherit; width: 20em; max-width: 100%; padding: 0.2em 0.4em; }
 table { border-collapse: separate; border-spacing: 0; margin-top: 0.5em; }
 th, td { border-right: 1px solid #808080; border-bottom: 1px solid #808080; padding: 0.15em 0.5em; }
-tr > :first-child { border-left: 1px solid #808080; }
+tbody tr > :first-child, thead tr:first-child > :first-child { border-left: 1px solid #808080; }
 thead tr:first-child > * { border-top: 1px solid #808080; }
 thead { position: sticky; top: 0; z-index: 1; }
 th { background: #e0e8ff; white-space: nowrap; }
@@ -30,7 +30,9 @@ td.l { text-align: center; }
 tbody tr:nth-child(even) { background: #f4f4f4; }
 @media (max-width: 600px) {
   body { margin: 0.5em; }
-  th, td { padding: 0.1em 0.25em; }
+  table { font-size: 0.72em; }
+  th { white-space: normal; }
+  th, td { padding: 0.1em 0.2em; }
 }
 </style>
 </head>
