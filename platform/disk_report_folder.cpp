@@ -8,13 +8,7 @@
 
 namespace ortivo {
 
-std::string DefaultReportFolder() {
-#ifdef _WIN32
-  return "C:\\Ortivo\\";
-#else
-  return QDir::homePath().toStdString() + "/Ortivo/";
-#endif
-}
+std::string DefaultReportFolder() { return QDir::homePath().toStdString() + "/Ortivo/"; }
 
 DiskReportFolder::DiskReportFolder(std::string path) : path_(std::move(path)) {}
 

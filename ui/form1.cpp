@@ -17,6 +17,8 @@
 #include "platform/dialogs.h"
 #include "platform/instance_lock.h"
 #include "platform/keyboard_layout.h"
+#include "present/layout_units.h"
+#include "present/window_layout.h"
 #include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/accessible_names.h"
@@ -26,15 +28,12 @@
 #include "ui/coordinates_link.h"
 #include "ui/enter_key.h"
 #include "ui/fonts.h"
-#include "ui/form1_layout.h"
 #include "ui/framed_push_button.h"
 #include "ui/input_field.h"
 #include "ui/label_text.h"
 #include "ui/lifebuoy.h"
 #include "ui/picture_button.h"
-#include "ui/picture_names.h"
 #include "ui/svg_picture.h"
-#include "ui/units.h"
 #include "ui/utf8.h"
 #include "ui/widget_colours.h"
 #include "ui/window_placement.h"
@@ -43,7 +42,6 @@ namespace ortivo {
 
 namespace {
 
-constexpr char Title[] = "Лоцбук \"Румбель - 2008\"";
 constexpr char SecondInstanceText[] = "Гром и молния!\nПрограмма уже на борту!";
 constexpr char LeaveQuestion[] = "Хотите сойти с борта ?";
 constexpr char GreetingText[] = "Желаю удачи!";
@@ -55,8 +53,6 @@ constexpr std::int16_t LastGreetingTick = 2;
 // bottom edge from left to right.
 constexpr Picture PictureFocusOrder[] = {Picture::ReportButton, Picture::AboutButton,
                                          Picture::ExitButton};
-
-const QColor NoticeBlue(0, 0, 255);
 
 constexpr Qt::WindowFlags TopLevelFlags = Qt::Window | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -70,8 +66,8 @@ Form1::Form1(const Services& services, QWidget* parent)
       reportRun_(services.reportFolder, services.reportFile) {
   InstallFontSubstitutes();
   InstallAccessibleInterfaces();
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString::fromUtf8(Title));
+  setObjectName(FromUtf8(WindowObjectName));
+  setWindowTitle(FromUtf8(WindowTitle));
   setWindowIcon(LifebuoyIcon());
   setFixedSize(Pixels(ClientWidth), Pixels(ClientHeight));
   setFont(DialogFont());  // the window's default font, which the input fields take
@@ -113,7 +109,7 @@ QLabel* Form1::createLabel(const LabelSpec& entry, const QCursor& pointer, bool 
   }
   label->setObjectName(FromUtf8(entry.name));
   label->setFont(ProgramFont(entry.font));
-  SetTextColour(*label, entry.colour);
+  SetTextColour(*label, ColourOf(entry.colour));
   if (!entry.toolTip.empty()) label->setToolTip(FromUtf8(entry.toolTip));
   label->move(Pixels(entry.left), Pixels(entry.top));
   SetLabelText(*label, FromUtf8(entry.text));
@@ -160,7 +156,7 @@ void Form1::createMakerNotice() {
   auto* notice = new QLabel(FromUtf8(MakerNotice), this);
   notice->setObjectName(FromUtf8(MakerNoticeName));
   notice->setFont(ProgramFont(MakerNoticeFont));
-  SetTextColour(*notice, NoticeBlue);
+  SetTextColour(*notice, ColourOf(MakerNoticeColour));
   notice->setAlignment(Qt::AlignCenter);
   notice->setWordWrap(true);
   notice->setGeometry(Pixels(MakerNoticeLeft), Pixels(MakerNoticeTop),
@@ -172,7 +168,8 @@ void Form1::createMakerNotice() {
 // of the table, so a pressed face lies over its button and the portrait over everything.
 void Form1::createPictures(const QCursor& pointer) {
   for (const PictureSpec& entry : Form1Pictures()) {
-    auto* image = new SvgPicture(FromUtf8(entry.resource), QSize(entry.width, entry.height), this);
+    auto* image = new SvgPicture(QStringLiteral(":/pictures/") + FromUtf8(entry.file),
+                                 QSize(entry.width, entry.height), this);
     // A button first, before anything asks what the picture is: its accessible interface is made
     // on the first question.
     if (entry.clickable) image->makeButton(FromUtf8(entry.toolTip), true);
@@ -180,7 +177,7 @@ void Form1::createPictures(const QCursor& pointer) {
     if (entry.picture == Picture::ReportInactive) {
       image->makeButton(FromUtf8(SpecOf(Picture::ReportButton).toolTip), false);
     }
-    if (!image->isButton()) image->setAccessibleName(FromUtf8(PictureName(entry.picture)));
+    if (!image->isButton()) image->setAccessibleName(FromUtf8(entry.description));
     image->setObjectName(FromUtf8(entry.name));
     image->move(Pixels(entry.left), Pixels(entry.top));
     if (!entry.toolTip.empty()) image->setToolTip(FromUtf8(entry.toolTip));
@@ -259,7 +256,7 @@ void Form1::ShowDayEvents(const DayNumbers& numbers, const DayEvents& events,
 
 void Form1::ClearResults() {
   for (const ResultLine which : ResultLines) SetLineText(line(which), QString());
-  for (const Picture result : ResultPanelPictures) {
+  for (const Picture result : ResultPictures) {
     setPictureVisible(result, SpecOf(result).shownAtStart);
   }
 }

@@ -1,18 +1,18 @@
-#include "ui/form1_layout.h"
+#include "present/window_layout.h"
 
 #include "input/field_rules.h"
-#include "ui/result_panel.h"
+#include "present/result_panel.h"
 
 namespace ortivo {
 
 namespace {
 
-constexpr QColor Black(0, 0, 0);
-constexpr QColor Blue(0, 0, 255);
-constexpr QColor RisingBlue(0, 0, 192);
-constexpr QColor Navy(0, 0, 128);
-constexpr QColor Maroon(64, 0, 0);
-constexpr QColor Teal(0, 128, 128);
+constexpr Rgb Black = 0x000000;
+constexpr Rgb Blue = 0x0000FF;
+constexpr Rgb RisingBlue = 0x0000C0;
+constexpr Rgb Navy = 0x000080;
+constexpr Rgb Maroon = 0x400000;
+constexpr Rgb Teal = 0x008080;
 
 std::string_view CaptionOf(Field field) { return RuleOf(field).caption; }
 
@@ -42,25 +42,26 @@ static_assert(InControlOrder(ResultLineLabels, &ResultLineSpec::line));
 // The pictures, in the order of Picture; created in this order, so a pressed face lies over its
 // button and the portrait over everything.
 constexpr std::array<PictureSpec, PictureCount> Pictures = {{
-    {Picture::DayBanner, "Image1", ":/pictures/day_banner.svg", 960, 4080, 560, 36, true, "",
-     false},
-    {Picture::NightBanner, "Image2", ":/pictures/night_banner.svg", 960, 4080, 560, 36, false, "",
-     false},
-    {Picture::AboutButton, "Image3", ":/pictures/about_fish.svg", 240, 6000, 50, 43, true,
+    {Picture::DayBanner, "Image1", "day_banner.svg", 960, 4080, 560, 36, true, "", false,
+     "Синее море, острова с пальмами и низкое солнце"},
+    {Picture::NightBanner, "Image2", "night_banner.svg", 960, 4080, 560, 36, false, "", false,
+     "Ночное море, острова с пальмами, солнца нет"},
+    {Picture::AboutButton, "Image3", "about_fish.svg", 240, 6000, 50, 43, true,
      "Справка \"О программе\"", true},
-    {Picture::ExitButton, "Image4", ":/pictures/exit_fish.svg", 9480, 6000, 50, 43, true,
-     "Сход с борта", true},
-    {Picture::ExitPressed, "Image5", ":/pictures/exit_pressed_shark.svg", 9360, 6000, 60, 38, false,
-     "", false},
-    {Picture::AboutPressed, "Image6", ":/pictures/about_pressed_shark.svg", 120, 6000, 60, 38,
-     false, "", false},
-    {Picture::TwilightPenguins, "Image7", ":/pictures/twilight_penguins.svg", 6600, 3480, 217, 138,
-     false, "", false},
-    {Picture::ReportButton, "Image8", ":/pictures/report_seagull.svg", 7800, 2880, 43, 31, true,
+    {Picture::ExitButton, "Image4", "exit_fish.svg", 9480, 6000, 50, 43, true, "Сход с борта",
+     true},
+    {Picture::ExitPressed, "Image5", "exit_pressed_shark.svg", 9360, 6000, 60, 38, false, "", false,
+     "Акула с открытой пастью в волнах"},
+    {Picture::AboutPressed, "Image6", "about_pressed_shark.svg", 120, 6000, 60, 38, false, "",
+     false, "Акула с открытой пастью в волнах"},
+    {Picture::TwilightPenguins, "Image7", "twilight_penguins.svg", 6600, 3480, 217, 138, false, "",
+     false, "Три танцующих пингвина"},
+    {Picture::ReportButton, "Image8", "report_seagull.svg", 7800, 2880, 43, 31, true,
      "Расчет данных до конца года с записью в файл", true},
-    {Picture::ReportInactive, "Image9", ":/pictures/report_seagull_inactive.svg", 7800, 2880, 43,
-     31, false, "", false},
-    {Picture::Portrait, "Image10", ":/pictures/portrait.svg", 0, 0, 90, 120, false, "", false},
+    {Picture::ReportInactive, "Image9", "report_seagull_inactive.svg", 7800, 2880, 43, 31, false,
+     "", false},
+    {Picture::Portrait, "Image10", "portrait.svg", 0, 0, 90, 120, false, "", false,
+     "Портрет штурмана в фуражке на фоне моря"},
 }};
 static_assert(InControlOrder(Pictures, &PictureSpec::picture));
 
