@@ -1,8 +1,8 @@
 """What the screen reader Orca says while the window is used from the keyboard alone.
 
 Starts Orca with a preferences folder of its own and its debug log, then presses Compute on
-empty fields twice, types Moscow, writes the year report with the seagull, computes the day and
-leaves through the exit fish; each step waits until Orca has said what it should. The spoken
+empty fields twice, types Moscow, writes the year report with the seagull, computes the day,
+opens and closes the about box and leaves through the exit fish; each step waits until Orca has said what it should. The spoken
 texts are the log's SPEECH OUTPUT lines: the log shows them whether or not a speech server
 answers. Every wait polls with a bounded timeout.
 
@@ -30,6 +30,11 @@ MoscowRising = "Восход солнца в 8 час 53 мин"
 LeaveQuestion = "Хотите сойти с борта ?"
 ClockStart = "Время "
 Notification = "уведомление "  # the role Orca names before a notification's text
+AboutFish = 'Справка "О программе"'
+AboutBoxTitle = 'ЛБ "Румбель-2008"'
+DialogRole = "диалог"
+AboutHeading = "Расчет восхода и захода Солнца"
+AboutTextStart = "В данной автономной программе вы сможете вычислить восход и заход Солнца"
 
 # Orca's log line of a spoken text: SPEECH OUTPUT: 'text' followed by the voice.
 Spoken = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
@@ -100,6 +105,12 @@ def keys(*names):
 
 def typed(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+
+
+def visible_windows(name):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                           capture_output=True, text=True)
+    return found.stdout.split()
 
 
 def expect(condition, message):
@@ -175,10 +186,24 @@ def check(log):
     log.show(MoscowRising)
     expect(len(said) == 1, "the rising line heard as %r" % said)
 
-    # Leave through the exit fish: Tab over the eight fields behind Compute, the link and the
-    # seagull, which the result hides, to the about fish and on.
+    # The about fish: Tab over the eight fields behind Compute, the link and the seagull, which
+    # the result hides. The box is a dialog, whose texts Orca reads as it opens; Escape closes it.
+    arrived = focus_on(AboutFish)
+    keys(*["Tab"] * 10)
+    arrived()
+    keys("Return")
+    heard(AboutBoxTitle + " " + DialogRole + " " + AboutHeading + " " + AboutTextStart)
+    log.show(AboutTextStart)
+    keys("Escape")
+    wait_for("the about box to close", lambda: not visible_windows(AboutBoxTitle))
+    # With no window manager on this desktop, the main window gets the focus back as a window
+    # manager would give it.
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", Title, "windowfocus"],
+                   check=True)
+
+    # Leave through the exit fish.
     arrived = focus_on("Сход с борта")
-    keys(*["Tab"] * 11)
+    keys("Tab")
     arrived()
     keys("Return")
     heard(LeaveQuestion)
