@@ -130,9 +130,16 @@ CityRows ReadCityRows(std::string_view zoneTable, const std::filesystem::path& z
   const std::size_t principalPlaces = result.rows.size();
 
   if (named) {
+    // Each city with its Russian name and the principal place it stands at, if any.
+    struct Candidate {
+      const NamedPlace* place;
+      std::string russian;
+      std::optional<std::size_t> at;  // the principal place within SamePlaceKm, the nearest
+      double km = 0;
+    };
+    std::vector<Candidate> candidates;
     for (const NamedPlace& place : named->places) {
-      const std::optional<std::string> russian =
-          named->russian.translate(place.name, place.context);
+      std::optional<std::string> russian = named->russian.translate(place.name, place.context);
       if (!russian) {
         ++result.withoutRussianName;
         continue;
@@ -141,36 +148,57 @@ CityRows ReadCityRows(std::string_view zoneTable, const std::filesystem::path& z
         ++result.withImpossiblePosition;
         continue;
       }
-      const FieldCoordinates position = RoundedCoordinates(place.latitude, place.longitude);
-      // The zone's principal place, by another name and a finer position.
-      CityRow* principal = nullptr;
-      for (std::size_t i = 0; i < principalPlaces && principal == nullptr; ++i) {
-        CityRow& row = result.rows[i];
+      Candidate candidate{&place, std::move(*russian), std::nullopt, SamePlaceKm};
+      for (std::size_t i = 0; i < principalPlaces; ++i) {
         const ZoneLine& line = table.lines[i];
         if (std::find(line.countries.begin(), line.countries.end(), place.country) ==
             line.countries.end()) {
           continue;
         }
-        if (DistanceKm(SignedLatitude(row.coordinates.latitude),
-                       SignedDegrees(row.coordinates.longitude), place.latitude,
-                       place.longitude) < SamePlaceKm) {
-          principal = &row;
+        const double km =
+            DistanceKm(SignedLatitude(line.coordinates.latitude),
+                       SignedDegrees(line.coordinates.longitude), place.latitude, place.longitude);
+        if (km < candidate.km) {
+          candidate.at = i;
+          candidate.km = km;
         }
       }
-      if (principal != nullptr) {
-        principal->city = *russian;
-        principal->coordinates = position;
+      candidates.push_back(std::move(candidate));
+    }
+    // The city nearest a principal place is that place: one row, with the city's name and
+    // position and the zone's time.
+    std::vector<const Candidate*> nearest(principalPlaces, nullptr);
+    for (const Candidate& candidate : candidates) {
+      if (!candidate.at) continue;
+      const Candidate*& held = nearest[*candidate.at];
+      if (held == nullptr || candidate.km < held->km) held = &candidate;
+    }
+    for (const Candidate& candidate : candidates) {
+      const NamedPlace& place = *candidate.place;
+      const FieldCoordinates position = RoundedCoordinates(place.latitude, place.longitude);
+      if (candidate.at && nearest[*candidate.at] == &candidate) {
+        result.rows[*candidate.at].city = candidate.russian;
+        result.rows[*candidate.at].coordinates = position;
         continue;
       }
-      // A hint for a whole country that keeps several times says nothing of this city's.
-      const std::optional<int> offset =
-          place.zoneHint.empty() ? std::nullopt : offsetOf(place.zoneHint);
-      if (!offset || (place.hintOfCountry && countryOffsets[place.country].size() > 1)) {
+      // A city beside a principal place keeps its time; elsewhere the file's hint tells, unless
+      // it is the hint of a whole country that keeps several times.
+      std::string zone;
+      std::optional<int> offset;
+      if (candidate.at) {
+        zone = result.rows[*candidate.at].zone;
+        offset = result.rows[*candidate.at].offsetMinutes;
+      } else if (!place.zoneHint.empty() &&
+                 !(place.hintOfCountry && countryOffsets[place.country].size() > 1)) {
+        zone = place.zoneHint;
+        offset = offsetOf(zone);
+      }
+      if (!offset) {
         ++result.withoutZone;
         continue;
       }
       result.rows.push_back(CityRow{
-          names.countryName(place.country), *russian, place.zoneHint, position, *offset, {}});
+          names.countryName(place.country), candidate.russian, zone, position, *offset, {}});
     }
   }
 

@@ -183,5 +183,32 @@ TEST_F(NamedRowsTest, ACityWithoutARussianNameIsLeftOut) {
   EXPECT_EQ(rows.rows[0].zone, "America/Vancouver");  // the hint of its state: no zone of its own
 }
 
+// Two cities beside one principal place: the nearer is that place, the other a row of its own on
+// the place's time, though its hint is only its country's and the country keeps several times.
+TEST_F(NamedRowsTest, TheNearestCityIsThePrincipalPlaceAndItsNeighbourKeepsItsTime) {
+  const std::vector<NamedPlace> places = {
+      {"RU", "Khimki", "", 55.89, 37.44, "Europe/Moscow", true},
+      {"RU", "Moscow", "", 55.752222, 37.615556, "Europe/Moscow", true},
+  };
+  const MessageCatalog russian =
+      *MessageCatalog::Read(MoFile({{"Moscow", "Москва"}, {"Khimki", "Химки"}}));
+  const CityRows rows = ReadCityRows(
+      "RU\t+554521+0373704\tEurope/Moscow\n"
+      "RU\t+4310+13156\tAsia/Vladivostok\n",
+      ORTIVO_ZONEINFO_DIR, names, NamedPlaces{places, russian});
+  ASSERT_EQ(rows.error, "");
+  ASSERT_EQ(rows.rows.size(), 3u);
+  const CityRow* moscow = row(rows, "Москва");
+  const CityRow* khimki = row(rows, "Химки");
+  ASSERT_NE(moscow, nullptr);
+  ASSERT_NE(khimki, nullptr);
+  EXPECT_EQ(moscow->zone, "Europe/Moscow");
+  EXPECT_EQ(moscow->coordinates, (FieldCoordinates{{55, 45, 'N'}, {37, 37, 'E'}}));
+  EXPECT_EQ(khimki->zone, "Europe/Moscow");
+  EXPECT_EQ(khimki->entry, (ZoneFieldEntry{3, 0, 0}));
+  EXPECT_EQ(khimki->coordinates, (FieldCoordinates{{55, 53, 'N'}, {37, 26, 'E'}}));
+  EXPECT_EQ(rows.withoutZone, 0);
+}
+
 }  // namespace
 }  // namespace ortivo
