@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/day_kind.h"
-#include "engine/julian.h"
 #include "files/disk_report_folder.h"
 #include "files/file_report_sink.h"
 #include "input/observer_reading.h"

@@ -7,47 +7,39 @@
 #include <clocale>
 #include <string>
 
+#include "tests/present/hand_made_day.h"
+
 namespace ortivo {
 namespace {
 
+using test::December15;
+
+// The hand-made day with its twilights' minutes after the setting and its culmination.
 DayEvents ShortWinterDay() {
-  DayEvents e;
-  e.rise = {8, 53, EventDay::TheDay};
-  e.set = {15, 56, EventDay::TheDay};
-  e.dayLength = {7, 3};
-  e.transit = {12, 25, EventDay::TheDay};
-  e.civil = {{8, 6, EventDay::TheDay}, {16, 43, EventDay::TheDay}, 47, 47, false};
-  e.nautical = {{7, 18, EventDay::TheDay}, {17, 31, EventDay::TheDay}, 95, 48, false};
-  e.astronomical = {{6, 32, EventDay::TheDay}, {18, 17, EventDay::TheDay}, 141, 46, false};
-  e.declinationAtRise = -23.28;
-  e.risingAzimuth = 134.61;
+  DayEvents e = test::OrdinaryDay();
+  e.civil.minutesAfterSetting = 47;
+  e.nautical.minutesAfterSetting = 95;
+  e.astronomical.minutesAfterSetting = 141;
   e.culmination = Culmination{10.97, Transit::Upper};
   return e;
-}
-
-DayNumbers December15() {
-  DayNumbers n;
-  n.dayOfYear = 349;
-  n.julianNoon = 2455181;
-  return n;
 }
 
 TEST(DayJson, AnOrdinaryDayWithEveryFieldInOrder) {
   EXPECT_EQ(
       DayJson(ShortWinterDay(), December15()),
       "{\"astronomical\":{\"allNight\":false,\"begin\":{\"dayOffset\":0,\"hour\":6,\"minute\":32},"
-      "\"end\":{\"dayOffset\":0,\"hour\":18,\"minute\":17},\"length\":46,"
+      "\"end\":{\"dayOffset\":0,\"hour\":18,\"minute\":1},\"length\":46,"
       "\"minutesAfterSetting\":141},\"azimuth\":134.61,"
-      "\"civil\":{\"allNight\":false,\"begin\":{\"dayOffset\":0,\"hour\":8,\"minute\":6},"
+      "\"civil\":{\"allNight\":false,\"begin\":{\"dayOffset\":0,\"hour\":8,\"minute\":10},"
       "\"end\":{\"dayOffset\":0,\"hour\":16,\"minute\":43},\"length\":47,"
       "\"minutesAfterSetting\":47},\"culmination\":{\"altitude\":10.97,\"transit\":\"upper\"},"
-      "\"dayLength\":{\"hours\":7,\"minutes\":3},\"dayOfYear\":349,\"declination\":-23.28,"
+      "\"dayLength\":{\"hours\":7,\"minutes\":0},\"dayOfYear\":349,\"declination\":-23.28,"
       "\"julianDate\":2455181,\"kind\":\"ordinary\","
       "\"nautical\":{\"allNight\":false,\"begin\":{\"dayOffset\":0,\"hour\":7,\"minute\":18},"
       "\"end\":{\"dayOffset\":0,\"hour\":17,\"minute\":31},\"length\":48,"
-      "\"minutesAfterSetting\":95},\"rise\":{\"dayOffset\":0,\"hour\":8,\"minute\":53},"
+      "\"minutesAfterSetting\":95},\"rise\":{\"dayOffset\":0,\"hour\":8,\"minute\":5},"
       "\"set\":{\"dayOffset\":0,\"hour\":15,\"minute\":56},"
-      "\"transit\":{\"dayOffset\":0,\"hour\":12,\"minute\":25}}");
+      "\"transit\":{\"dayOffset\":0,\"hour\":12,\"minute\":9}}");
 }
 
 // A twilight that lasts all night has no begin, end, minutes or length; the mirrored times the
