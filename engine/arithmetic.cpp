@@ -20,8 +20,8 @@ constexpr double WholeDigitsLimit = 1e15;  // whole numbers below it have at mos
 // decimal point stays a period.
 std::string GeneralDigits(double value, char* buffer, std::size_t size) {
 #if defined(__cpp_lib_to_chars)
-  const std::to_chars_result written = std::to_chars(
-      buffer, buffer + size, value, std::chars_format::general, MaxSignificantDigits);
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + size, value, std::chars_format::general, MaxSignificantDigits);
   return std::string(buffer, written.ptr);
 #else
   std::snprintf(buffer, size, "%.*g", MaxSignificantDigits, value);

@@ -15,8 +15,8 @@ namespace {
 TEST(AzimuthGrid, TableHoldsTheWalkedAnglesBitForBit) {
   const AzimuthGridTable& grid = AzimuthGrid();
   const auto matches = [&grid](std::size_t k, double angle) {
-    return k < grid.angles.size() && std::bit_cast<std::uint64_t>(grid.angles[k]) ==
-                                         std::bit_cast<std::uint64_t>(angle);
+    return k < grid.angles.size() &&
+           std::bit_cast<std::uint64_t>(grid.angles[k]) == std::bit_cast<std::uint64_t>(angle);
   };
   std::size_t count = 0;
   std::size_t nearestZero = 0;
