@@ -2,6 +2,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+WASM_BUILD ?= $(BUILD)/wasm
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
@@ -13,7 +14,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:chec
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
-.PHONY: deps configure build run test test-asan fuzz bench install package clean format check-format
+.PHONY: deps configure build web run test test-asan fuzz bench install package clean format check-format
 
 deps:
 	./scripts/install-deps
@@ -24,11 +25,18 @@ configure: deps
 build: configure
 	cmake --build $(BUILD)
 
+# The browser page, compiled with emscripten into $(BUILD)/web (index.html). Debian's emscripten
+# runs its JavaScript tools with node and finds its modules there.
+web: deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DORTIVO_WEB_OUTPUT=$(CURDIR)/$(BUILD)/web
+	NODE_PATH=/usr/share/nodejs cmake --build $(WASM_BUILD)
+
 run: build
 	./$(BUILD)/app/ortivo
 
 # The normal build's tests first, then the whole suite under the sanitizers, then a fuzz pass.
-test: build
+test: build web
 	./scripts/check-format
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
