@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/instance_lock.h"
 #include "platform/keyboard_layout.h"
+#include "present/window_texts.h"
 #include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/accessible_names.h"
@@ -42,11 +43,7 @@ namespace {
 
 constexpr char Title[] = "Лоцбук \"Румбель - 2008\"";
 constexpr char SecondInstanceText[] = "Гром и молния!\nПрограмма уже на борту!";
-constexpr char LeaveQuestion[] = "Хотите сойти с борта ?";
-constexpr char GreetingText[] = "Желаю удачи!";
 constexpr int TickInterval = 1000;  // ms
-constexpr std::int16_t FirstGreetingTick = 1;
-constexpr std::int16_t LastGreetingTick = 2;
 
 // After the fields in the Tab order: the coordinates link, the seagull, then the two fish along the
 // bottom edge from left to right.
@@ -266,9 +263,9 @@ void Form1::StartGreeting() {
 
 void Form1::GreetingTick() {
   ++greetingTicks_;
-  if (greetingTicks_ == FirstGreetingTick)
-    SetAnnouncedText(*statusLine_, QString::fromUtf8(GreetingText));
-  if (greetingTicks_ == LastGreetingTick) {
+  const GreetingStep step = GreetingStepAt(greetingTicks_);
+  if (step.text) SetAnnouncedText(*statusLine_, FromUtf8(*step.text));
+  if (step.stop) {
     statusLine_->hide();
     greetingTimer_->stop();
   }
@@ -290,7 +287,7 @@ void Form1::OpenAboutBox() {
 }
 
 void Form1::AskToLeave() {
-  if (services_.dialogs.askYesNo(window(), QString::fromUtf8(LeaveQuestion))) window()->close();
+  if (services_.dialogs.askYesNo(window(), FromUtf8(LeaveQuestion))) window()->close();
 }
 
 FieldTexts Form1::fieldTexts() const {
