@@ -8,7 +8,7 @@
 #include "input/input_effects.h"
 #include "input/observer_reading.h"
 #include "ui/accessible_names.h"
-#include "ui/result_panel.h"
+#include "present/result_panel.h"
 #include "web/api/page_report.h"
 #include "web/api/values.h"
 
