@@ -25,11 +25,12 @@ configure: deps
 build: configure
 	cmake --build $(BUILD)
 
-# The browser page, compiled with emscripten into $(BUILD)/web (index.html). Debian's emscripten
-# runs its JavaScript tools with node and finds its modules there.
-web: deps
+# The browser page, compiled with emscripten into $(BUILD)/web (index.html), with the page of city
+# coordinates of the native build. Debian's emscripten runs its JavaScript tools with node and
+# finds its modules there.
+web: build
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-		-DORTIVO_WEB_OUTPUT=$(CURDIR)/$(BUILD)/web
+		-DORTIVO_WEB_OUTPUT=$(CURDIR)/$(BUILD)/web -DORTIVO_CITIES_PAGE=$(CURDIR)/$(BUILD)/app/cities.html
 	NODE_PATH=/usr/share/nodejs cmake --build $(WASM_BUILD)
 
 run: build

@@ -82,8 +82,8 @@ std::string DayJson(const DayEvents& e, const DayNumbers& numbers) {
       .add("astronomical", timedOrNull(TwilightJson(e.astronomical)))
       .add("azimuth", timedOrNull(Number(e.risingAzimuth)))
       .add("civil", timedOrNull(TwilightJson(e.civil)))
-      .add("culmination", timed && e.culmination ? CulminationJson(*e.culmination)
-                                                 : std::string(Null))
+      .add("culmination",
+           timed && e.culmination ? CulminationJson(*e.culmination) : std::string(Null))
       .add("dayLength", timedOrNull(Object()
                                         .add("hours", Number(e.dayLength.hours))
                                         .add("minutes", Number(e.dayLength.minutes))

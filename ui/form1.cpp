@@ -44,11 +44,6 @@ namespace {
 constexpr char SecondInstanceText[] = "Гром и молния!\nПрограмма уже на борту!";
 constexpr int TickInterval = 1000;  // ms
 
-// After the fields in the Tab order: the coordinates link, the seagull, then the two fish along the
-// bottom edge from left to right.
-constexpr Picture PictureFocusOrder[] = {Picture::ReportButton, Picture::AboutButton,
-                                         Picture::ExitButton};
-
 constexpr Qt::WindowFlags TopLevelFlags = Qt::Window | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;

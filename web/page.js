@@ -286,25 +286,29 @@
   }
 
   function openAboutBox() {
-    const box = document.getElementById('spr');
-    if (!box.open) box.show();
+    const box = document.getElementById(layout.about.name);
+    if (!box.open) {
+      box.show();
+      centreAboutNotice(box);
+    }
     box.querySelector('button').focus();
   }
 
   async function askToLeave() {
     const answer = await messageBox(layout.leaveQuestion, [layout.yesText, layout.noText]);
     if (answer !== layout.yesText) return;
-    document.getElementById('spr').close();
+    document.getElementById(layout.about.name).close();
     window.close();
-    document.getElementById('Form1').hidden = true;  // where the page cannot close its tab
+    document.getElementById(layout.name).hidden = true;  // where the page cannot close its tab
   }
 
   function buildCaption() {
     const caption = document.getElementById('caption');
     const highlight = getComputedStyle(document.getElementById('highlight')).backgroundColor;
     const [r, g, b] = highlight.match(/\d+/g).map(Number);
-    const paint = core.caption(layout.clientWidthPixels + 2 * layout.frameWidthPixels, r, g, b);
+    const paint = core.caption(document.getElementById(layout.name).offsetWidth, r, g, b);
     caption.style.setProperty('--caption-height', paint.height + 'px');
+    caption.style.setProperty('--caption-end', highlight);
     for (const band of paint.bands) {
       const element = document.createElement('div');
       element.className = 'band';
@@ -320,14 +324,39 @@
       `left:${paint.icon.left}px;top:${paint.icon.top}px;width:${paint.icon.width}px;height:${paint.icon.height}px`;
   }
 
+  // The about box: modeless, so the window stays usable; OK dismisses it.
   function buildAboutBox() {
-    const box = document.getElementById('spr');
-    box.querySelector('.box-title').textContent = layout.about.title;
+    const about = layout.about;
+    const box = document.getElementById(about.name);
+    box.querySelector('.box-title').textContent = about.title;
     const body = box.querySelector('.about-body');
-    for (const spec of layout.about.labels) body.appendChild(label(spec));
+    for (const spec of about.labels) {
+      const element = label(spec);
+      element.id = about.name + '-' + spec.name;
+      if (spec.width) {
+        element.classList.add('wrapped');
+        element.style.setProperty('--width', px(spec.width) + 'px');
+        element.style.setProperty('--height', px(spec.height) + 'px');
+      }
+      body.appendChild(element);
+    }
     const ok = box.querySelector('button');
-    ok.textContent = layout.about.okText;
+    ok.id = about.name + '-' + about.ok.name;
+    ok.textContent = about.ok.text;
+    place(ok, about.ok.left, about.ok.top);
+    ok.style.setProperty('--width', px(about.ok.width) + 'px');
+    ok.style.setProperty('--height', px(about.ok.height) + 'px');
     ok.addEventListener('click', () => box.close());
+  }
+
+  // Whatever the notice says, it stands in the middle of the box: placed once the box is shown.
+  function centreAboutNotice(box) {
+    const body = box.querySelector('.about-body');
+    for (const spec of layout.about.labels) {
+      if (!spec.centred) continue;
+      const element = document.getElementById(layout.about.name + '-' + spec.name);
+      element.style.setProperty('--left', (body.clientWidth - element.offsetWidth) / 2 + 'px');
+    }
   }
 
   function buildWindow() {
@@ -380,15 +409,15 @@
       client.appendChild(group);
     }
 
-    const compute = document.createElement('button');
-    compute.type = 'button';
-    compute.id = layout.computeButton.name;
-    compute.className = 'compute';
-    compute.textContent = layout.computeButton.text;
-    place(compute, layout.computeButton.left, layout.computeButton.top);
-    compute.addEventListener('click', () => compute_());
-    controls[compute.id] = compute;
-    client.appendChild(compute);
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = layout.computeButton.name;
+    button.className = 'compute';
+    button.textContent = layout.computeButton.text;
+    place(button, layout.computeButton.left, layout.computeButton.top);
+    button.addEventListener('click', compute);
+    controls[button.id] = button;
+    client.appendChild(button);
 
     client.appendChild(label(layout.statusLine));
     controls[layout.statusLine.name].setAttribute('role', 'status');
@@ -430,8 +459,6 @@
     pictureButton(p.exit, p.exitPressed, askToLeave);
   }
 
-  function compute_() { compute(); }
-
   // The window's Tab order, whatever the order of the page's elements.
   function onTab(event) {
     if (event.key !== 'Tab' || event.ctrlKey || event.altKey) return;
@@ -471,8 +498,13 @@
     window.addEventListener('help', (event) => event.preventDefault());
     fieldElements[0].focus();
     document.body.dataset.ready = 'true';
-    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('sw.js').catch(() => {});
+    // Served, the page installs as an offline web app; from file:// it needs neither.
+    if (location.protocol !== 'file:') {
+      const manifest = document.createElement('link');
+      manifest.rel = 'manifest';
+      manifest.href = 'manifest.webmanifest';
+      document.head.appendChild(manifest);
+      if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
     }
   }
 

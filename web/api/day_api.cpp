@@ -7,7 +7,6 @@
 #include "input/field_rules.h"
 #include "input/input_effects.h"
 #include "input/observer_reading.h"
-#include "ui/accessible_names.h"
 #include "present/result_panel.h"
 #include "web/api/page_report.h"
 #include "web/api/values.h"
@@ -17,31 +16,6 @@ namespace ortivo {
 namespace {
 
 using emscripten::val;
-
-val FieldRulesValue() {
-  val fields = val::array();
-  for (const FieldRule& rule : FieldRules()) {
-    val field = val::object();
-    field.set("index", static_cast<int>(IndexOf(rule.field)));
-    field.set("name", std::string(rule.name));
-    field.set("left", rule.left);
-    field.set("top", rule.top);
-    field.set("width", FieldWidth);
-    field.set("height", FieldHeight);
-    field.set("maxLength", rule.maxLength);
-    field.set("initialText", std::string(rule.initialText));
-    field.set("caption", std::string(rule.caption));
-    field.set("accessibleName", AccessibleFieldName(rule.field));
-    fields.call<void>("push", field);
-  }
-  return fields;
-}
-
-val FocusOrderValue() {
-  val order = val::array();
-  for (const std::string_view name : FocusOrder()) order.call<void>("push", std::string(name));
-  return order;
-}
 
 // The code to insert for a typed character, 0 to discard it.
 int FilterKey(int fieldIndex, int code) {
@@ -90,8 +64,6 @@ val Compute(val texts, const std::string& separator) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(ortivo_day) {
-  emscripten::function("fieldRules", &FieldRulesValue);
-  emscripten::function("focusOrder", &FocusOrderValue);
   emscripten::function("filterKey", &FilterKey);
   emscripten::function("filterText", &FilterText);
   emscripten::function("rangeWarning", &Warning);
