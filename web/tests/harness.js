@@ -39,7 +39,7 @@ async function launch(lang = 'ru-RU') {
   return browser;
 }
 
-function localeOf(lang) { return lang.replace('-', '_') + '.UTF-8'; }
+function localeOf(lang) { return lang.replace('-', '_') + '.UTF-8'; }  // C: C.UTF-8
 
 async function openPage(browser, url, viewport = { width: 800, height: 600 }) {
   const page = await browser.newPage();
