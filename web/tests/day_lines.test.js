@@ -56,6 +56,7 @@ const Cases = [
 ];
 
 const RandomCases = Number(process.env.ORTIVO_RANDOM_CASES || 300);
+const ParallelBrowsers = 3;
 
 // Mostly places whose zone lies near their longitude's, which the validation takes; some others.
 function randomFields(next) {
@@ -117,8 +118,21 @@ async function main() {
     if (lang === 'ru-RU') {
       checks.push([`${RandomCases} random cases`, async () => {
         const next = h.randomSequence(20091215);
+        const cases = Array.from({ length: RandomCases }, () => randomFields(next));
         const statuses = { 0: 0, 1: 0 };
-        for (let i = 0; i < RandomCases; ++i) statuses[await compareDay(page, program, randomFields(next), lang)] += 1;
+        // A few browsers at once, each with its share of the cases: a page in the background of a
+        // browser waits for input.
+        const others = [];
+        for (let i = 1; i < ParallelBrowsers; ++i) others.push(await h.launch(lang));
+        const pages = [page];
+        for (const other of others) pages.push(await h.openPage(other, h.pageUrl(pageFolder)));
+        await Promise.all(pages.map(async (own, k) => {
+          for (let i = k; i < cases.length; i += pages.length) {
+            statuses[await compareDay(own, program, cases[i], lang)] += 1;
+          }
+        }));
+        for (const own of pages.slice(1)) h.assert.deepEqual(own.errors, []);
+        for (const other of others) await other.close();
         console.log(`  ${statuses[0]} computed, ${statuses[1]} refused`);
       }]);
     }
