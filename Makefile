@@ -55,8 +55,11 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) --target fuzzers
 	./fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-bench: build
+# The native benchmarks, then the page in headless Chromium against the native program.
+bench: build web
 	for b in $(BUILD)/bench/*-bench; do "$$b"; done
+	ctest --test-dir $(BUILD) -R '^web\.npm_ci$$' --output-on-failure
+	NODE_PATH=$(BUILD)/tests/web/node/node_modules node bench/web_bench.js $(BUILD)/web $(BUILD)/app/ortivo
 
 # DESTDIR=... stages the install for a package of another kind.
 install: build
