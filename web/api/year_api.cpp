@@ -35,8 +35,8 @@ const char* OutcomeName(ReportOutcome outcome) {
   return "";
 }
 
-// {outcome, fileName, page (Windows-1251 bytes), events, csv, svg}; the tables only for a page
-// that was written.
+// {outcome, fileName, page (Windows-1251 bytes), events, csv, ics, svg}: the tables only for a
+// page that was written; the calendar of the risings and settings.
 val YearReport(val texts, const std::string& separator) {
   const FieldTexts fields = FieldTextsOf(texts);
   const PageReport report = RunPageReport(fields, SeparatorOf(separator));
@@ -53,6 +53,7 @@ val YearReport(val texts, const std::string& separator) {
       ComputeYearDays(input, reading.numbers, TextOf(fields, Field::SummerTime));
   const YearPlace place{ReportHeadValuesOf(input, fields), input.latitude, input.longitude};
   result.set("csv", YearCsv(days));
+  result.set("ics", YearIcs(days, place, false));
   result.set("svg", YearSvg(days, place));
   return result;
 }

@@ -1,6 +1,6 @@
 // The seagull's page, saved by the browser, holds the bytes of `ortivo year -o -` and has the name
-// of the report file the program writes; the CSV and the SVG chart beside it are the command
-// line's. After the run: the completion text, the greeting, then no status line.
+// of the report file the program writes; the CSV, the calendar and the SVG chart beside it are the
+// command line's. After the run: the completion text, the greeting, then no status line.
 'use strict';
 
 const fs = require('node:fs');
@@ -70,7 +70,7 @@ async function main() {
         h.assert.equal(page_.status, 0, page_.err);
         h.assert.ok(saved.equals(page_.out), `the saved page differs from ortivo year -o - (${saved.length} and ${page_.out.length} bytes)`);
         h.assert.ok(saved.equals(report.bytes), 'the saved page differs from the report file');
-        for (const [format, extension] of [['csv', '.csv'], ['svg', '.svg']]) {
+        for (const [format, extension] of [['csv', '.csv'], ['ics', '.ics'], ['svg', '.svg']]) {
           const href = await page.$eval(`#year-files a[download$="${extension}"]`, (link) => link.href);
           const offered = Buffer.from(await page.evaluate(async (url) => {
             const response = await fetch(url);
