@@ -2,15 +2,18 @@
 // a command the command line, which needs no display.
 #include <QApplication>
 #include <QLocale>
+#include <optional>
 
 #include "caption/caption_frame.h"
 #include "cli/command_line.h"
+#include "files/disk_report_folder.h"
+#include "files/file_report_sink.h"
+#include "files/system_calls.h"
 #include "platform/cities_page_location.h"
 #include "platform/desktop_url_opener.h"
-#include "platform/disk_report_folder.h"
-#include "platform/file_report_sink.h"
 #include "platform/lock_file_instance_lock.h"
 #include "platform/message_box_dialogs.h"
+#include "platform/no_display.h"
 #include "platform/program_shortcut_folder.h"
 #include "platform/qt_translations.h"
 #include "platform/services.h"
@@ -21,9 +24,14 @@
 #include "ui/lifebuoy.h"
 
 int main(int argc, char* argv[]) {
+  // A file-size limit fails a write like a full disk, and the program says so.
+  ortivo::IgnoreFileSizeSignal();
   if (argc > 1) return ortivo::CommandLineMain(argc, argv);
 
+  if (!ortivo::DisplayNamed()) return ortivo::ReportNoDisplay();
+  std::optional<ortivo::NoDisplayExit> noDisplay(std::in_place);
   QApplication application(argc, argv);
+  noDisplay.reset();
   QApplication::setApplicationName(QStringLiteral("ortivo"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.ortivo"));
   ortivo::InstallQtRussian(application);
@@ -50,6 +58,7 @@ int main(int argc, char* argv[]) {
   // A termination signal closes the window as the user would, from before the window loads.
   ortivo::TerminationSignals termination;
   ortivo::CloseOnTerminationSignal(termination, frame);
-  if (!window->Load()) return 0;
+  // A refused second start is no success: the program did not run.
+  if (!window->Load()) return 1;
   return application.exec();
 }

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "cli/command_line.h"
+#include "files/disk_report_folder.h"
 #include "platform/decimal_separator.h"
-#include "platform/disk_report_folder.h"
 
 namespace ortivo {
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr char DateSeparator = '.';
 constexpr std::string_view AngleSeparators = ": \t";
-constexpr std::string_view SummerTimeOn = "1";
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

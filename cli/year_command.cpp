@@ -1,14 +1,16 @@
 #include "cli/year_command.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <QTemporaryDir>
+#include <utility>
 
 #include "cli/headless_report_window.h"
 #include "cli/year_tables.h"
-#include "platform/disk_report_folder.h"
-#include "platform/file_report_sink.h"
+#include "files/disk_report_folder.h"
+#include "files/file_report_sink.h"
+#include "files/memory_report_sink.h"
+#include "files/whole_file_writer.h"
+#include "report/report_folder.h"
 #include "report/year_days.h"
 #include "report/year_report_run.h"
 
@@ -17,9 +19,7 @@ namespace ortivo {
 namespace {
 
 constexpr std::string_view WriteFailure = "Не удалось записать файл: ";
-// The page for the standard output is written as a file first, in a folder of its own, so that it
-// keeps the report file's bytes and reaches the output only when whole.
-constexpr char StandardOutputPage[] = "page.html";
+constexpr std::string_view WrittenTo = "Отчет записан в файл: ";
 
 // The folder of a named file with its closing separator, which the run tests and creates as it
 // does its own folder, and the file's name in it.
@@ -32,26 +32,20 @@ NamedPath SplitPath(const std::string& path) {
   return {info.absolutePath().toStdString() + "/", info.fileName().toStdString()};
 }
 
-CommandOutput RunPage(const FieldTexts& texts, char separator, const YearOptions& options) {
-  HeadlessReportWindow window(texts, separator);
-  FileReportSink reportFile;
-  const QTemporaryDir outputFolder;
-  const bool toOutput = options.output == StandardOutputName;
-  const NamedPath named =
-      options.output.empty() ? NamedPath{options.reportFolder, ""}
-      : toOutput ? NamedPath{outputFolder.path().toStdString() + "/", StandardOutputPage}
-                 : SplitPath(options.output);
-  DiskReportFolder folder(named.folder);
-  YearReportRun run(folder, reportFile, named.fileName);
-  switch (run.run(window)) {
-    case ReportOutcome::Written: {
-      if (!toOutput) return {ExitOk, "", ""};
-      QFile page(QString::fromStdString(named.folder + named.fileName));
-      if (!page.open(QIODevice::ReadOnly)) {
-        return {ExitFileFailed, "", std::string(WriteFailure) + StandardOutputName + "\n"};
-      }
-      return {ExitOk, page.readAll().toStdString(), ""};
-    }
+// The standard output's page needs no folder: it is written in memory, whole, and reaches the
+// output only when the run has ended well.
+class NoFolder : public ReportFolder {
+ public:
+  std::string path() const override { return ""; }
+  bool exists() const override { return true; }
+  bool create() override { return true; }
+};
+
+CommandOutput OutcomeOf(ReportOutcome outcome, const HeadlessReportWindow& window,
+                        std::string written) {
+  switch (outcome) {
+    case ReportOutcome::Written:
+      return {ExitOk, std::move(written), ""};
     case ReportOutcome::Refused:
       return {ExitRefused, "", window.firstLine() + "\n"};
     default:
@@ -59,17 +53,32 @@ CommandOutput RunPage(const FieldTexts& texts, char separator, const YearOptions
   }
 }
 
+CommandOutput RunPage(const FieldTexts& texts, char separator, const YearOptions& options) {
+  HeadlessReportWindow window(texts, separator);
+  if (options.output == StandardOutputName) {
+    MemoryReportSink page;
+    NoFolder noFolder;
+    YearReportRun run(noFolder, page, StandardOutputName);
+    const ReportOutcome outcome = run.run(window);
+    return OutcomeOf(outcome, window, page.bytes());
+  }
+  FileReportSink reportFile;
+  const NamedPath named =
+      options.output.empty() ? NamedPath{options.reportFolder, ""} : SplitPath(options.output);
+  DiskReportFolder folder(named.folder);
+  YearReportRun run(folder, reportFile, named.fileName);
+  CommandOutput output = OutcomeOf(run.run(window), window, "");
+  // A page in the default folder says where it went, which a missing HOME may have moved.
+  if (output.status == ExitOk && options.output.empty()) {
+    output.err = std::string(WrittenTo) + reportFile.path() + "\n";
+  }
+  return output;
+}
+
 // The whole text into the named file, replacing it; or onto the standard output.
 CommandOutput Deliver(const std::string& text, const std::string& output) {
   if (output.empty() || output == StandardOutputName) return {ExitOk, text, ""};
-  QFile file(QString::fromStdString(output));
-  const auto bytes = static_cast<qint64>(text.size());
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      file.write(text.data(), bytes) != bytes || !file.flush()) {
-    return {ExitFileFailed, "", std::string(WriteFailure) + output + "\n"};
-  }
-  file.close();
-  if (file.error() != QFileDevice::NoError) {
+  if (!WriteWholeFile(output, text)) {
     return {ExitFileFailed, "", std::string(WriteFailure) + output + "\n"};
   }
   return {ExitOk, "", ""};

@@ -18,8 +18,7 @@ namespace {
 constexpr char LineEnd[] = "\r\n";
 constexpr std::size_t FoldAt = 75;  // octets of a content line, its line end not counted
 constexpr char Point = '.';
-constexpr long long MinutesPerDayInt = 24 * 60;
-constexpr long long MinutesPerHourInt = 60;
+constexpr long long MinutesPerDay = HoursPerDay * MinutesPerHour;
 
 class Calendar {
  public:
@@ -62,11 +61,11 @@ std::string UtcStamp(RowDay day, const ClockTime& time, double clockOffset) {
       (time.dayOffset() * HoursPerDay + time.hour - clockOffset) * MinutesPerHour + time.minute;
   const auto fromMidnight = static_cast<long long>(minutes);
   const auto daysLater = static_cast<long long>(
-      std::floor(static_cast<double>(fromMidnight) / static_cast<double>(MinutesPerDayInt)));
-  const long long ofDay = fromMidnight - daysLater * MinutesPerDayInt;
+      std::floor(static_cast<double>(fromMidnight) / static_cast<double>(MinutesPerDay)));
+  const long long ofDay = fromMidnight - daysLater * MinutesPerDay;
   char clock[16];
-  std::snprintf(clock, sizeof clock, "T%02lld%02lld00Z", ofDay / MinutesPerHourInt,
-                ofDay % MinutesPerHourInt);
+  std::snprintf(clock, sizeof clock, "T%02lld%02lld00Z", ofDay / MinutesPerHour,
+                ofDay % MinutesPerHour);
   return Basic(day, daysLater) + clock;
 }
 

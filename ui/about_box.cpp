@@ -12,6 +12,7 @@
 #include "present/layout_units.h"
 #include "ui/enter_key.h"
 #include "ui/fonts.h"
+#include "ui/framed_push_button.h"
 #include "ui/label_text.h"
 #include "ui/lifebuoy.h"
 #include "ui/utf8.h"
@@ -69,7 +70,7 @@ AboutBox::AboutBox()
     if (spec.name == AboutNoticeName) label->move((width() - label->width()) / 2, label->y());
   }
 
-  auto* ok = new QPushButton(FromUtf8(AboutOkText), this);
+  auto* ok = new FramedPushButton(FromUtf8(AboutOkText), this);
   ok->setObjectName(FromUtf8(AboutOkName));
   ok->setGeometry(Pixels(AboutOkLeft), Pixels(AboutOkTop), Pixels(AboutOkWidth),
                   Pixels(AboutOkHeight));
@@ -86,7 +87,13 @@ void AboutBox::closeEvent(QCloseEvent* event) {
   emit programEndRequested();
 }
 
+// Escape dismisses the box as OK does; only its close button ends the program.
 void AboutBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    dismiss();
+    return;
+  }
   if (!PressFocusedButton(*event, focusWidget())) QWidget::keyPressEvent(event);
 }
 

@@ -7,12 +7,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <chrono>
+#include <functional>
 #include <vector>
 
+#include "files/disk_report_folder.h"
+#include "files/file_report_sink.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/disk_report_folder.h"
-#include "platform/file_report_sink.h"
 #include "platform/instance_lock.h"
 #include "platform/keyboard_layout.h"
 #include "platform/services.h"
@@ -42,8 +44,12 @@ class FixedClock : public Clock {
 
 class RecordingUrlOpener : public UrlOpener {
  public:
-  void open(const QUrl& url) override { opened.push_back(url); }
+  void open(const QUrl& url, std::function<void()> failed) override {
+    opened.push_back(url);
+    if (fails) failed();
+  }
   std::vector<QUrl> opened;
+  bool fails = false;  // as a desktop without a browser
 };
 
 class FakeInstanceLock : public InstanceLock {
@@ -75,7 +81,8 @@ struct FakeServices {
   QTemporaryDir home;  // the report folder is made inside it
   std::string reportFolder = home.path().toStdString() + "/Ortivo/";
   DiskReportFolder reportDisk{reportFolder};
-  FileReportSink reportFile;
+  // The program's report file, with a wait for another writer shorter than the program's.
+  FileReportSink reportFile{std::chrono::milliseconds(1000)};
   // A space and Cyrillic letters, which the page's address must percent-encode.
   QString coordinatesPage = QString::fromUtf8("/opt/Морские карты/cities.html");
 

@@ -20,8 +20,8 @@ namespace {
 
 using emscripten::val;
 
-// The folder of the pictures beside the page, for the resource path ":/pictures/x.svg".
-constexpr std::string_view ResourcePrefix = ":/";
+// The folder of the pictures beside the page.
+constexpr std::string_view PictureFolder = "pictures/";
 
 std::string Str(std::string_view text) { return std::string(text); }
 
@@ -118,9 +118,7 @@ val PicturesValue() {
     val picture = val::object();
     picture.set("index", IndexValue(spec.picture));
     picture.set("name", Str(spec.name));
-    std::string_view file = spec.resource;
-    if (file.starts_with(ResourcePrefix)) file.remove_prefix(ResourcePrefix.size());
-    picture.set("file", Str(file));
+    picture.set("file", Str(PictureFolder) + Str(spec.file));
     picture.set("left", spec.left);
     picture.set("top", spec.top);
     picture.set("width", spec.width);
@@ -128,6 +126,7 @@ val PicturesValue() {
     picture.set("shown", spec.shownAtStart);
     picture.set("toolTip", Str(spec.toolTip));
     picture.set("clickable", spec.clickable);
+    picture.set("description", Str(spec.description));
     // The inactive seagull stands for the seagull that cannot be pressed now, and says so.
     const bool inactive = spec.picture == Picture::ReportInactive;
     picture.set("inactiveButton", inactive);

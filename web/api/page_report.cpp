@@ -2,32 +2,12 @@
 
 #include <utility>
 
-#include "web/api/windows_1251.h"
-
 namespace ortivo {
 
 bool PageBuffer::open(const std::string& path) {
   name_ = path;
-  bytes_.clear();
-  failed_ = false;
-  return true;
+  return MemoryReportSink::open(path);
 }
-
-bool PageBuffer::append(const ReportLines& lines) {
-  if (failed_) return false;
-  std::string piece;
-  for (const std::string& line : lines) {
-    if (!EncodeWindows1251(line, piece)) {
-      failed_ = true;
-      return false;
-    }
-    piece += "\r\n";
-  }
-  bytes_ += piece;
-  return true;
-}
-
-bool PageBuffer::close() { return !failed_; }
 
 PageReportWindow::PageReportWindow(FieldTexts texts, char decimalSeparator)
     : texts_(std::move(texts)), decimalSeparator_(decimalSeparator) {}

@@ -1,10 +1,11 @@
-// The year run in the page: the folder is the browser's download, the file a buffer of
-// Windows-1251 bytes, and the window records what the run shows so that the page can show it.
+// The year run in the page: the folder is the browser's download, the file the page in memory,
+// and the window records what the run shows so that the page can show it.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "files/memory_report_sink.h"
 #include "input/observer_reading.h"
 #include "report/report_folder.h"
 #include "report/report_sink.h"
@@ -21,20 +22,14 @@ class DownloadFolder : public ReportFolder {
   bool create() override { return true; }
 };
 
-// The page's bytes, each line ended by CR LF, as the report file would hold them.
-class PageBuffer : public ReportSink {
+// The page's bytes as the report file would hold them, with the file's name the run chose.
+class PageBuffer : public MemoryReportSink {
  public:
   bool open(const std::string& path) override;
-  bool append(const ReportLines& lines) override;
-  bool close() override;
-
   const std::string& name() const { return name_; }
-  const std::string& bytes() const { return bytes_; }
 
  private:
   std::string name_;
-  std::string bytes_;
-  bool failed_ = false;
 };
 
 // One thing the run did to the window, for the page to replay in order.

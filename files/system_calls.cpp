@@ -1,0 +1,153 @@
+#include "files/system_calls.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#include <stdlib.h>
+#include <windows.h>
+#else
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <climits>
+#endif
+
+namespace ortivo {
+
+#ifdef _WIN32
+
+FileLock TryLockFile(int file) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file));
+  OVERLAPPED whole{};
+  if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
+                 &whole)) {
+    return FileLock::Taken;
+  }
+  return GetLastError() == ERROR_LOCK_VIOLATION ? FileLock::Busy : FileLock::Unsupported;
+}
+
+void IgnoreFileSizeSignal() {}  // Windows has no file-size signal
+
+std::string UserHomeFolder() {
+  const char* profile = std::getenv("USERPROFILE");
+  return profile != nullptr ? profile : "";
+}
+
+int OpenForAppending(const std::string& path) {
+  return _open(path.c_str(), _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+int CreateNewFile(const std::string& path, int) {
+  return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+int OpenForWriting(const std::string& path) { return _open(path.c_str(), _O_WRONLY | _O_BINARY); }
+
+bool TruncateFile(int file, long long size) { return _chsize_s(file, size) == 0; }
+
+bool SetFileMode(int, int) { return true; }
+
+bool SyncFile(int file) { return _commit(file) == 0; }
+
+bool CloseFile(int file) { return _close(file) == 0; }
+
+void RemoveFile(const std::string& path) { _unlink(path.c_str()); }
+
+bool RenameOver(const std::string& from, const std::string& to) {
+  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+std::string ResolvedPath(const std::string& path) {
+  char resolved[_MAX_PATH];
+  return _fullpath(resolved, path.c_str(), sizeof resolved) != nullptr ? std::string(resolved)
+                                                                       : path;
+}
+
+int ProcessId() { return _getpid(); }
+
+#else
+
+FileLock TryLockFile(int file) {
+  while (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    return errno == EWOULDBLOCK ? FileLock::Busy : FileLock::Unsupported;
+  }
+  return FileLock::Taken;
+}
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+std::string UserHomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return home;
+  // getpwuid_r with a buffer of the size the system suggests, grown while it is too small.
+  const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 1024);
+  passwd entry{};
+  passwd* found = nullptr;
+  int error = 0;
+  while ((error = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) ==
+         ERANGE) {
+    buffer.resize(buffer.size() * 2);
+  }
+  if (error != 0 || found == nullptr || found->pw_dir == nullptr) return "";
+  return found->pw_dir;
+}
+
+int OpenForAppending(const std::string& path) {
+  constexpr mode_t NewFileMode = 0666;  // less the umask, as for any file the user makes
+  // O_NONBLOCK: opening a named pipe for writing would otherwise wait for a reader.
+  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                NewFileMode);
+}
+
+int CreateNewFile(const std::string& path, int mode) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+                static_cast<mode_t>(mode));
+}
+
+int OpenForWriting(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+}
+
+bool TruncateFile(int file, long long size) { return ::ftruncate(file, size) == 0; }
+
+bool SetFileMode(int file, int mode) { return ::fchmod(file, static_cast<mode_t>(mode)) == 0; }
+
+bool SyncFile(int file) { return ::fsync(file) == 0; }
+
+bool CloseFile(int file) { return ::close(file) == 0; }
+
+void RemoveFile(const std::string& path) { ::unlink(path.c_str()); }
+
+bool RenameOver(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string ResolvedPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
+
+int ProcessId() { return ::getpid(); }
+
+#endif
+
+bool OrdinaryFileSize(int file, long long& size) {
+  struct stat status {};
+  if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  size = status.st_size;
+  return true;
+}
+
+}  // namespace ortivo

@@ -1,0 +1,62 @@
+// The few calls of the operating system that differ between POSIX and Windows, each in one small
+// function, so that a port replaces this file alone.
+#pragma once
+
+#include <string>
+
+namespace ortivo {
+
+enum class FileLock {
+  Taken,        // this descriptor now holds the file's exclusive lock
+  Busy,         // another descriptor holds it
+  Unsupported,  // the file system keeps no such locks
+};
+
+// An advisory exclusive lock on the whole open file (flock), without waiting. It lasts until the
+// descriptor is closed.
+FileLock TryLockFile(int file);
+
+// A write beyond the file-size limit then fails with an error, like a full disk, instead of
+// ending the process with SIGXFSZ in the middle of a row.
+void IgnoreFileSizeSignal();
+
+// The user's home folder: HOME, else the password database's entry of the user; empty when
+// neither names one.
+std::string UserHomeFolder();
+
+// The report page's file for appending, created with the mode 0666 less the umask where missing;
+// a descriptor, or -1. A named pipe is opened without waiting for a reader.
+int OpenForAppending(const std::string& path);
+
+// A new file that nobody else has opened (O_EXCL), in binary mode; a descriptor, or -1 with
+// errno EEXIST when the name is taken.
+int CreateNewFile(const std::string& path, int mode);
+
+// An existing file, device or pipe for writing in place, in binary mode; a descriptor, or -1.
+int OpenForWriting(const std::string& path);
+
+// True when the open file is an ordinary file; its length in size.
+bool OrdinaryFileSize(int file, long long& size);
+
+// Cuts the file to the length.
+bool TruncateFile(int file, long long size);
+
+// Gives the open file the permission bits mode; nothing to do where files have none.
+bool SetFileMode(int file, int mode);
+
+// The file's data on the disk (fsync).
+bool SyncFile(int file);
+
+bool CloseFile(int file);
+
+void RemoveFile(const std::string& path);
+
+// Renames from over to, replacing it in one step.
+bool RenameOver(const std::string& from, const std::string& to);
+
+// The path with every symbolic link resolved; the path itself when that fails.
+std::string ResolvedPath(const std::string& path);
+
+int ProcessId();
+
+}  // namespace ortivo
