@@ -62,11 +62,11 @@ bench: build web
 	NODE_PATH=$(BUILD)/tests/web/node/node_modules node bench/web_bench.js $(BUILD)/web $(BUILD)/app/ortivo
 
 # DESTDIR=... stages the install for a package of another kind.
-install: build
+install: build web
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian package, written into $(BUILD).
-package: build
+package: build web
 	cd $(BUILD) && cpack -G DEB
 
 # The committed code style: format every C++ file in place, or only check it (make test does).
