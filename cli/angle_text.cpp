@@ -106,7 +106,13 @@ std::optional<AngleTexts> ReadAngleText(std::string_view given, char positive, c
     const bool last = i + 1 == numbers.size();
     if (!(last ? IsDecimal(numbers[i]) : AllDigits(numbers[i]))) return std::nullopt;
   }
-  if (letter.empty()) letter = sign == '-' ? std::string(1, negative) : std::string(1, positive);
+  // Decimal degrees alone may stand without a letter, their sign giving it; degrees and minutes
+  // without a letter leave the letter's field empty, which the window's validation refuses.
+  if (letter.empty() && numbers.size() == 1) {
+    letter = sign == '-' ? std::string(1, negative) : std::string(1, positive);
+  } else if (sign) {
+    return std::nullopt;
+  }
 
   // Whole degrees and whole minutes go into the fields as typed, as the window takes them.
   if (numbers.size() <= 2 && AllDigits(numbers.back())) {

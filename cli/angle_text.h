@@ -16,7 +16,8 @@ struct AngleTexts {
 
 // Takes "55:45N", "55 45 N", "55N", "55:45.5N", "55:45:30N", "55.7558N", "55°45′N", "55°45'N",
 // "55°45′30″N", and signed decimal degrees "-33.92" or "−33.92" (the Unicode minus) with the sign
-// standing for the letter: '-' gives negative, '+' or none gives positive. Whole degrees and
+// standing for the letter: '-' gives negative, '+' or none gives positive. Degrees and minutes
+// without a letter ("55:45") give an empty letter, as an empty field. Whole degrees and
 // minutes keep their text as typed; every other form is rounded half to even to the nearest whole
 // minute, the fields holding whole minutes. None when the text is no such form (a letter and a
 // sign, a fraction before the last number, more than three numbers). The letter is not checked

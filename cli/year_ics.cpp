@@ -8,6 +8,7 @@
 #include "cli/time_zone.h"
 #include "cli/year_tables.h"
 #include "engine/arithmetic.h"
+#include "engine/julian.h"
 #include "engine/units.h"
 #include "ortivo/club_settings.h"
 #include "present/day_words.h"
@@ -76,8 +77,8 @@ std::string Stamp(std::int64_t seconds) {
 std::string UtcStamp(std::int64_t days, const ClockTime& time, double clockOffset) {
   const double minutes =
       (time.dayOffset() * HoursPerDay + time.hour - clockOffset) * MinutesPerHour + time.minute;
-  return Stamp(days * SecondsPerDay +
-               static_cast<std::int64_t>(std::llround(minutes)) * SecondsPerMinute);
+  // Whole minutes, the fraction cut toward zero.
+  return Stamp(days * SecondsPerDay + static_cast<std::int64_t>(minutes) * SecondsPerMinute);
 }
 
 // TEXT values escape the backslash, semicolon and comma.

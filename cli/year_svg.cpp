@@ -2,7 +2,9 @@
 // at the head, and in each column the night with the astronomical, nautical and civil twilight and
 // the day laid over it, lighter and lighter, as the day's events bound them.
 #include <array>
-#include <charconv>
+#include <clocale>
+#include <cstdio>
+#include <string_view>
 
 #include "cli/year_tables.h"
 #include "engine/units.h"
@@ -34,11 +36,17 @@ constexpr std::array<const char*, 12> MonthNames = {"январь",   "февр�
                                                     "май",      "июнь",    "июль",   "август",
                                                     "сентябрь", "октябрь", "ноябрь", "декабрь"};
 
-// Two decimals at most, with a point in every locale (printf would take the locale's comma).
+// Two decimals at most, with a point in every locale: printf writes the locale's decimal point,
+// which is put back to a point.
 std::string Number(double value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
-  std::string s(text, written.ptr);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  std::string s = text;
+  const std::string_view point = std::localeconv()->decimal_point;
+  if (const std::size_t at = s.find(point);
+      !point.empty() && point != "." && at != std::string::npos) {
+    s.replace(at, point.size(), ".");
+  }
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
   return s;

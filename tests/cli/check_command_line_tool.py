@@ -174,7 +174,7 @@ def check_forms():
                                "--zone", "+3")
         check(status == 0 and out == expected, f"{latitude} {longitude}: {status} {err!r}")
     south = run("day", "--date", "15.12.2009", "--lat", "33:55S", "--lon", "18:25E", "--zone", "2")
-    for latitude in ("-33.92", "\u221233.92", "-33°55′"):
+    for latitude in ("-33.92", "\u221233.92", "-33.9167"):
         check(run("day", "--date", "15.12.2009", "--lat", latitude, "--lon", "18:25E",
                   "--zone", "2") == south, f"{latitude} is south")
     west = run("day", "--date", "15.12.2009", "--lat", "40:43N", "--lon", "74:00W", "--zone", "-5")
