@@ -1,88 +1,193 @@
 #include "cli/day_command.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
-#include <cstdlib>
+#include <ostream>
 
-#include "cli/day_words.h"
-#include "engine/arithmetic.h"
+#include "cli/clock_shift.h"
+#include "cli/command_places.h"
+#include "cli/day_formats.h"
+#include "cli/json_text.h"
+#include "cli/place_fields.h"
+#include "cli/refusal_codes.h"
+#include "cli/shown_text.h"
 #include "engine/day_kind.h"
-#include "ui/result_panel.h"
 
 namespace ortivo {
 
 namespace {
 
-// A fraction as the program writes numbers (at most 15 significant digits), so that a sum such as
-// 34.25 - 23.28 reads 10.97 and not the 10.969999999999999 of its nearest double.
-double JsonNumber(double value) { return std::strtod(NumberText(value, '.').c_str(), nullptr); }
+constexpr char Program[] = "ortivo";
 
-QJsonObject ClockTimeJson(double hour, double minute) {
-  return QJsonObject{{"hour", hour}, {"minute", minute}};
-}
+// One date of the row: its text for the date field, and its calendar date.
+struct RowDate {
+  std::string text;
+  CalendarDate date;
+};
 
-QJsonObject TwilightJson(double beginHour, double beginMinute, double endHour, double endMinute,
-                         double minutesAfterSetting, double length) {
-  return QJsonObject{{"begin", ClockTimeJson(beginHour, beginMinute)},
-                     {"end", ClockTimeJson(endHour, endMinute)},
-                     {"minutesAfterSetting", minutesAfterSetting},
-                     {"length", length}};
-}
+struct DateRow {
+  std::vector<RowDate> dates;
+  bool row = false;  // --from, --to or --days: more than one date may come
+  std::optional<CommandOutput> error;
+};
 
-// Every value of the day as the engine gives it; a polar day or night has no times.
-QJsonObject DayJson(const DayEvents& e, const DayNumbers& numbers, double latitude) {
-  QJsonObject day{{"kind", QString::fromUtf8(KindWord(e.kind))},
-                  {"julianDate", numbers.julianNoon},
-                  {"dayOfYear", numbers.dayOfYear}};
-  if (e.kind == DayKind::PolarNight || e.kind == DayKind::PolarDay) return day;
-  day["rise"] = ClockTimeJson(e.riseHour, e.riseMinute);
-  day["set"] = ClockTimeJson(e.setHour, e.setMinute);
-  day["dayLength"] = QJsonObject{{"hours", e.dayLengthHours}, {"minutes", e.dayLengthMinutes}};
-  day["transit"] = ClockTimeJson(e.transitHour, e.transitMinute);
-  day["civil"] = TwilightJson(e.civilBeginHour, e.civilBeginMinute, e.civilEndHour,
-                              e.civilEndMinute, e.civilMinutes, e.civilLength);
-  QJsonObject nautical = TwilightJson(e.nauticalBeginHour, e.nauticalBeginMinute, e.nauticalEndHour,
-                                      e.nauticalEndMinute, e.nauticalMinutes, e.nauticalLength);
-  nautical["allNight"] = e.nauticalAllNight;
-  day["nautical"] = nautical;
-  QJsonObject astronomical =
-      TwilightJson(e.astronomicalBeginHour, e.astronomicalBeginMinute, e.astronomicalEndHour,
-                   e.astronomicalEndMinute, e.astronomicalMinutes, e.astronomicalLength);
-  astronomical["allNight"] = e.astronomicalAllNight;
-  day["astronomical"] = astronomical;
-  day["declination"] = JsonNumber(e.declinationAtRise);
-  day["azimuth"] = JsonNumber(e.risingAzimuth);
-  // The engine's culmination altitude: at upper transit (noon) when the declination and the
-  // latitude lie in opposite hemispheres, at lower transit (midnight) when in the same one; none
-  // when either is 0.
-  if (e.culminationAltitude) {
-    const bool upper = (e.declinationAtRise > 0) != (latitude > 0);
-    day["culmination"] = QJsonObject{{"altitude", JsonNumber(*e.culminationAltitude)},
-                                     {"transit", upper ? "upper" : "lower"}};
-  } else {
-    day["culmination"] = QJsonValue::Null;
+// The Julian date of a date of the row, or the answer that refuses it: the date's own tests at a
+// place that passes every other.
+struct RowDay {
+  std::optional<double> julianNoon;
+  CommandOutput refusal;
+};
+RowDay RowDayOf(const std::string& date) {
+  const PlaceFields fields = FieldsOfPlace({date, "0N", "0E", "0", false, "-6"});
+  if (!fields.texts) {
+    if (fields.status == ExitUsage) return {std::nullopt, UsageError(fields.message, Command::Day)};
+    return {std::nullopt, {fields.status, "", fields.message + "\n"}};
   }
-  return day;
+  const ObserverReading reading = ReadObserverInput(*fields.texts);
+  if (!reading.input) {
+    return {std::nullopt, {ExitRefused, "", std::string(InputErrorText(*reading.error)) + "\n"}};
+  }
+  return {reading.numbers.julianNoon, {}};
+}
+
+DateRow DatesOf(const CommandOptions& options, const CommandContext& context) {
+  DateRow row;
+  const std::string today = DateText(context.today);
+  row.row = options.from || options.to || options.days;
+  if (!row.row) {
+    // One date, its text as given: the fields take it as typed.
+    row.dates.push_back({options.date.value_or(today), {}});
+    return row;
+  }
+  if (options.from && options.date) {
+    row.error = UsageError("ряд дат начинается с --from или с --date, не с обоих", Command::Day);
+    return row;
+  }
+  if (options.to && options.days) {
+    row.error = UsageError("ряд дат кончается по --to или по --days, не по обоим", Command::Day);
+    return row;
+  }
+  const std::string firstText = options.from.value_or(options.date.value_or(today));
+  const RowDay first = RowDayOf(firstText);
+  if (!first.julianNoon) {
+    row.error = first.refusal;
+    return row;
+  }
+  const double start = *first.julianNoon;
+  double end = start + (options.days ? *options.days - 1 : 0);
+  if (options.to) {
+    const RowDay lastDay = RowDayOf(*options.to);
+    if (!lastDay.julianNoon) {
+      row.error = lastDay.refusal;
+      return row;
+    }
+    const double last = *lastDay.julianNoon;
+    if (last < start) {
+      row.error = UsageError("--to раньше первого дня ряда", Command::Day);
+      return row;
+    }
+    end = last;
+  }
+  for (double julianNoon = start; julianNoon <= end; ++julianNoon) {
+    const CalendarDate date = JulianDateToCalendar(julianNoon);
+    row.dates.push_back({julianNoon == start ? firstText : DateText(date), date});
+  }
+  return row;
+}
+
+// The refusal as JSON Lines: the place, the line, the message and its code name.
+std::string RefusalJson(const CommandPlace& place, const std::string& message,
+                        std::string_view code) {
+  JsonObject refusal;
+  if (place.name) refusal.text("place", *place.name);
+  if (place.line != 0) refusal.number("line", place.line);
+  refusal.object("error", JsonObject().text("code", code).text("message", message));
+  return refusal.json() + "\n";
+}
+
+// A message of one or two lines on one line, for a line of --places.
+std::string OneLine(std::string message) {
+  for (char& c : message) {
+    if (c == '\n') c = ' ';
+  }
+  return message;
 }
 
 }  // namespace
 
-CommandOutput RunDayCommand(const FieldTexts& texts, char decimalSeparator, DayFormat format) {
-  const ObserverReading reading = ReadObserverInput(texts);
-  if (!reading.input) {
-    return {ExitRefused, "", std::string(InputErrorText(*reading.error)) + "\n"};
+int RunDayCommand(const CommandOptions& options, const CommandContext& context, std::ostream& out,
+                  std::ostream& err) {
+  DayFormat format = DayFormat::Text;
+  if (options.format) {
+    const std::optional<DayFormatEntry> named = DayFormatNamed(*options.format);
+    if (!named || (options.json && named->format != DayFormat::Json)) {
+      const CommandOutput usage = UsageError("неверное значение --format «" +
+                                                 ShownText(*options.format) + "»: ожидается " +
+                                                 DayFormatNames(),
+                                             Command::Day);
+      err << usage.err;
+      return usage.status;
+    }
+    format = named->format;
   }
-  const DayEvents events = ComputeDay(*reading.input, reading.numbers);
-  if (format == DayFormat::Json) {
-    const QJsonDocument document(DayJson(events, reading.numbers, reading.input->latitude));
-    return {ExitOk, document.toJson(QJsonDocument::Compact).toStdString() + "\n", ""};
+  if (options.json) format = DayFormat::Json;
+  const DayFormatEntry& writer = DayFormatOf(format);
+
+  const CommandPlaces places = PlacesOfOptions(Command::Day, options, context);
+  if (places.error) {
+    err << places.error->err;
+    return places.error->status;
   }
-  const ResultPanel panel = ComposeResultPanel(
-      events, reading.numbers, TextOf(texts, Field::LatitudeName), decimalSeparator);
-  std::string out;
-  for (const std::string& line : panel.lines) out += line + "\n";
-  return {ExitOk, out, ""};
+  const DateRow row = DatesOf(options, context);
+  if (row.error) {
+    err << row.error->err;
+    return row.error->status;
+  }
+  const bool many = options.places.has_value();
+  DayWriting writing{options.separator.value_or(context.decimalSeparator), many || row.row, many};
+  out << writer.head(writing);
+
+  int status = ExitOk;
+  for (const CommandPlace& place : places.places) {
+    const auto refuse = [&](int answer, const std::string& message, std::string_view code) {
+      if (format == DayFormat::Json && answer == ExitRefused) out << RefusalJson(place, message, code);
+      err << (many ? std::string(Program) + ": " + LineLabel(place) + OneLine(message) : message)
+          << "\n";
+      status = many ? ExitRefused : answer;
+    };
+    if (place.error) {
+      refuse(ExitRefused, *place.error, "badPlace");
+      continue;
+    }
+    for (const RowDate& date : row.dates) {
+      const DatedOptions dated = OptionsOnDate(place, date.text, date.date);
+      const PlaceFields fields = FieldsOfPlace(dated.options);
+      if (!fields.texts) {
+        // A usage error of an option is the command's; of a line of --places, that line's.
+        if (fields.status == ExitUsage && !many) {
+          err << UsageError(fields.message, Command::Day).err;
+          return ExitUsage;
+        }
+        refuse(ExitRefused, fields.message, fields.status == ExitUsage ? "badPlace" : "outOfRange");
+        break;
+      }
+      const ObserverReading reading = ReadObserverInput(*fields.texts);
+      if (!reading.input) {
+        refuse(ExitRefused, std::string(InputErrorText(*reading.error)),
+               RefusalCode(*reading.error));
+        break;
+      }
+      DayRecord record;
+      record.placeName = place.name ? &*place.name : nullptr;
+      record.date = row.row ? date.date : JulianDateToCalendar(reading.numbers.julianNoon);
+      record.input = *reading.input;
+      record.numbers = reading.numbers;
+      record.events = MovedClock(ComputeDay(*reading.input, reading.numbers), dated.restMinutes);
+      record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading.input->clockOffset;
+      record.latitudeLetter = TextOf(*fields.texts, Field::LatitudeName);
+      record.timeZone = place.timeZoneName.value_or("");
+      out << writer.record(record, writing);
+    }
+  }
+  return status;
 }
 
 }  // namespace ortivo

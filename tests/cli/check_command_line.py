@@ -48,7 +48,7 @@ def check_day():
     status, out, err = run("day", "--date", "15.12.2009", *MOSCOW, "--json")
     day = json.loads(out)
     check(status == 0, "json status")
-    check(day["kind"] == "ordinary" and day["rise"] == {"hour": 8, "minute": 53},
+    check(day["kind"] == "ordinary" and day["rise"] == {"dayOffset": 0, "hour": 8, "minute": 53},
           f"json rise {day.get('rise')}")
     check(day["declination"] == -23.28 and day["azimuth"] == 134.61, "json angles")
     check(day["julianDate"] == 2455181 and day["dayOfYear"] == 349, "json day numbers")

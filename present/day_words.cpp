@@ -1,0 +1,58 @@
+#include "present/day_words.h"
+
+#include <cstdio>
+
+namespace ortivo {
+
+std::string_view PolarText(DayKind kind) {
+  if (kind == DayKind::PolarNight) return PolarNightText;
+  if (kind == DayKind::PolarDay) return PolarDayText;
+  return "";
+}
+
+std::string_view TwilightKindText(DayKind kind) {
+  switch (kind) {
+    case DayKind::TwilightNight:
+      return "Сумеречная ночь!";
+    case DayKind::WhiteTwilightDay:
+      return "Белый сумеречный день!";
+    case DayKind::WhiteNights:
+      return "Белые ночи!";
+    case DayKind::TwilightDay:
+      return "Сумеречный день!";
+    case DayKind::Ordinary:
+    case DayKind::PolarNight:
+    case DayKind::PolarDay:
+      return "";
+  }
+  return "";
+}
+
+std::string_view KindWord(DayKind kind) {
+  switch (kind) {
+    case DayKind::Ordinary:
+      return "ordinary";
+    case DayKind::PolarNight:
+      return "polarNight";
+    case DayKind::PolarDay:
+      return "polarDay";
+    case DayKind::TwilightNight:
+      return "twilightNight";
+    case DayKind::WhiteTwilightDay:
+      return "whiteTwilightDay";
+    case DayKind::WhiteNights:
+      return "whiteNights";
+    case DayKind::TwilightDay:
+      return "twilightDay";
+  }
+  return "ordinary";
+}
+
+std::string IsoDate(const CalendarDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.year),
+                static_cast<int>(date.month), static_cast<int>(date.day));
+  return text;
+}
+
+}  // namespace ortivo

@@ -1,0 +1,120 @@
+#include "present/window_layout.h"
+
+#include "input/field_rules.h"
+#include "present/result_panel.h"
+
+namespace ortivo {
+
+namespace {
+
+constexpr Rgb Black = 0x000000;
+constexpr Rgb Blue = 0x0000FF;
+constexpr Rgb RisingBlue = 0x0000C0;
+constexpr Rgb Navy = 0x000080;
+constexpr Rgb Maroon = 0x400000;
+constexpr Rgb Teal = 0x008080;
+
+std::string_view CaptionOf(Field field) { return RuleOf(field).caption; }
+
+// The result lines, in the order of ResultLine.
+constexpr std::array<ResultLineSpec, ResultLineCount> ResultLineLabels = {{
+    {ResultLine::Rising, {"Label1", "", 720, 3000, RegularFont, RisingBlue, ""}},
+    {ResultLine::Setting, {"Label23", "", 720, 3330, RegularFont, RisingBlue, ""}},
+    {ResultLine::DayLength, {"Label8", "", 720, 3675, RegularFont, Navy, ""}},
+    {ResultLine::Transit, {"Label9", "", 720, 4005, RegularFont, Navy, ""}},
+    {ResultLine::Declination,
+     {"Label12", "", 720, 4350, RegularFont, Navy, "Склонение на момент восхода Солнца"}},
+    {ResultLine::Azimuth, {"Label13", "", 720, 4680, RegularFont, Navy, ""}},
+    {ResultLine::JulianDate,
+     {"Label14", "", 720, 5025, RegularFont, Navy,
+      "Юлианская дата на полдень Гринвича и порядковый день в году"}},
+    {ResultLine::CivilBegin, {"Label2", "", 5640, 3000, RegularFont, Maroon, ""}},
+    {ResultLine::CivilEnd, {"Label3", "", 5640, 3330, RegularFont, Maroon, ""}},
+    {ResultLine::NauticalBegin, {"Label4", "", 5640, 3675, RegularFont, Maroon, ""}},
+    {ResultLine::NauticalEnd, {"Label5", "", 5640, 4005, RegularFont, Maroon, ""}},
+    {ResultLine::AstronomicalBegin, {"Label6", "", 5640, 4350, RegularFont, Maroon, ""}},
+    {ResultLine::AstronomicalEnd, {"Label7", "", 5640, 4680, RegularFont, Maroon, ""}},
+    {ResultLine::TwilightLengths,
+     {"Label37", "", 5640, 5025, RegularFont, Maroon, ThreeLengthsToolTip}},
+}};
+static_assert(InControlOrder(ResultLineLabels, &ResultLineSpec::line));
+
+// The pictures, in the order of Picture; created in this order, so a pressed face lies over its
+// button and the portrait over everything.
+constexpr std::array<PictureSpec, PictureCount> Pictures = {{
+    {Picture::DayBanner, "Image1", ":/pictures/day_banner.svg", 960, 4080, 560, 36, true, "",
+     false},
+    {Picture::NightBanner, "Image2", ":/pictures/night_banner.svg", 960, 4080, 560, 36, false, "",
+     false},
+    {Picture::AboutButton, "Image3", ":/pictures/about_fish.svg", 240, 6000, 50, 43, true,
+     "Справка \"О программе\"", true},
+    {Picture::ExitButton, "Image4", ":/pictures/exit_fish.svg", 9480, 6000, 50, 43, true,
+     "Сход с борта", true},
+    {Picture::ExitPressed, "Image5", ":/pictures/exit_pressed_shark.svg", 9360, 6000, 60, 38, false,
+     "", false},
+    {Picture::AboutPressed, "Image6", ":/pictures/about_pressed_shark.svg", 120, 6000, 60, 38,
+     false, "", false},
+    {Picture::TwilightPenguins, "Image7", ":/pictures/twilight_penguins.svg", 6600, 3480, 217, 138,
+     false, "", false},
+    {Picture::ReportButton, "Image8", ":/pictures/report_seagull.svg", 7800, 2880, 43, 31, true,
+     "Расчет данных до конца года с записью в файл", true},
+    {Picture::ReportInactive, "Image9", ":/pictures/report_seagull_inactive.svg", 7800, 2880, 43,
+     31, false, "", false},
+    {Picture::Portrait, "Image10", ":/pictures/portrait.svg", 0, 0, 90, 120, false, "", false},
+}};
+static_assert(InControlOrder(Pictures, &PictureSpec::picture));
+
+}  // namespace
+
+const std::vector<LabelSpec>& Form1Captions() {
+  static const std::vector<LabelSpec> labels = {
+      {HeadingName, "Расчет восхода и захода Солнца", 2925, 240, HeadingFont, Blue, ""},
+      {"Label16", "Введите дату", 240, 975, RegularFont, Black, ""},
+      {"Label17", CaptionOf(Field::Day), 4200, 975, RegularFont, Black, ""},
+      {"Label18", CaptionOf(Field::Month), 6240, 975, RegularFont, Black, ""},
+      {"Label19", CaptionOf(Field::Year), 8880, 975, RegularFont, Black, ""},
+      {CoordinatesLinkName, "Введите широту", 240, 1335, RegularFont, Black,
+       "Зайдите в Румбель на страничку с координатами городов!", true},
+      {"Label21", CaptionOf(Field::LatitudeDegrees), 3960, 1335, RegularFont, Black, ""},
+      {"Label22", CaptionOf(Field::LatitudeMinutes), 6120, 1335, RegularFont, Black, ""},
+      {"Label27", CaptionOf(Field::LatitudeName), 8760, 1335, RegularFont, Black, ""},
+      {"Label24", "Введите долготу", 240, 1680, RegularFont, Black, ""},
+      {"Label25", CaptionOf(Field::LongitudeDegrees), 3960, 1680, RegularFont, Black, ""},
+      {"Label26", CaptionOf(Field::LongitudeMinutes), 6120, 1680, RegularFont, Black, ""},
+      {"Label28", CaptionOf(Field::LongitudeName), 8760, 1680, RegularFont, Black, ""},
+      {"Label29", "Введите поправки", 240, 2040, RegularFont, Black,
+       "Введите № часового пояса, летнее время 1 час и поправку высоты Солнца для сумерек -7 или "
+       "-6"},
+      {"Label35", CaptionOf(Field::Zone), 3960, 2040, RegularFont, Black, "Номер часового пояса"},
+      {"Label34", CaptionOf(Field::SummerTime), 5640, 2040, RegularFont, Black,
+       "Летом +1 к № часового пояса"},
+      {"Label36", CaptionOf(Field::CivilAltitude), 8400, 2040, RegularFont, Black,
+       "Для расчета сумерек можно ввести -7 или -6 градусов"},
+  };
+  return labels;
+}
+
+const std::array<ResultLineSpec, ResultLineCount>& Form1ResultLines() { return ResultLineLabels; }
+
+const LabelSpec& SpecOf(ResultLine line) { return ResultLineLabels[IndexOf(line)].label; }
+
+const LabelSpec& StatusLineSpec() {
+  static const LabelSpec status = {"Label38", "", 240, 3480, StatusFont, Blue, "", false, true};
+  return status;
+}
+
+const LabelSpec& DateLineSpec() {
+  static const LabelSpec date = {"Label11", "", 1320, 5760, DateAndClockFont, Teal, ""};
+  return date;
+}
+
+const LabelSpec& ClockLineSpec() {
+  static const LabelSpec clock = {"Label10", "", 7080, 5760, DateAndClockFont, Teal, ""};
+  return clock;
+}
+
+const std::array<PictureSpec, PictureCount>& Form1Pictures() { return Pictures; }
+
+const PictureSpec& SpecOf(Picture picture) { return Form1Pictures()[IndexOf(picture)]; }
+
+}  // namespace ortivo

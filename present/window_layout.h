@@ -1,0 +1,89 @@
+// The fixed layout of the main window as data, for every face that draws it (the Qt window, the
+// web page): every label, picture and button with its object name, its place in twips inside the
+// client area, its text, font, colour and tool tip. The input fields take their places, captions
+// and object names from the field rules of the input library (input/field_rules.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "input/controls.h"
+#include "present/layout_units.h"
+
+namespace ortivo {
+
+inline constexpr std::string_view WindowObjectName = "Form1";
+inline constexpr std::string_view WindowTitle = "Лоцбук \"Румбель - 2008\"";
+inline constexpr int ClientWidth = 10380;  // twips: 692 pixels
+inline constexpr int ClientHeight = 6735;  // twips: 449 pixels
+
+inline constexpr FontSpec RegularFont = {9.75};
+inline constexpr FontSpec HeadingFont = {15.75, true};
+inline constexpr FontSpec StatusFont = {12, true};
+inline constexpr FontSpec DateAndClockFont = {12};
+
+struct LabelSpec {
+  std::string_view name;  // the control's name, also its object name
+  std::string_view text;  // at start
+  int left, top;          // twips
+  FontSpec font;
+  Rgb colour;
+  std::string_view toolTip;  // empty: none
+  bool opensCoordinatesPage = false;
+  bool hiddenAtStart = false;
+};
+
+// The heading and the captions, the input fields' captions included, in the order they are created.
+// The caption of the latitude row opens the page of city coordinates.
+inline constexpr std::string_view HeadingName = "Label15";
+inline constexpr std::string_view CoordinatesLinkName = "Label20";
+const std::vector<LabelSpec>& Form1Captions();
+
+// The result lines, created after the captions, in the order of ResultLine.
+struct ResultLineSpec {
+  ResultLine line;
+  LabelSpec label;
+};
+const std::array<ResultLineSpec, ResultLineCount>& Form1ResultLines();
+const LabelSpec& SpecOf(ResultLine line);
+
+// The lines the window writes itself, created after the result lines: the status line of the year
+// report and the greeting (it lies over the result lines and is hidden at start), the date line
+// and the clock line.
+const LabelSpec& StatusLineSpec();
+const LabelSpec& DateLineSpec();
+const LabelSpec& ClockLineSpec();
+
+struct PictureSpec {
+  Picture picture;
+  std::string_view name;
+  std::string_view resource;  // the drawing in the program's resources
+  int left, top;              // twips
+  int width, height;          // pixels: pictures are shown at their natural size
+  bool shownAtStart;
+  std::string_view toolTip;
+  bool clickable;  // the lifebuoy pointer
+};
+
+// The pictures, in the order of Picture.
+const std::array<PictureSpec, PictureCount>& Form1Pictures();
+const PictureSpec& SpecOf(Picture picture);
+
+// The Compute button.
+inline constexpr std::string_view ComputeButtonText = "Вычислить";
+inline constexpr int ComputeButtonLeft = 4583, ComputeButtonTop = 5640;
+inline constexpr int ComputeButtonWidth = 1215, ComputeButtonHeight = 375;
+
+// The maker's notice at the bottom edge, centred between the about and the exit buttons.
+inline constexpr std::string_view MakerNoticeName = "MakerNotice";
+inline constexpr int MakerNoticeLeft = 3870, MakerNoticeRight = 6510, MakerNoticeTop = 6240;
+inline constexpr FontSpec MakerNoticeFont = {8.25};
+inline constexpr Rgb MakerNoticeColour = 0x0000FF;
+
+// The two timers: the clock and the greeting sequence.
+inline constexpr std::string_view ClockTimerName = "Timer1";
+inline constexpr std::string_view GreetingTimerName = "Timer2";
+
+}  // namespace ortivo
