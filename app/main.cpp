@@ -7,6 +7,7 @@
 int main(int argc, char* argv[]) {
   // A file-size limit fails a write like a full disk, and the program says so.
   ortivo::IgnoreFileSizeSignal();
+  ortivo::UseUtf8StandardStreams();
   if (argc > 1) return ortivo::CommandLineMain(argc, argv);
   return ortivo::StartWindow(argv);
 }

@@ -41,9 +41,8 @@ FileReportSink::~FileReportSink() { close(); }
 bool FileReportSink::open(const std::string& path) {
   close();
   path_ = path;
-  // O_NONBLOCK: opening a named pipe for writing would otherwise wait for a reader.
   const int file = ::open(
-      path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, NewFileMode);
+      path.c_str(), O_WRONLY | O_APPEND | O_CREAT | NoWaitOpenFlag | PrivateOpenFlags, NewFileMode);
   if (file < 0) return false;
   struct stat status {};
   if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || !LockWithin(file, lockWait_)) {

@@ -1,17 +1,20 @@
 #include "files/system_calls.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -29,6 +32,11 @@ FileLock TryLockFile(int file) {
   return GetLastError() == ERROR_LOCK_VIOLATION ? FileLock::Busy : FileLock::Unsupported;
 }
 
+void UseUtf8StandardStreams() {
+  SetConsoleOutputCP(CP_UTF8);
+  for (FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
+}
+
 void IgnoreFileSizeSignal() {}  // Windows has no file-size signal
 
 std::string UserHomeFolder() {
@@ -37,6 +45,14 @@ std::string UserHomeFolder() {
 }
 
 bool SyncFile(int file) { return _commit(file) == 0; }
+
+std::string ResolvedPath(const std::string& path) {
+  char resolved[_MAX_PATH];
+  return _fullpath(resolved, path.c_str(), sizeof resolved) != nullptr ? std::string(resolved)
+                                                                       : path;
+}
+
+bool SetFileMode(int, unsigned) { return true; }
 
 bool RenameOver(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
@@ -51,6 +67,8 @@ FileLock TryLockFile(int file) {
   }
   return FileLock::Taken;
 }
+
+void UseUtf8StandardStreams() {}
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
@@ -72,6 +90,13 @@ std::string UserHomeFolder() {
 }
 
 bool SyncFile(int file) { return ::fsync(file) == 0; }
+
+std::string ResolvedPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
+
+bool SetFileMode(int file, unsigned mode) { return ::fchmod(file, static_cast<mode_t>(mode)) == 0; }
 
 bool RenameOver(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;

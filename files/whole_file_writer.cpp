@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 
 #include "files/system_calls.h"
@@ -20,7 +19,7 @@ constexpr int NameAttempts = 100;  // temporary names tried before giving up
 
 // The bytes straight into a target that cannot be replaced.
 bool WriteInPlace(const std::string& path, std::string_view bytes, const WriteCall& write) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  const int file = ::open(path.c_str(), O_WRONLY | PrivateOpenFlags);
   if (file < 0) return false;
   const bool written = WriteAll(write, file, bytes.data(), bytes.size());
   return ::close(file) == 0 && written;
@@ -32,16 +31,10 @@ int CreateBeside(const std::string& target, mode_t mode, std::string& temporary)
   for (int attempt = 0; attempt < NameAttempts; ++attempt) {
     temporary = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
     const int file =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | PrivateOpenFlags, mode);
     if (file >= 0 || errno != EEXIST) return file;
   }
   return -1;
-}
-
-// The file a symbolic link names, so that the link stays; the path itself otherwise.
-std::string ResolvedTarget(const std::string& path) {
-  char resolved[PATH_MAX];
-  return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
 }
 
 }  // namespace
@@ -50,14 +43,14 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, const Write
   struct stat status {};
   const bool exists = ::stat(path.c_str(), &status) == 0;
   if (exists && !S_ISREG(status.st_mode)) return WriteInPlace(path, bytes, write);
-  const std::string target = exists ? ResolvedTarget(path) : path;
+  const std::string target = exists ? ResolvedPath(path) : path;  // a symbolic link stays
 
   std::string temporary;
   const int file =
       CreateBeside(target, exists ? status.st_mode & ModeBits : NewFileMode, temporary);
   if (file < 0) return false;
   bool written = WriteAll(write, file, bytes.data(), bytes.size()) && SyncFile(file);
-  if (written && exists) written = ::fchmod(file, status.st_mode & ModeBits) == 0;
+  if (written && exists) written = SetFileMode(file, status.st_mode & ModeBits);
   written = ::close(file) == 0 && written;
   if (written && RenameOver(temporary, target)) return true;
   ::unlink(temporary.c_str());

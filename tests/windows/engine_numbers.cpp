@@ -32,39 +32,35 @@ void AppendBits(std::string& line, double value) {
   line.append(16 - (end - digits), '0').append(digits, end).push_back(' ');
 }
 
+void AppendTime(std::string& line, const ClockTime& time) {
+  AppendBits(line, time.hour);
+  AppendBits(line, time.minute);
+  line += std::to_string(time.dayOffset()) + ' ';
+}
+
+void AppendTwilight(std::string& line, const Twilight& twilight) {
+  AppendTime(line, twilight.begin);
+  AppendTime(line, twilight.end);
+  AppendBits(line, twilight.minutesAfterSetting);
+  AppendBits(line, twilight.length);
+  line += std::to_string(twilight.allNight) + ' ';
+}
+
 void AppendEvents(std::string& line, const DayEvents& e) {
   line += std::to_string(static_cast<int>(e.kind)) + ' ';
-  for (double v : {e.riseHour,
-                   e.riseMinute,
-                   e.setHour,
-                   e.setMinute,
-                   e.transitHour,
-                   e.transitMinute,
-                   e.civilMinutes,
-                   e.nauticalMinutes,
-                   e.astronomicalMinutes,
-                   e.civilLength,
-                   e.nauticalLength,
-                   e.astronomicalLength,
-                   e.civilBeginHour,
-                   e.civilBeginMinute,
-                   e.civilEndHour,
-                   e.civilEndMinute,
-                   e.nauticalBeginHour,
-                   e.nauticalBeginMinute,
-                   e.nauticalEndHour,
-                   e.nauticalEndMinute,
-                   e.astronomicalBeginHour,
-                   e.astronomicalBeginMinute,
-                   e.astronomicalEndHour,
-                   e.astronomicalEndMinute,
-                   e.declinationAtRise,
-                   e.risingAzimuth,
-                   e.culminationAltitude.value_or(-999)}) {
-    AppendBits(line, v);
+  AppendTime(line, e.rise);
+  AppendTime(line, e.set);
+  line += std::to_string(e.dayLength.hours) + ' ' + std::to_string(e.dayLength.minutes) + ' ';
+  AppendTime(line, e.transit);
+  AppendTwilight(line, e.civil);
+  AppendTwilight(line, e.nautical);
+  AppendTwilight(line, e.astronomical);
+  AppendBits(line, e.declinationAtRise);
+  AppendBits(line, e.risingAzimuth);
+  if (e.culmination) {
+    AppendBits(line, e.culmination->altitude);
+    line += std::to_string(static_cast<int>(e.culmination->transit));
   }
-  line += std::to_string(e.dayLengthHours) + ' ' + std::to_string(e.dayLengthMinutes) + ' ' +
-          std::to_string(e.nauticalAllNight) + std::to_string(e.astronomicalAllNight);
 }
 
 }  // namespace
