@@ -120,10 +120,10 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
   if (options.format) {
     const std::optional<DayFormatEntry> named = DayFormatNamed(*options.format);
     if (!named || (options.json && named->format != DayFormat::Json)) {
-      const CommandOutput usage = UsageError("неверное значение --format «" +
-                                                 ShownText(*options.format) + "»: ожидается " +
-                                                 DayFormatNames(),
-                                             Command::Day);
+      const CommandOutput usage =
+          UsageError("неверное значение --format «" + ShownText(*options.format) + "»: ожидается " +
+                         DayFormatNames(),
+                     Command::Day);
       err << usage.err;
       return usage.status;
     }
@@ -149,7 +149,8 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
   int status = ExitOk;
   for (const CommandPlace& place : places.places) {
     const auto refuse = [&](int answer, const std::string& message, std::string_view code) {
-      if (format == DayFormat::Json && answer == ExitRefused) out << RefusalJson(place, message, code);
+      if (format == DayFormat::Json && answer == ExitRefused)
+        out << RefusalJson(place, message, code);
       err << (many ? std::string(Program) + ": " + LineLabel(place) + OneLine(message) : message)
           << "\n";
       status = many ? ExitRefused : answer;

@@ -68,7 +68,10 @@ const DayFormatEntry& DayFormatOf(DayFormat format) {
 std::string DayFormatNames() {
   std::string names;
   for (std::size_t i = 0; i < Formats.size(); ++i) {
-    names += (i == 0 ? "" : i + 1 == Formats.size() ? " или " : ", ") + std::string(Formats[i].name);
+    names += (i == 0                    ? ""
+              : i + 1 == Formats.size() ? " или "
+                                        : ", ") +
+             std::string(Formats[i].name);
   }
   return names;
 }

@@ -115,8 +115,9 @@ std::string DayJson(const DayRecord& r) {
     day.null("culmination");
   }
   if (timed) {
-    day.object("dayLength",
-               JsonObject().number("hours", e.dayLength.hours).number("minutes", e.dayLength.minutes));
+    day.object(
+        "dayLength",
+        JsonObject().number("hours", e.dayLength.hours).number("minutes", e.dayLength.minutes));
   } else {
     day.null("dayLength");
   }

@@ -15,8 +15,8 @@ struct DayRecord {
   CalendarDate date;
   ObserverInput input;  // as the validation gave it
   DayNumbers numbers;
-  DayEvents events;          // with the clock times on the shown clock
-  double shownOffset = 0;    // hours of the shown clock ahead of UTC
+  DayEvents events;            // with the clock times on the shown clock
+  double shownOffset = 0;      // hours of the shown clock ahead of UTC
   std::string latitudeLetter;  // the latitude field's letter, for the azimuth line
   std::string timeZone;        // the IANA name of --tz, or empty
 };

@@ -170,8 +170,8 @@ TEST_F(DayRefusal, TheWindowsMessageWithStatusOne) {
   tooFarEast.zone = "9";
   typeAndCompute(tooFarEast);
   const CommandOutput output =
-      RunCommandLine(QStringList{"ortivo", "day", "--date", "15.12.2009", "--lat", "55:45N", "--lon",
-                                 "37:37E", "--zone", "9"},
+      RunCommandLine(QStringList{"ortivo", "day", "--date", "15.12.2009", "--lat", "55:45N",
+                                 "--lon", "37:37E", "--zone", "9"},
                      {"/nonexistent/", ','});
   EXPECT_EQ(output.status, ExitRefused);
   EXPECT_EQ(output.out, "");

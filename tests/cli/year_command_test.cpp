@@ -10,11 +10,11 @@
 #include <string>
 
 #include "cli/command_line.h"
-#include "qt_arguments.h"
 #include "fake_report_window.h"
 #include "files/disk_report_folder.h"
 #include "files/file_report_sink.h"
 #include "ortivo/club_settings.h"
+#include "qt_arguments.h"
 #include "report/year_report_run.h"
 
 namespace ortivo {
