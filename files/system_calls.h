@@ -2,23 +2,9 @@
 // function, so that a port replaces this file alone.
 #pragma once
 
-#include <fcntl.h>
-
 #include <string>
 
 namespace ortivo {
-
-// The flags of every open besides its access and creation: on POSIX no controlling terminal and
-// closed in child programs; on Windows the bytes as given (no CR added before LF) and not
-// inherited.
-#ifdef _WIN32
-inline constexpr int PrivateOpenFlags = O_BINARY | O_NOINHERIT;
-inline constexpr int NoWaitOpenFlag = 0;  // Windows has no named pipes among its files
-#else
-inline constexpr int PrivateOpenFlags = O_NOCTTY | O_CLOEXEC;
-// Opening a named pipe for writing does not wait for a reader.
-inline constexpr int NoWaitOpenFlag = O_NONBLOCK;
-#endif
 
 enum class FileLock {
   Taken,        // this descriptor now holds the file's exclusive lock
@@ -42,17 +28,39 @@ void IgnoreFileSizeSignal();
 // neither names one.
 std::string UserHomeFolder();
 
+// The report page's file for appending, created with the mode 0666 less the umask where missing;
+// a descriptor, or -1. A named pipe is opened without waiting for a reader.
+int OpenForAppending(const std::string& path);
+
+// A new file that nobody else has opened (O_EXCL), in binary mode; a descriptor, or -1 with
+// errno EEXIST when the name is taken.
+int CreateNewFile(const std::string& path, int mode);
+
+// An existing file, device or pipe for writing in place, in binary mode; a descriptor, or -1.
+int OpenForWriting(const std::string& path);
+
+// True when the open file is an ordinary file; its length in size.
+bool OrdinaryFileSize(int file, long long& size);
+
+// Cuts the file to the length.
+bool TruncateFile(int file, long long size);
+
+// Gives the open file the permission bits mode; nothing to do where files have none.
+bool SetFileMode(int file, int mode);
+
 // The file's data on the disk (fsync).
 bool SyncFile(int file);
 
-// The file a symbolic link names, as an absolute path (realpath); the path itself where it cannot
-// be resolved.
-std::string ResolvedPath(const std::string& path);
+bool CloseFile(int file);
 
-// Gives the open file the permission bits mode (fchmod); Windows keeps no such bits: true.
-bool SetFileMode(int file, unsigned mode);
+void RemoveFile(const std::string& path);
 
 // Renames from over to, replacing it in one step.
 bool RenameOver(const std::string& from, const std::string& to);
+
+// The path with every symbolic link resolved; the path itself when that fails.
+std::string ResolvedPath(const std::string& path);
+
+int ProcessId();
 
 }  // namespace ortivo
