@@ -77,6 +77,15 @@ same_output "year --format ics --twilight" SOURCE_DATE_EPOCH=1260835200 -- \
   year "${place[@]}" --summer --format ics --twilight -o - && year_cases=$((year_cases + 1))
 echo "year -o -: $year_cases formats the same bytes on Windows"
 
+# A file named in Cyrillic: the manifest's UTF-8 code page gives the program the name as typed.
+"$linux_program" year "${place[@]}" --format csv -o "$work/таблица-linux.csv" || fail "Linux -o таблица"
+wine_run "$windows_program" year "${place[@]}" --format csv -o "$work/таблица.csv" || fail "Windows -o таблица"
+if cmp -s "$work/таблица-linux.csv" "$work/таблица.csv"; then
+  echo "year -o таблица.csv: the file of that name, the same bytes"
+else
+  fail "no таблица.csv with the Linux bytes from Windows"
+fi
+
 # The page without -o goes where the window puts it: C:\Ortivo\ there, ~/Ortivo/ here. Two runs
 # append two pages to the same file.
 mkdir -p "$work/home"
