@@ -67,6 +67,15 @@ while IFS= read -r line; do
 done <"$here/day_cases.txt"
 echo "day: $day_cases runs print the same on Windows"
 
+# Without a command there is no window to start on Windows: the usage message, status 2.
+wine_run "$windows_program" >"$work/w.out" 2>"$work/w.err"
+status=$?
+if [ $status -eq 2 ] && grep -q 'не указана команда' "$work/w.err"; then
+  echo "no command: the usage message"
+else
+  fail "without a command: status $status, $(head -1 "$work/w.err")"
+fi
+
 place=(--date 1.1.2009 --lat 55:45N --lon 37:37E --zone 3)
 year_cases=0
 for format in html csv ics svg; do
