@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "engine/units.h"
+
 namespace ortivo {
 
 namespace {
-
-constexpr int MinutesPerHour = 60;
 
 constexpr char Head[] = R"(<!DOCTYPE html>
 <html lang="ru">

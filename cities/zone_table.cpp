@@ -3,13 +3,12 @@
 #include <cstddef>
 
 #include "engine/arithmetic.h"
+#include "engine/units.h"
 
 namespace ortivo {
 
 namespace {
 
-constexpr int MinutesPerDegree = 60;
-constexpr int SecondsPerMinute = 60;
 constexpr int MaxLatitude = 90;
 constexpr int MaxLongitude = 180;
 constexpr char ColumnSeparator = '\t';

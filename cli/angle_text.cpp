@@ -1,5 +1,6 @@
 #include "cli/angle_text.h"
 
+#include <charconv>
 #include <vector>
 
 #include "engine/arithmetic.h"
@@ -13,7 +14,6 @@ constexpr std::string_view UnicodeMinus = "\u2212";
 // The marks that end a number of degrees, minutes or seconds; any of them separates the numbers.
 constexpr std::string_view Marks[] = {"\u00b0", "\u2032", "\u2033", "'", "\"", ":", " ", "\t"};
 constexpr std::size_t MaxNumbers = 3;  // degrees, minutes, seconds
-constexpr double SecondsPerMinute = 60;
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -62,6 +62,12 @@ bool IsDecimal(std::string_view text) {
 
 }  // namespace
 
+double PlainNumber(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() ? value : 0;
+}
+
 std::string WithAsciiMinus(std::string_view text) {
   std::string ascii;
   while (!text.empty()) {
@@ -103,9 +109,9 @@ std::optional<AngleTexts> ReadAngleText(std::string_view given, char positive, c
   if (numbers.size() <= 2 && AllDigits(numbers.back())) {
     return AngleTexts{numbers[0], numbers.size() == 2 ? numbers[1] : "", letter};
   }
-  double minutes = Val(numbers[0]) * MinutesPerDegree;
-  if (numbers.size() > 1) minutes += Val(numbers[1]);
-  if (numbers.size() > 2) minutes += Val(numbers[2]) / SecondsPerMinute;
+  double minutes = PlainNumber(numbers[0]) * MinutesPerDegree;
+  if (numbers.size() > 1) minutes += PlainNumber(numbers[1]);
+  if (numbers.size() > 2) minutes += PlainNumber(numbers[2]) / SecondsPerMinute;
   const double whole = RoundHalfEven(minutes);
   const double degrees = Trunc(whole / MinutesPerDegree);
   return AngleTexts{NumberText(degrees, '.'), NumberText(whole - degrees * MinutesPerDegree, '.'),

@@ -23,6 +23,10 @@ struct AngleTexts {
 // here: the field's filter does that.
 std::optional<AngleTexts> ReadAngleText(std::string_view text, char positive, char negative);
 
+// The value of digits with an optional decimal point ("45.5"), read in the C locale's form whatever
+// the process's locale (strtod would take the locale's comma); 0 when the text is none.
+double PlainNumber(std::string_view text);
+
 // The Unicode minus sign (U+2212) turned into a hyphen-minus, the rest unchanged.
 std::string WithAsciiMinus(std::string_view text);
 

@@ -16,10 +16,9 @@ namespace ortivo {
 namespace {
 
 constexpr std::string_view StandardInputName = "-";
-constexpr std::int64_t SecondsPerDayCli = 86400;
-constexpr std::int64_t NoonSeconds = 43200;
-constexpr double SecondsPerMinuteCli = 60;
-constexpr int MinutesPerHourCli = 60;
+constexpr std::int64_t SecondsPerDayCli =
+    std::int64_t{HoursPerDay} * MinutesPerHour * SecondsPerMinute;
+constexpr std::int64_t NoonSeconds = SecondsPerDayCli / 2;
 
 std::optional<std::string> ReadAll(const std::string& name, const CommandContext& context) {
   if (name == StandardInputName) {
@@ -46,7 +45,8 @@ void LoadZone(CommandPlace& place, const CommandContext& context) {
 double LongitudeDegrees(const std::string& text) {
   const std::optional<AngleTexts> angle = ReadAngleText(text, 'E', 'W');
   if (!angle) return 0;
-  const double degrees = Val(angle->degrees) + Val(angle->minutes) / MinutesPerDegree;
+  const double degrees =
+      PlainNumber(angle->degrees) + PlainNumber(angle->minutes) / MinutesPerDegree;
   return angle->letter == "W" ? -degrees : degrees;
 }
 
@@ -142,19 +142,20 @@ DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
             SecondsPerDayCli +
         NoonSeconds;
     const ZoneOffset offset = place.timeZone->at(noon - place.timeZone->at(noon).seconds);
-    const int minutes = static_cast<int>(std::lround(offset.seconds / SecondsPerMinuteCli));
+    const int minutes =
+        static_cast<int>(std::lround(offset.seconds / static_cast<double>(SecondsPerMinute)));
     const FieldZone zone =
         FieldZoneOf(minutes, offset.summer, LongitudeDegrees(place.options.longitude));
     dated.options.zone = std::to_string(zone.zone);
     dated.options.summerTime = zone.summer;
     dated.restMinutes = zone.restMinutes;
-    dated.shownOffset = minutes / static_cast<double>(MinutesPerHourCli);
+    dated.shownOffset = minutes / static_cast<double>(MinutesPerHour);
     dated.offsetKnown = true;
   }
   if (place.utc) {
     const int fieldOffset = static_cast<int>(Val(WithAsciiMinus(dated.options.zone))) +
                             (dated.options.summerTime ? 1 : 0);
-    dated.restMinutes = -fieldOffset * MinutesPerHourCli;
+    dated.restMinutes = -fieldOffset * MinutesPerHour;
     dated.shownOffset = 0;
     dated.offsetKnown = true;
   }

@@ -3,20 +3,21 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "cli/angle_text.h"
 #include "cli/json_text.h"
 #include "engine/arithmetic.h"
+#include "engine/units.h"
 #include "present/day_words.h"
 
 namespace ortivo {
 
 namespace {
 
-constexpr int MinutesPerDayInt = 1440;
-constexpr int MinutesPerHourInt = 60;
+constexpr int MinutesPerDay = HoursPerDay * MinutesPerHour;
 
 // A number as the program writes numbers: at most 15 significant digits, so that a sum such as
 // 34.25 - 23.28 reads 10.97 and not the 10.969999999999999 of its nearest double.
-double Shown(double value) { return Val(NumberText(value, '.')); }
+double Shown(double value) { return PlainNumber(NumberText(value, '.')); }
 
 // The record with its date in ISO 8601, which every time of the day starts from.
 struct Dated {
@@ -32,21 +33,21 @@ void AppendTwoDigits(std::string& text, int value) {
 // 2009-12-15T08:53+03:00: the time on its day, with the offset of the shown clock.
 std::string IsoTime(const Dated& d, const ClockTime& time) {
   const DayRecord& r = d.record;
-  const int offsetMinutes = static_cast<int>(std::lround(r.shownOffset * MinutesPerHourInt));
-  int minutes = time.dayOffset() * MinutesPerDayInt +
-                static_cast<int>(time.hour) * MinutesPerHourInt + static_cast<int>(time.minute);
-  const int days = static_cast<int>(std::floor(minutes / static_cast<double>(MinutesPerDayInt)));
-  minutes -= days * MinutesPerDayInt;
+  const int offsetMinutes = static_cast<int>(std::lround(r.shownOffset * MinutesPerHour));
+  int minutes = time.dayOffset() * MinutesPerDay + static_cast<int>(time.hour) * MinutesPerHour +
+                static_cast<int>(time.minute);
+  const int days = static_cast<int>(std::floor(minutes / static_cast<double>(MinutesPerDay)));
+  minutes -= days * MinutesPerDay;
   std::string text =
       days == 0 ? d.isoDate : IsoDate(JulianDateToCalendar(r.numbers.julianNoon + days));
   text += 'T';
-  AppendTwoDigits(text, minutes / MinutesPerHourInt);
+  AppendTwoDigits(text, minutes / MinutesPerHour);
   text += ':';
-  AppendTwoDigits(text, minutes % MinutesPerHourInt);
+  AppendTwoDigits(text, minutes % MinutesPerHour);
   text += offsetMinutes < 0 ? '-' : '+';
-  AppendTwoDigits(text, std::abs(offsetMinutes) / MinutesPerHourInt);
+  AppendTwoDigits(text, std::abs(offsetMinutes) / MinutesPerHour);
   text += ':';
-  AppendTwoDigits(text, std::abs(offsetMinutes) % MinutesPerHourInt);
+  AppendTwoDigits(text, std::abs(offsetMinutes) % MinutesPerHour);
   return text;
 }
 

@@ -9,7 +9,6 @@ namespace ortivo {
 
 namespace {
 
-constexpr int MinutesPerHourInt = 60;
 constexpr int MaxClockOffset = 12;          // hours, the validation's limit of zone + summer time
 constexpr double MaxZoneFromLongitude = 2;  // hours, the validation's limit
 
@@ -17,15 +16,15 @@ constexpr double MaxZoneFromLongitude = 2;  // hours, the validation's limit
 
 FieldZone FieldZoneOf(int offsetMinutes, bool summer, double longitudeDegrees) {
   const int summerHours = summer ? 1 : 0;
-  const int standard = offsetMinutes - summerHours * MinutesPerHourInt;
-  int zone = static_cast<int>(std::floor((standard + MinutesPerHourInt / 2.0) / MinutesPerHourInt));
+  const int standard = offsetMinutes - summerHours * MinutesPerHour;
+  int zone = static_cast<int>(std::floor((standard + MinutesPerHour / 2.0) / MinutesPerHour));
   const double longitudeZone = longitudeDegrees / DegreesPerHour;
   const int low = std::max(static_cast<int>(std::ceil(longitudeZone - MaxZoneFromLongitude)),
                            -MaxClockOffset - summerHours);
   const int high = std::min(static_cast<int>(std::floor(longitudeZone + MaxZoneFromLongitude)),
                             MaxClockOffset - summerHours);
   zone = std::clamp(zone, low, std::max(low, high));
-  return {zone, summer, offsetMinutes - (zone + summerHours) * MinutesPerHourInt};
+  return {zone, summer, offsetMinutes - (zone + summerHours) * MinutesPerHour};
 }
 
 }  // namespace ortivo

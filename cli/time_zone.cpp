@@ -5,13 +5,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/units.h"
+
 namespace ortivo {
 
 namespace {
 
-constexpr std::int32_t SecondsPerHour = 3600;
-constexpr std::int32_t SecondsPerMinuteTz = 60;
-constexpr std::int64_t SecondsPerDayTz = 86400;
+constexpr std::int32_t SecondsPerHour = MinutesPerHour * SecondsPerMinute;
+constexpr std::int64_t SecondsPerDayTz = std::int64_t{HoursPerDay} * SecondsPerHour;
 constexpr int DaysPerWeek = 7;
 constexpr std::size_t HeaderSize = 44;  // "TZif", version, 15 reserved, six 32-bit counts
 constexpr std::size_t MaxTzifSize = 1 << 20;
@@ -120,7 +121,7 @@ class RuleText {
     if (next(':')) {
       const auto minutes = number();
       if (!minutes || *minutes > 59) return std::nullopt;
-      seconds += *minutes * SecondsPerMinuteTz;
+      seconds += *minutes * SecondsPerMinute;
       if (next(':')) {
         const auto secs = number();
         if (!secs || *secs > 59) return std::nullopt;

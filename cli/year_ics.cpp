@@ -19,8 +19,8 @@ namespace {
 constexpr char LineEnd[] = "\r\n";
 constexpr std::size_t FoldAt = 75;  // octets of a content line, its line end not counted
 constexpr char Point = '.';
-constexpr std::int64_t SecondsPerMinuteIcs = 60;
-constexpr std::int64_t SecondsPerDayIcs = 86400;
+constexpr std::int64_t SecondsPerHour = std::int64_t{MinutesPerHour} * SecondsPerMinute;
+constexpr std::int64_t SecondsPerDay = HoursPerDay * SecondsPerHour;
 constexpr double JulianDateOfUnixEpochNoon = 2440588;  // 1970-01-01 at Greenwich noon
 
 class Calendar {
@@ -62,12 +62,13 @@ std::string Basic(std::int64_t days) {
 
 // 20091215T055300Z of seconds from 1970.
 std::string Stamp(std::int64_t seconds) {
-  const std::int64_t days = seconds >= 0 ? seconds / SecondsPerDayIcs
-                                         : -((-seconds + SecondsPerDayIcs - 1) / SecondsPerDayIcs);
-  const std::int64_t ofDay = seconds - days * SecondsPerDayIcs;
+  const std::int64_t days =
+      seconds >= 0 ? seconds / SecondsPerDay : -((-seconds + SecondsPerDay - 1) / SecondsPerDay);
+  const std::int64_t ofDay = seconds - days * SecondsPerDay;
   char text[16];
-  std::snprintf(text, sizeof text, "T%02d%02d%02dZ", static_cast<int>(ofDay / 3600),
-                static_cast<int>(ofDay / 60 % 60), static_cast<int>(ofDay % 60));
+  std::snprintf(text, sizeof text, "T%02d%02d%02dZ", static_cast<int>(ofDay / SecondsPerHour),
+                static_cast<int>(ofDay / SecondsPerMinute % MinutesPerHour),
+                static_cast<int>(ofDay % SecondsPerMinute));
   return Basic(days) + text;
 }
 
@@ -75,8 +76,8 @@ std::string Stamp(std::int64_t seconds) {
 std::string UtcStamp(std::int64_t days, const ClockTime& time, double clockOffset) {
   const double minutes =
       (time.dayOffset() * HoursPerDay + time.hour - clockOffset) * MinutesPerHour + time.minute;
-  return Stamp(days * SecondsPerDayIcs +
-               static_cast<std::int64_t>(std::llround(minutes)) * SecondsPerMinuteIcs);
+  return Stamp(days * SecondsPerDay +
+               static_cast<std::int64_t>(std::llround(minutes)) * SecondsPerMinute);
 }
 
 // TEXT values escape the backslash, semicolon and comma.

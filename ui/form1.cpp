@@ -160,7 +160,8 @@ void Form1::createMakerNotice() {
 // of the table, so a pressed face lies over its button and the portrait over everything.
 void Form1::createPictures(const QCursor& pointer) {
   for (const PictureSpec& entry : Form1Pictures()) {
-    auto* image = new SvgPicture(FromUtf8(entry.resource), QSize(entry.width, entry.height), this);
+    auto* image = new SvgPicture(QStringLiteral(":/pictures/") + FromUtf8(entry.file),
+                                 QSize(entry.width, entry.height), this);
     // A button first, before anything asks what the picture is: its accessible interface is made
     // on the first question.
     if (entry.clickable) image->makeButton(FromUtf8(entry.toolTip), true);

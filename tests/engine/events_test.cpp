@@ -226,5 +226,108 @@ TEST(ComputeDayEvents, ShownTimesStayOnTheClock) {
   }
 }
 
+// The day a time falls on puts every event of the date in its order on one running clock: the
+// twilight begins before the rising, the transit between rising and setting, the twilight ends
+// after the setting, each the twilight's minutes away, and the setting the day's length after the
+// rising.
+double RunningMinutes(const ClockTime& t) { return (t.dayOffset() * 24 + t.hour) * 60 + t.minute; }
+
+TEST(ComputeDayEvents, TheDaysOfTheTimesKeepTheEventsInOrder) {
+  int crossings = 0;
+  for (int lat = -80; lat <= 80; lat += 8) {
+    for (int lon = -180; lon <= 180; lon += 36) {
+      for (int zoneShift = -2; zoneShift <= 2; ++zoneShift) {
+        const auto zone = static_cast<std::int16_t>(std::lround(lon / 15.0) + zoneShift);
+        if (zone < -12 || zone > 12) continue;
+        const Place place{static_cast<double>(std::abs(lat)),
+                          0,
+                          lat < 0 ? 'S' : 'N',
+                          static_cast<double>(std::abs(lon)),
+                          0,
+                          lon < 0 ? 'W' : 'E',
+                          zone,
+                          0};
+        for (std::int16_t day = 1; day <= 365; day += 11) {
+          const DayEvents e =
+              ComputeDay(MakeInput(place, day, 1, 2009), ComputeDayNumbers(day, 1, 2009).value());
+          if (e.polar()) continue;
+          const std::string where = std::to_string(lat) + " " + std::to_string(lon) + " zone " +
+                                    std::to_string(zone) + " day " + std::to_string(day);
+          const double rise = RunningMinutes(e.rise);
+          const double set = RunningMinutes(e.set);
+          EXPECT_EQ(set - rise, e.dayLength.hours * 60 + e.dayLength.minutes) << where;
+          EXPECT_LT(rise, RunningMinutes(e.transit)) << where;
+          EXPECT_LT(RunningMinutes(e.transit), set) << where;
+          for (const Twilight* t : {&e.civil, &e.nautical, &e.astronomical}) {
+            if (!t->happens()) continue;
+            // Rising and setting come from different suns, the begin is mirrored from the
+            // evening: a minute apart at most by the roundings.
+            EXPECT_NEAR(rise - RunningMinutes(t->begin), t->minutesAfterSetting, 1) << where;
+            EXPECT_NEAR(RunningMinutes(t->end) - set, t->minutesAfterSetting, 1) << where;
+          }
+          for (const ClockTime* t : {&e.rise, &e.set, &e.civil.begin, &e.civil.end}) {
+            crossings += t->day != EventDay::TheDay ? 1 : 0;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(crossings, 0);  // the grid does reach times on the day before and the day after
+}
+
+struct EventDayCase {
+  const char* name;
+  Place place;
+  std::int16_t day, month;
+  ClockTime (*event)(const DayEvents&);
+  ClockTime expected;
+};
+
+ClockTime SetOf(const DayEvents& e) { return e.set; }
+ClockTime RiseOf(const DayEvents& e) { return e.rise; }
+ClockTime CivilBeginOf(const DayEvents& e) { return e.civil.begin; }
+ClockTime CivilEndOf(const DayEvents& e) { return e.civil.end; }
+
+const Place MurmanskSummer{68, 58, 'N', 33, 5, 'E', 3, 1};
+const Place AntarcticCircle{66, 58, 'S', 27, 2, 'E', 0, 0};
+
+const EventDayCase EventDayCases[] = {
+    // The Sun sets after midnight a week before the polar day.
+    {"MurmanskSettingAfterMidnight", MurmanskSummer, 16, 5, SetOf, {0, 28, EventDay::DayAfter}},
+    {"SaintPetersburgCivilEndAfterMidnight",
+     test::SaintPetersburgSummer,
+     15,
+     6,
+     CivilEndOf,
+     {1, 4, EventDay::DayAfter}},
+    {"SaintPetersburgCivilBeginOnTheDay",
+     test::SaintPetersburgSummer,
+     15,
+     6,
+     CivilBeginOf,
+     {2, 55, EventDay::TheDay}},
+    // Near the antarctic circle in January the Sun rises just before the midnight of the date.
+    {"AntarcticRisingTheEveningBefore",
+     AntarcticCircle,
+     13,
+     1,
+     RiseOf,
+     {23, 18, EventDay::DayBefore}},
+};
+
+class EventDayTest : public ::testing::TestWithParam<EventDayCase> {};
+
+TEST_P(EventDayTest, TheTimeAndItsDay) {
+  const EventDayCase& c = GetParam();
+  const ClockTime t = c.event(ComputeDay(MakeInput(c.place, c.day, c.month, 2009),
+                                         ComputeDayNumbers(c.day, c.month, 2009).value()));
+  EXPECT_EQ(t.hour, c.expected.hour);
+  EXPECT_EQ(t.minute, c.expected.minute);
+  EXPECT_EQ(t.day, c.expected.day);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventDayTest, ::testing::ValuesIn(EventDayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace ortivo
