@@ -42,23 +42,26 @@ static_assert(InControlOrder(ResultLineLabels, &ResultLineSpec::line));
 // The pictures, in the order of Picture; created in this order, so a pressed face lies over its
 // button and the portrait over everything.
 constexpr std::array<PictureSpec, PictureCount> Pictures = {{
-    {Picture::DayBanner, "Image1", "day_banner.svg", 960, 4080, 560, 36, true, "", false},
-    {Picture::NightBanner, "Image2", "night_banner.svg", 960, 4080, 560, 36, false, "", false},
+    {Picture::DayBanner, "Image1", "day_banner.svg", 960, 4080, 560, 36, true, "", false,
+     "Синее море, острова с пальмами и низкое солнце"},
+    {Picture::NightBanner, "Image2", "night_banner.svg", 960, 4080, 560, 36, false, "", false,
+     "Ночное море, острова с пальмами, солнца нет"},
     {Picture::AboutButton, "Image3", "about_fish.svg", 240, 6000, 50, 43, true,
      "Справка \"О программе\"", true},
     {Picture::ExitButton, "Image4", "exit_fish.svg", 9480, 6000, 50, 43, true, "Сход с борта",
      true},
-    {Picture::ExitPressed, "Image5", "exit_pressed_shark.svg", 9360, 6000, 60, 38, false, "",
-     false},
+    {Picture::ExitPressed, "Image5", "exit_pressed_shark.svg", 9360, 6000, 60, 38, false, "", false,
+     "Акула с открытой пастью в волнах"},
     {Picture::AboutPressed, "Image6", "about_pressed_shark.svg", 120, 6000, 60, 38, false, "",
-     false},
+     false, "Акула с открытой пастью в волнах"},
     {Picture::TwilightPenguins, "Image7", "twilight_penguins.svg", 6600, 3480, 217, 138, false, "",
-     false},
+     false, "Три танцующих пингвина"},
     {Picture::ReportButton, "Image8", "report_seagull.svg", 7800, 2880, 43, 31, true,
      "Расчет данных до конца года с записью в файл", true},
     {Picture::ReportInactive, "Image9", "report_seagull_inactive.svg", 7800, 2880, 43, 31, false,
      "", false},
-    {Picture::Portrait, "Image10", "portrait.svg", 0, 0, 90, 120, false, "", false},
+    {Picture::Portrait, "Image10", "portrait.svg", 0, 0, 90, 120, false, "", false,
+     "Портрет штурмана в фуражке на фоне моря"},
 }};
 static_assert(InControlOrder(Pictures, &PictureSpec::picture));
 

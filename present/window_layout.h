@@ -65,6 +65,9 @@ struct PictureSpec {
   bool shownAtStart;
   std::string_view toolTip;
   bool clickable;  // the lifebuoy pointer
+  // What the picture shows, a screen reader's name for it; empty for a button, which its tool tip
+  // names.
+  std::string_view description = "";
 };
 
 // The pictures, in the order of Picture.
