@@ -1,6 +1,6 @@
-# libgweather's world locations (Debian libgweather-4-common): the places, their coordinates
-# and Russian names. A page written from them is GPL-2+ as a whole.
+# libgweather's world locations (Debian libgweather-4-common): the cities, their coordinates and,
+# from its Russian message catalog, their Russian names.
 set(data_copyright "the libgweather authors (see /usr/share/doc/libgweather-4-common/copyright)")
 set(data_license GPL-2+)
-set(data_source "the places, their coordinates and Russian names: the world locations
-  of libgweather (Debian libgweather-4-common)")
+set(data_source "the cities, their coordinates and Russian names: libgweather's world
+  locations and their Russian message catalog (Debian libgweather-4-common)")
