@@ -14,6 +14,9 @@ constexpr std::string_view UnicodeMinus = "\u2212";
 // The marks that end a number of degrees, minutes or seconds; any of them separates the numbers.
 constexpr std::string_view Marks[] = {"\u00b0", "\u2032", "\u2033", "'", "\"", ":", " ", "\t"};
 constexpr std::size_t MaxNumbers = 3;  // degrees, minutes, seconds
+// The widest degrees field holds three digits: a larger angle is no field text, and its minutes
+// would lose their whole number in the double's last digits.
+constexpr double MaxFieldDegrees = 999;
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -113,6 +116,7 @@ std::optional<AngleTexts> ReadAngleText(std::string_view given, char positive, c
   if (numbers.size() > 1) minutes += PlainNumber(numbers[1]);
   if (numbers.size() > 2) minutes += PlainNumber(numbers[2]) / SecondsPerMinute;
   const double whole = RoundHalfEven(minutes);
+  if (!(whole < (MaxFieldDegrees + 1) * MinutesPerDegree)) return std::nullopt;
   const double degrees = Trunc(whole / MinutesPerDegree);
   return AngleTexts{NumberText(degrees, '.'), NumberText(whole - degrees * MinutesPerDegree, '.'),
                     letter};

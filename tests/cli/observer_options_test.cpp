@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "cli/angle_text.h"
+
 namespace ortivo {
 namespace {
 
@@ -106,6 +108,10 @@ const OptionsCase Cases[] = {
     {"FractionBeforeTheLastNumber", {"15.12.2009", "55.5:30N", "37:37E", "3"}, NoTexts, "--lat"},
     {"FourNumbers", {"15.12.2009", "55:45:30:10N", "37:37E", "3"}, NoTexts, "--lat"},
     {"TwoPoints", {"15.12.2009", "55.7.5N", "37:37E", "3"}, NoTexts, "--lat"},
+    {"MinutesBeyondAnyField",
+     {"15.12.2009", "55°9900000000000000000000.5′N", "37:37E", "3"},
+     NoTexts,
+     "--lat"},
     {"DateWithSlashes", {"15/12/2009", "55:45N", "37:37E", "3"}, NoTexts, "--date"},
     {"DateWithTwoParts", {"15.12", "55:45N", "37:37E", "3"}, NoTexts, "--date"},
     {"FiveDigitYear", {"15.12.20091", "55:45N", "37:37E", "3"}, NoTexts, "--date"},
@@ -128,6 +134,15 @@ TEST(Options, CivilSixWithoutMinusIsTheValidationsToRefuse) {
       FieldTextsOfOptions({"15.12.2009", "55:45N", "37:37E", "3", false, "6"});
   ASSERT_TRUE(fields.texts.has_value());
   EXPECT_EQ(TextOf(*fields.texts, Field::CivilAltitude), "6");
+}
+
+// Minutes beyond any field would lose their whole number in the double's last digits.
+TEST(Options, AnAngleBeyondAnyFieldIsNoAngle) {
+  EXPECT_FALSE(ReadAngleText("55°9900000000000000000000.5′N", 'N', 'S').has_value());
+  EXPECT_FALSE(ReadAngleText("999:60.5", 'N', 'S').has_value());
+  const std::optional<AngleTexts> widest = ReadAngleText("999:59.4", 'E', 'W');
+  ASSERT_TRUE(widest.has_value());
+  EXPECT_EQ(widest->degrees + ":" + widest->minutes, "999:59");
 }
 
 TEST(Options, TheMessageQuotesTheWholeOption) {

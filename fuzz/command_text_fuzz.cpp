@@ -1,0 +1,76 @@
+// The command line's readers of what a user or a file gives: coordinates in every form, a file of
+// places, a TZif file and its POSIX rule, and the escaping of values in messages, on any bytes.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/angle_text.h"
+#include "cli/places_file.h"
+#include "cli/shown_text.h"
+#include "cli/time_zone.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+using ortivo::fuzz::Require;
+
+bool AllDigits(std::string_view text) {
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+  // A message shows no control character and no byte that is not UTF-8.
+  const std::string shown = ortivo::ShownText(text);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const auto c = static_cast<unsigned char>(shown[i]);
+    Require(c >= 0x20 && c != 0x7F, "a control character shown raw");
+    Require(
+        !(c == 0xC2 && i + 1 < shown.size() && static_cast<unsigned char>(shown[i + 1]) <= 0x9F),
+        "a C1 control character shown raw");
+  }
+
+  // An angle read is whole degrees and minutes, minutes below 60 where they were computed, and a
+  // letter of the two or the letters given.
+  if (const auto angle = ortivo::ReadAngleText(text, 'N', 'S')) {
+    Require(AllDigits(angle->degrees) && !angle->degrees.empty(), "degrees are whole");
+    Require(AllDigits(angle->minutes), "minutes are whole");
+    Require(!angle->letter.empty(), "an angle has its letter");
+  }
+
+  // Every line of a file of places is a place, or says why not; the lines come in order, and no
+  // field holds a separator or a line feed (an empty field goes on to the window's validation).
+  int line = 0;
+  for (const ortivo::PlaceLine& place : ortivo::ReadPlaces(text)) {
+    Require(place.line > line, "the places in the order of their lines");
+    line = place.line;
+    if (place.error) continue;
+    for (const std::string* field :
+         {&place.name, &place.options.latitude, &place.options.longitude, &place.options.zone}) {
+      Require(field->find_first_of(";\n") == std::string::npos,
+              "a field of a place holds no separator and no line feed");
+    }
+  }
+
+  // A zone file read or refused, never a crash; its offsets at any instant come from its types or
+  // its rule.
+  if (const auto zone = ortivo::TimeZoneRules::FromTzif(text)) {
+    for (const std::int64_t at : {std::int64_t{-2208988800}, std::int64_t{0},
+                                  std::int64_t{1262304000}, std::int64_t{4102444800}}) {
+      static_cast<void>(zone->at(at));
+    }
+  }
+  if (const auto rule = ortivo::ParsePosixZoneRule(text)) {
+    Require(rule->standard.seconds >= -167 * 3600 && rule->standard.seconds <= 167 * 3600,
+            "a rule's offset within 167 hours");
+  }
+  return 0;
+}
