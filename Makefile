@@ -3,6 +3,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 WASM_BUILD ?= $(BUILD)/wasm
+WINDOWS_BUILD ?= build-windows
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
@@ -14,7 +15,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:chec
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
-.PHONY: deps configure build web run test test-asan fuzz bench install package clean format check-format
+.PHONY: deps configure build web run test test-asan test-windows windows fuzz bench install package clean format check-format
 
 deps:
 	./scripts/install-deps
@@ -36,10 +37,12 @@ web: build
 run: build
 	./$(BUILD)/app/ortivo
 
-# The normal build's tests first, then the whole suite under the sanitizers, then a fuzz pass.
+# The normal build's tests (the page's among them), then the Windows build under Wine, then the whole
+# suite under the sanitizers, then a fuzz pass.
 test: build web
 	./scripts/check-format
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-windows
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory fuzz
 
@@ -47,6 +50,17 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORTIVO_SANITIZE=ON -DORTIVO_BUILD_BENCH=OFF
 	cmake --build $(ASAN_BUILD)
 	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The command line for Windows, cross-compiled with MinGW-w64 (windows/mingw-w64.cmake): one static
+# $(WINDOWS_BUILD)/ortivo.exe.
+windows: deps
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_TOOLCHAIN_FILE=windows/mingw-w64.cmake -DORTIVO_BUILD_UI=OFF -DORTIVO_BUILD_TESTS=OFF -DORTIVO_BUILD_BENCH=OFF
+	cmake --build $(WINDOWS_BUILD)
+
+# The Windows build run under Wine against the Linux build (tests/windows/check_windows_build.sh).
+test-windows: build windows
+	./tests/windows/check_windows_build.sh $(BUILD) $(WINDOWS_BUILD)
 
 # Every fuzz target for FUZZ_SECONDS, as many at once as there are cores (fuzz/run-fuzzers).
 fuzz: deps
@@ -77,4 +91,4 @@ check-format: deps
 	./scripts/check-format
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)

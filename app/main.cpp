@@ -7,6 +7,12 @@
 int main(int argc, char* argv[]) {
   // A file-size limit fails a write like a full disk, and the program says so.
   ortivo::IgnoreFileSizeSignal();
+  ortivo::UseUtf8StandardStreams();
+#ifdef _WIN32
+  // The Windows build is the command line alone: without a command it says that one is needed.
+  return ortivo::CommandLineMain(argc, argv);
+#else
   if (argc > 1) return ortivo::CommandLineMain(argc, argv);
   return ortivo::StartWindow(argv);
+#endif
 }

@@ -32,7 +32,7 @@ int StartWindow(char* argv[]) {
   std::error_code error;
   std::filesystem::path window = folder / InstalledWindow;
   if (!std::filesystem::is_regular_file(window, error)) window = folder / WindowProgram;
-  execv(window.c_str(), argv);
+  execv(window.string().c_str(), argv);
   std::cerr << "ortivo: не удалось запустить окно программы " << window.string() << ": "
             << std::strerror(errno) << "\n";
   return StartFailed;

@@ -7,7 +7,9 @@
 #include <ctime>
 #include <string_view>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <langinfo.h>
 #include <locale.h>
 #endif
@@ -24,7 +26,12 @@ constexpr double FirstMonth = 1;    // and months from 0
 
 char RegionalDecimalSeparator() {
 #ifdef _WIN32
-  return FallbackSeparator;
+  // The user's regional settings, as the window's locale gives them there.
+  wchar_t point[LOCALE_NAME_MAX_LENGTH];
+  const int length =
+      GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, point, LOCALE_NAME_MAX_LENGTH);
+  return length == 2 && point[0] > 0 && point[0] < 0x80 ? static_cast<char>(point[0])
+                                                        : FallbackSeparator;
 #else
   // A locale object of its own: the process's locale is never changed.
   const locale_t regional = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));

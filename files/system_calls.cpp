@@ -36,6 +36,11 @@ FileLock TryLockFile(int file) {
   return GetLastError() == ERROR_LOCK_VIOLATION ? FileLock::Busy : FileLock::Unsupported;
 }
 
+void UseUtf8StandardStreams() {
+  SetConsoleOutputCP(CP_UTF8);
+  for (FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
+}
+
 void IgnoreFileSizeSignal() {}  // Windows has no file-size signal
 
 std::string UserHomeFolder() {
@@ -84,6 +89,8 @@ FileLock TryLockFile(int file) {
   }
   return FileLock::Taken;
 }
+
+void UseUtf8StandardStreams() {}
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 

@@ -16,6 +16,10 @@ enum class FileLock {
 // descriptor is closed.
 FileLock TryLockFile(int file);
 
+// On Windows the console shows UTF-8, the program's text, and the standard input, output and error
+// carry the bytes as given (binary mode: no CR added before LF), as on POSIX; elsewhere nothing.
+void UseUtf8StandardStreams();
+
 // A write beyond the file-size limit then fails with an error, like a full disk, instead of
 // ending the process with SIGXFSZ in the middle of a row.
 void IgnoreFileSizeSignal();

@@ -9,10 +9,12 @@ set(CPACK_PACKAGE_VENDOR "example.org")
 set(CPACK_PACKAGE_CONTACT "${ORTIVO_CONTACT_EMAIL}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "ortivo developers <${ORTIVO_CONTACT_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sunrise, sunset and twilight times for navigators")
+# The extended description: lines within 80 columns, as Debian's policy asks.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "A desktop calculator of the Sun's daily events with a Russian interface: rising and setting,\n"
-    "the length of the day, the upper transit, civil, nautical and astronomical twilight, the\n"
-    "declination and azimuth at rising, and a table of every day to the end of the year.")
+    "A desktop calculator of the Sun's daily events with a Russian interface:\n"
+    "rising and setting, the length of the day, the upper transit, civil,\n"
+    "nautical and astronomical twilight, the declination and azimuth at rising,\n"
+    "and a table of every day to the end of the year.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

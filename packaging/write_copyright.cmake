@@ -1,0 +1,79 @@
+# Writes the package's copyright file in Debian's machine-readable format 1.0: the program under the
+# licence in LICENSE, then the page of city coordinates with every data set it is written from.
+# A data set is one record copyright/<name>.cmake (its copyright holder, its licence and what the
+# page takes from it); each licence but MIT has its text in copyright/<licence>.txt.
+#   cmake -DSOURCE_DIR=<project> -DDATA=tzdata,icu -DCONTACT=<e-mail> -DHOMEPAGE=<url>
+#         -DOUTPUT=<file> -P write_copyright.cmake
+set(records ${SOURCE_DIR}/packaging/copyright)
+set(program_license MIT)
+set(program_copyright "2026 the ortivo developers")
+
+# A text as the continuation lines of a field: each line indented by one space, an empty line as " .".
+function(continuation_lines text out)
+  string(STRIP "${text}" text)
+  string(REPLACE "\n" "\n " text " ${text}")
+  string(REGEX REPLACE "\n +\n" "\n .\n" text "${text}")
+  string(REGEX REPLACE "\n +\n" "\n .\n" text "${text}")  # again for empty lines in a row
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The licence itself, without LICENSE's title and copyright line (they are fields here).
+file(READ ${SOURCE_DIR}/LICENSE license_file)
+string(FIND "${license_file}" "Permission is hereby granted" start)
+if(start LESS 0)
+  message(FATAL_ERROR "LICENSE holds no MIT permission notice")
+endif()
+string(SUBSTRING "${license_file}" ${start} -1 program_license_text)
+
+set(page_copyright "")
+set(page_licenses ${program_license})
+set(page_sources "")
+string(REPLACE "," ";" data_sets "${DATA}")
+foreach(name IN LISTS data_sets)
+  if(NOT EXISTS ${records}/${name}.cmake)
+    message(FATAL_ERROR "no copyright record ${records}/${name}.cmake for the city page's data")
+  endif()
+  unset(data_copyright)
+  unset(data_license)
+  unset(data_source)
+  include(${records}/${name}.cmake)
+  if(NOT data_copyright OR NOT data_license OR NOT data_source)
+    message(FATAL_ERROR "${name}.cmake must set data_copyright, data_license and data_source")
+  endif()
+  string(APPEND page_copyright "\n ${data_copyright}")
+  list(APPEND page_licenses ${data_license})
+  string(APPEND page_sources "\n- ${data_source},\n  licence ${data_license};")
+endforeach()
+list(REMOVE_DUPLICATES page_licenses)
+list(JOIN page_licenses " and " page_license)
+string(REGEX REPLACE ";$" "." page_sources "${page_sources}")
+continuation_lines("The page «Координаты городов», written at build time by the tool in
+cities/ from:${page_sources}" page_comment)
+
+set(licence_paragraphs "")
+foreach(licence IN LISTS page_licenses)
+  if(licence STREQUAL program_license)
+    set(text "${program_license_text}")
+  else()
+    file(READ ${records}/${licence}.txt text)
+  endif()
+  continuation_lines("${text}" text)
+  string(APPEND licence_paragraphs "\nLicense: ${licence}\n${text}\n")
+endforeach()
+
+file(WRITE ${OUTPUT} "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: ortivo
+Upstream-Contact: ortivo developers <${CONTACT}>
+Source: ${HOMEPAGE}
+
+Files: *
+Copyright: ${program_copyright}
+License: ${program_license}
+Comment: The program, its manual page, desktop entry and metadata, and its
+ pictures and icons, drawn for it.
+
+Files: usr/share/ortivo/cities.html
+Copyright: ${program_copyright}${page_copyright}
+License: ${page_license}
+Comment:${page_comment}
+${licence_paragraphs}")

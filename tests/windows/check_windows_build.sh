@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The Windows build under Wine against the Linux build: the engine's numbers to the last bit, the
+# lines of `ortivo day` for the cases of day_cases.txt in two locales, the bytes of every format
+# of `ortivo year -o -`, and the page appended into the window's folder C:\Ortivo\.
+#   check_windows_build.sh LINUX_BUILD WINDOWS_BUILD
+set -uo pipefail
+linux=$(cd "$1" && pwd)
+windows=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+export WINEPREFIX=$windows/wine
+wine_run() { "$here/../../windows/wine-run" "$@"; }
+linux_program=$linux/app/ortivo
+windows_program=$windows/ortivo.exe
+work=$(mktemp -d)
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The engine's numbers: every double of 200,000 days, bit for bit. Text mode writes CR LF there.
+cases=200000
+"$linux/tests/windows/ortivo-engine-numbers" $cases >"$work/linux.txt"
+wine_run "$windows/tests/windows/ortivo-engine-numbers.exe" $cases | tr -d '\r' >"$work/windows.txt"
+if cmp -s "$work/linux.txt" "$work/windows.txt"; then
+  echo "engine: the same $cases days to the last bit"
+else
+  fail "the engine's numbers differ on Windows"
+fi
+
+# One Wine server for all the runs below, ended with the script.
+wineserver -p
+trap 'wineserver -k; rm -rf "$work"' EXIT
+
+# Runs both programs with the same arguments and environment and compares what they print.
+#   same_output LABEL ENV... -- ARGUMENTS...
+same_output() {
+  local label=$1 environment=()
+  shift
+  while [ "$1" != -- ]; do environment+=("$1"); shift; done
+  shift
+  env "${environment[@]}" "$linux_program" "$@" >"$work/l.out" 2>"$work/l.err"
+  local linux_status=$?
+  env "${environment[@]}" "$here/../../windows/wine-run" "$windows_program" "$@" >"$work/w.out" 2>"$work/w.err"
+  local windows_status=$?
+  if [ $linux_status -ne $windows_status ]; then
+    fail "$label: status $windows_status on Windows, $linux_status on Linux"
+  elif ! cmp -s "$work/l.out" "$work/w.out"; then
+    fail "$label: the standard output differs (< Linux, > Windows)"
+    diff "$work/l.out" "$work/w.out" | head -10
+  elif ! cmp -s "$work/l.err" "$work/w.err"; then
+    fail "$label: the standard error differs (< Linux, > Windows)"
+    diff "$work/l.err" "$work/w.err" | head -10
+  else
+    return 0
+  fi
+  return 1
+}
+
+# The cases run in this folder, where their places file lies.
+cd "$here"
+day_cases=0
+while IFS= read -r line; do
+  [[ -z $line || $line == \#* ]] && continue
+  read -ra arguments <<<"$line"
+  for locale in C.UTF-8 ru_RU.UTF-8; do
+    same_output "day $line ($locale)" LANG=$locale LC_ALL=$locale -- day "${arguments[@]}" &&
+      day_cases=$((day_cases + 1))
+  done
+done <"$here/day_cases.txt"
+echo "day: $day_cases runs print the same on Windows"
+
+# Without a command there is no window to start on Windows: the usage message, status 2.
+wine_run "$windows_program" >"$work/w.out" 2>"$work/w.err"
+status=$?
+if [ $status -eq 2 ] && grep -q 'не указана команда' "$work/w.err"; then
+  echo "no command: the usage message"
+else
+  fail "without a command: status $status, $(head -1 "$work/w.err")"
+fi
+
+place=(--date 1.1.2009 --lat 55:45N --lon 37:37E --zone 3)
+year_cases=0
+for format in html csv ics svg; do
+  same_output "year --format $format" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 SOURCE_DATE_EPOCH=1260835200 -- \
+    year "${place[@]}" --format $format -o - && year_cases=$((year_cases + 1))
+done
+same_output "year --format ics --twilight" SOURCE_DATE_EPOCH=1260835200 -- \
+  year "${place[@]}" --summer --format ics --twilight -o - && year_cases=$((year_cases + 1))
+echo "year -o -: $year_cases formats the same bytes on Windows"
+
+# A file named in Cyrillic: the manifest's UTF-8 code page gives the program the name as typed.
+"$linux_program" year "${place[@]}" --format csv -o "$work/таблица-linux.csv" || fail "Linux -o таблица"
+wine_run "$windows_program" year "${place[@]}" --format csv -o "$work/таблица.csv" || fail "Windows -o таблица"
+if cmp -s "$work/таблица-linux.csv" "$work/таблица.csv"; then
+  echo "year -o таблица.csv: the file of that name, the same bytes"
+else
+  fail "no таблица.csv with the Linux bytes from Windows"
+fi
+
+# The page without -o goes where the window puts it: C:\Ortivo\ there, ~/Ortivo/ here. Two runs
+# append two pages to the same file.
+mkdir -p "$work/home"
+rm -rf "$WINEPREFIX/drive_c/Ortivo"
+page=(year --date 1.12.2009 --lat 55:45N --lon 37:37E --zone 3)
+for run in 1 2; do
+  HOME=$work/home LANG=ru_RU.UTF-8 "$linux_program" "${page[@]}" 2>"$work/l.err" || fail "Linux page run $run"
+  LANG=ru_RU.UTF-8 wine_run "$windows_program" "${page[@]}" 2>"$work/w.err" || fail "Windows page run $run"
+done
+# The file's name holds the latitude with the regional decimal separator: a comma in Russian.
+grep -qF 'C:\Ortivo\ortivo55,75.html' "$work/w.err" || fail "the Windows run names no C:\Ortivo\ortivo55,75.html"
+if cmp -s "$work/home/Ortivo/ortivo55,75.html" "$WINEPREFIX/drive_c/Ortivo/ortivo55,75.html"; then
+  echo "year: the page appended twice into C:\\Ortivo\\ holds the same bytes"
+else
+  fail "the page in C:\\Ortivo\\ differs from the page in ~/Ortivo/ (or is missing)"
+fi
+
+[ $failures -eq 0 ] || { echo "$failures checks failed"; exit 1; }
