@@ -1,0 +1,223 @@
+#include "precise/precise_day.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "precise/crossing_search.h"
+#include "precise/delta_t.h"
+#include "precise/horizon.h"
+#include "precise/sun_position.h"
+
+namespace ortivo::precise {
+
+namespace {
+
+inline constexpr double HoursPerDay = 24;
+inline constexpr double SecondsPerMinute = 60;
+inline constexpr double SecondsPerHour = 3600;
+inline constexpr double MostLatitude = 90;     // degrees
+inline constexpr double MostLongitude = 180;   // degrees
+inline constexpr double MostClockOffset = 24;  // hours: a clock further off shows another date
+// The day's events are taken from half a second before the clock's midnight, so that each rounds
+// to a second of that date.
+inline constexpr double WindowLead = 0.5;  // seconds
+// The instants are found to a millisecond, far below the second shown.
+inline constexpr double TimeTolerance = 1e-3 / ERFA_DAYSEC;  // days
+inline constexpr int MostMeridianSteps = 20;
+// A polar night ends within half a year; the search for the next rising stops after a year.
+inline constexpr int MostDaysToNextRising = 366;
+
+struct DayWindow {
+  GroundPlace place;
+  double startMjd = 0;  // UT of the clock's midnight less the lead
+  double deltaTSeconds = 0;
+};
+
+SunSeen SunAt(const DayWindow& w, double mjd) {
+  return SunSeenFrom(w.place, {.utMjd = mjd, .deltaTSeconds = w.deltaTSeconds});
+}
+
+double SecondsOfDay(const DayWindow& w, double mjd) {
+  return (mjd - w.startMjd) * ERFA_DAYSEC - WindowLead;
+}
+
+// The passage of the meridian (hour angle 0) or of its lower half (pi) nearest to `guess`: the hour
+// angle turns once a day, so each step divides the angle left by one turn a day.
+double MeridianPassage(const DayWindow& w, double guess, double hourAngle) {
+  double t = guess;
+  for (int i = 0; i < MostMeridianSteps; ++i) {
+    const double step = eraAnpm(SunAt(w, t).hourAngle - hourAngle) / ERFA_D2PI;
+    t -= step;
+    if (std::fabs(step) < TimeTolerance) break;
+  }
+  return t;
+}
+
+// The instants where the altitude turns, with the altitude there. Between the Sun's upper and
+// lower transits the altitude changes one way only (the drift of the declination moves the
+// turning point off the meridian by seconds, and a grazing within a fraction of an arc second
+// of that turn is missed), so each crossing lies between two neighbouring nodes of this list.
+struct Node {
+  double mjd;
+  double altitude;
+};
+
+std::vector<Node> DayNodes(const DayWindow& w, double upperTransitNearNoon) {
+  const double endMjd = w.startMjd + 1;
+  std::vector<double> times{w.startMjd, endMjd};
+  for (double hourAngle : {0.0, ERFA_DPI}) {
+    const double nearNoon =
+        hourAngle == 0 ? upperTransitNearNoon : MeridianPassage(w, w.startMjd + 0.5, hourAngle);
+    for (double guess : {nearNoon - 1, nearNoon, nearNoon + 1}) {
+      const double t = guess == nearNoon ? nearNoon : MeridianPassage(w, guess, hourAngle);
+      if (t > w.startMjd && t < endMjd) times.push_back(t);
+    }
+  }
+  std::sort(times.begin(), times.end());
+  std::vector<Node> nodes;
+  for (double t : times) nodes.push_back({t, SunAt(w, t).altitude});
+  return nodes;
+}
+
+// The crossings of one altitude (radians) inside the window, each direction the one nearest the
+// reference transit.
+struct Crossing {
+  std::optional<double> up, down;  // MJD
+  DaySide side = DaySide::Crosses;
+};
+
+Crossing CrossingsOf(const DayWindow& w, const std::vector<Node>& nodes, double altitude,
+                     double referenceTransit) {
+  Crossing result;
+  auto nearer = [&](const std::optional<double>& best, double t) {
+    return !best || std::fabs(t - referenceTransit) < std::fabs(*best - referenceTransit);
+  };
+  const auto above = [&](double mjd) { return SunAt(w, mjd).altitude - altitude; };
+  for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+    const double fa = nodes[i].altitude - altitude, fb = nodes[i + 1].altitude - altitude;
+    if ((fa < 0) == (fb < 0)) continue;
+    const double t = FindCrossing(above, nodes[i].mjd, fa, nodes[i + 1].mjd, fb, TimeTolerance);
+    std::optional<double>& slot = fb >= 0 ? result.up : result.down;
+    if (nearer(slot, t)) slot = t;
+  }
+  if (!result.up && !result.down) {
+    result.side = nodes.front().altitude >= altitude ? DaySide::AlwaysAbove : DaySide::AlwaysBelow;
+  }
+  return result;
+}
+
+std::optional<double> SecondsOf(const DayWindow& w, const std::optional<double>& mjd) {
+  if (!mjd) return std::nullopt;
+  return SecondsOfDay(w, *mjd);
+}
+
+AltitudeCrossings InSeconds(const DayWindow& w, const Crossing& c) {
+  return {.up = SecondsOf(w, c.up), .down = SecondsOf(w, c.down), .side = c.side};
+}
+
+double Radians(double degrees) { return degrees / ERFA_DR2D; }
+double Degrees(double radians) { return radians * ERFA_DR2D; }
+
+std::optional<PreciseError> Refusal(const PreciseRequest& r) {
+  double djm0, djm;
+  if (eraCal2jd(r.year, r.month, r.day, &djm0, &djm) != 0) return PreciseError::BadDate;
+  if (!(std::fabs(r.latitude) <= MostLatitude)) return PreciseError::BadLatitude;
+  if (!(std::fabs(r.longitude) <= MostLongitude)) return PreciseError::BadLongitude;
+  if (!(std::fabs(r.clockOffset) <= MostClockOffset)) return PreciseError::BadClockOffset;
+  if (!(r.heightOfEye >= 0 && r.heightOfEye <= HighestEye)) return PreciseError::BadHeightOfEye;
+  if (!(std::fabs(r.civilAltitude) <= MostLatitude)) return PreciseError::BadCivilAltitude;
+  return std::nullopt;
+}
+
+DayWindow WindowOf(const PreciseRequest& r, int daysLater) {
+  double djm0, midnightMjd;
+  eraCal2jd(r.year, r.month, r.day, &djm0, &midnightMjd);
+  const double startMjd =
+      midnightMjd + daysLater - r.clockOffset / HoursPerDay - WindowLead / ERFA_DAYSEC;
+  return {.place = {.latitude = Radians(r.latitude), .longitude = Radians(r.longitude)},
+          .startMjd = startMjd,
+          .deltaTSeconds = DeltaTSeconds(MidMonthYear(r.year, r.month))};
+}
+
+CalendarDay DateOf(const PreciseRequest& r, int daysLater) {
+  double djm0, midnightMjd, fraction;
+  eraCal2jd(r.year, r.month, r.day, &djm0, &midnightMjd);
+  CalendarDay date;
+  eraJd2cal(djm0, midnightMjd + daysLater, &date.year, &date.month, &date.day, &fraction);
+  return date;
+}
+
+// The first day after a polar night whose Sun reaches the rising altitude at its upper transit,
+// and its rising.
+std::optional<Rising> NextRising(const PreciseRequest& r, double risingAltitude) {
+  for (int k = 1; k <= MostDaysToNextRising; ++k) {
+    const DayWindow w = WindowOf(r, k);
+    const double transit = MeridianPassage(w, w.startMjd + 0.5, 0);
+    if (SunAt(w, transit).altitude < risingAltitude) continue;
+    const Crossing c = CrossingsOf(w, DayNodes(w, transit), risingAltitude, transit);
+    if (!c.up) continue;
+    return Rising{.date = DateOf(r, k), .seconds = SecondsOfDay(w, *c.up)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view PreciseErrorText(PreciseError error) {
+  switch (error) {
+    case PreciseError::BadDate:
+      return "Такой даты нет в календаре!";
+    case PreciseError::BadLatitude:
+      return "Широта не может быть больше 90 градусов!";
+    case PreciseError::BadLongitude:
+      return "Долгота не может быть больше 180 градусов!";
+    case PreciseError::BadClockOffset:
+      return "Часы не могут расходиться с Гринвичем больше чем на сутки!";
+    case PreciseError::BadHeightOfEye:
+      return "Высота глаза должна быть от 0 до 10000 метров!";
+    case PreciseError::BadCivilAltitude:
+      return "Высота Солнца в конце гражданских сумерек не может быть больше 90 градусов!";
+  }
+  return "";
+}
+
+PreciseOutcome ComputePreciseDay(const PreciseRequest& r) {
+  if (const auto refusal = Refusal(r)) return {.day = std::nullopt, .error = refusal};
+  const DayWindow w = WindowOf(r, 0);
+  const double transit = MeridianPassage(w, w.startMjd + 0.5, 0);
+  const std::vector<Node> nodes = DayNodes(w, transit);
+
+  PreciseDay day;
+  day.heightOfEye = r.heightOfEye;
+  day.dip = DipOfHorizon(r.heightOfEye);
+  day.risingAltitude = RisingAltitude(r.heightOfEye);
+  day.deltaT = w.deltaTSeconds;
+  const Crossing sun = CrossingsOf(w, nodes, Radians(day.risingAltitude), transit);
+  day.sun = InSeconds(w, sun);
+  if (transit >= w.startMjd && transit < w.startMjd + 1) day.transit = SecondsOfDay(w, transit);
+  day.civil = InSeconds(w, CrossingsOf(w, nodes, Radians(r.civilAltitude), transit));
+  day.nautical = InSeconds(w, CrossingsOf(w, nodes, Radians(NauticalAltitude), transit));
+  day.astronomical = InSeconds(w, CrossingsOf(w, nodes, Radians(AstronomicalAltitude), transit));
+  const SunSeen atTransit = SunAt(w, transit);
+  day.outsideEphemeris = atTransit.outsideEphemeris;
+  if (sun.up) {
+    const SunSeen atRise = SunAt(w, *sun.up);
+    day.declinationAtRise = Degrees(atRise.declination);
+    day.azimuthAtRise = Degrees(atRise.azimuth);
+  }
+  if (sun.side == DaySide::AlwaysBelow) day.nextRising = NextRising(r, Radians(day.risingAltitude));
+  return {.day = day, .error = std::nullopt};
+}
+
+ClockTime ClockTimeOf(double seconds) {
+  const int whole = static_cast<int>(std::nearbyint(seconds));
+  return {.hour = whole / static_cast<int>(SecondsPerHour),
+          .minute = whole / static_cast<int>(SecondsPerMinute) % static_cast<int>(SecondsPerMinute),
+          .second = whole % static_cast<int>(SecondsPerMinute)};
+}
+
+}  // namespace ortivo::precise
