@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "precise/crossing_search.h"
@@ -133,22 +134,23 @@ std::optional<PreciseError> Refusal(const PreciseRequest& r) {
   return std::nullopt;
 }
 
-DayWindow WindowOf(const PreciseRequest& r, int daysLater) {
-  double djm0, midnightMjd;
-  eraCal2jd(r.year, r.month, r.day, &djm0, &midnightMjd);
-  const double startMjd =
-      midnightMjd + daysLater - r.clockOffset / HoursPerDay - WindowLead / ERFA_DAYSEC;
-  return {.place = {.latitude = Radians(r.latitude), .longitude = Radians(r.longitude)},
-          .startMjd = startMjd,
-          .deltaTSeconds = DeltaTSeconds(MidMonthYear(r.year, r.month))};
-}
-
 CalendarDay DateOf(const PreciseRequest& r, int daysLater) {
   double djm0, midnightMjd, fraction;
   eraCal2jd(r.year, r.month, r.day, &djm0, &midnightMjd);
   CalendarDay date;
   eraJd2cal(djm0, midnightMjd + daysLater, &date.year, &date.month, &date.day, &fraction);
   return date;
+}
+
+// The clock's date `daysLater` after the request's, with Delta T of its own month.
+DayWindow WindowOf(const PreciseRequest& r, int daysLater) {
+  const CalendarDay date = DateOf(r, daysLater);
+  double djm0, midnightMjd;
+  eraCal2jd(date.year, date.month, date.day, &djm0, &midnightMjd);
+  const double startMjd = midnightMjd - r.clockOffset / HoursPerDay - WindowLead / ERFA_DAYSEC;
+  return {.place = {.latitude = Radians(r.latitude), .longitude = Radians(r.longitude)},
+          .startMjd = startMjd,
+          .deltaTSeconds = DeltaTSeconds(MidMonthYear(date.year, date.month))};
 }
 
 // The first day after a polar night whose Sun reaches the rising altitude at its upper transit,
