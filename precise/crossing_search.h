@@ -1,6 +1,7 @@
-// The instant where a smooth function of time changes sign inside a bracket, by the Illinois
-// variant of the regula falsi (Dowell and Jarratt, BIT 11, 1971): the secant through the two ends,
-// with the value at an end that stays twice in a row halved, so that both ends close in.
+// The instant where a smooth function of time changes sign inside a bracket: Newton's method from
+// the secant point of the bracket, kept inside the bracket (a step that would leave it halves the
+// bracket instead), so that it converges in a few steps and cannot run away where the slope
+// vanishes.
 #pragma once
 
 #include <cmath>
@@ -9,33 +10,34 @@ namespace ortivo::precise {
 
 inline constexpr int MostCrossingSteps = 100;
 
-// f(a) = fa and f(b) = fb lie on opposite sides of 0 (or one is 0); the result lies in [a, b] and
-// within `tolerance` of the crossing.
+// A function's value and its slope at one instant.
+struct ValueAndSlope {
+  double value;
+  double slope;
+};
+
+// f(a) = fa and f(b) = fb lie on opposite sides of 0 (or one is 0), a < b; the result lies in
+// [a, b] and within `tolerance` of the crossing.
 template <class Function>
 double FindCrossing(const Function& f, double a, double fa, double b, double fb, double tolerance) {
   if (fa == 0) return a;
   if (fb == 0) return b;
-  double previous = a;
-  int keptEnd = 0;  // -1: a stayed last step, +1: b stayed
+  double t = (a * fb - b * fa) / (fb - fa);
   for (int step = 0; step < MostCrossingSteps; ++step) {
-    const double c = (a * fb - b * fa) / (fb - fa);
-    if (std::fabs(c - previous) < tolerance || std::fabs(b - a) < tolerance) return c;
-    previous = c;
-    const double fc = f(c);
-    if (fc == 0) return c;
-    if ((fc < 0) == (fb < 0)) {
-      b = c;
-      fb = fc;
-      if (keptEnd == -1) fa /= 2;
-      keptEnd = -1;
+    const ValueAndSlope here = f(t);
+    if (here.value == 0) return t;
+    if ((here.value < 0) == (fa < 0)) {
+      a = t;
+      fa = here.value;
     } else {
-      a = c;
-      fa = fc;
-      if (keptEnd == +1) fb /= 2;
-      keptEnd = +1;
+      b = t;
     }
+    double next = t - here.value / here.slope;
+    if (!(next > a && next < b)) next = (a + b) / 2;
+    if (std::fabs(next - t) < tolerance) return next;
+    t = next;
   }
-  return (a * fb - b * fa) / (fb - fa);
+  return t;
 }
 
 }  // namespace ortivo::precise

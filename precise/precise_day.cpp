@@ -46,18 +46,6 @@ double SecondsOfDay(const DayWindow& w, double mjd) {
   return (mjd - w.startMjd) * ERFA_DAYSEC - WindowLead;
 }
 
-// The passage of the meridian (hour angle 0) or of its lower half (pi) nearest to `guess`: the hour
-// angle turns once a day, so each step divides the angle left by one turn a day.
-double MeridianPassage(const DayWindow& w, double guess, double hourAngle) {
-  double t = guess;
-  for (int i = 0; i < MostMeridianSteps; ++i) {
-    const double step = eraAnpm(SunAt(w, t).hourAngle - hourAngle) / ERFA_D2PI;
-    t -= step;
-    if (std::fabs(step) < TimeTolerance) break;
-  }
-  return t;
-}
-
 // The instants where the altitude turns, with the altitude there. Between the Sun's upper and
 // lower transits the altitude changes one way only (the drift of the declination moves the
 // turning point off the meridian by seconds, and a grazing within a fraction of an arc second
@@ -67,20 +55,41 @@ struct Node {
   double altitude;
 };
 
-std::vector<Node> DayNodes(const DayWindow& w, double upperTransitNearNoon) {
-  const double endMjd = w.startMjd + 1;
-  std::vector<double> times{w.startMjd, endMjd};
-  for (double hourAngle : {0.0, ERFA_DPI}) {
-    const double nearNoon =
-        hourAngle == 0 ? upperTransitNearNoon : MeridianPassage(w, w.startMjd + 0.5, hourAngle);
-    for (double guess : {nearNoon - 1, nearNoon, nearNoon + 1}) {
-      const double t = guess == nearNoon ? nearNoon : MeridianPassage(w, guess, hourAngle);
-      if (t > w.startMjd && t < endMjd) times.push_back(t);
-    }
+// The passage of the meridian (hour angle 0) or of its lower half (pi) nearest to `guess`: the hour
+// angle turns once a day, so each step divides the angle left by one turn a day. The node is the
+// last instant evaluated, within the tolerance of the passage.
+Node MeridianPassage(const DayWindow& w, double guess, double hourAngle) {
+  double t = guess;
+  SunSeen sun = SunAt(w, t);
+  for (int i = 0; i < MostMeridianSteps; ++i) {
+    const double step = eraAnpm(sun.hourAngle - hourAngle) / ERFA_D2PI;
+    if (std::fabs(step) < TimeTolerance) break;
+    t -= step;
+    sun = SunAt(w, t);
   }
-  std::sort(times.begin(), times.end());
-  std::vector<Node> nodes;
-  for (double t : times) nodes.push_back({t, SunAt(w, t).altitude});
+  return {t, sun.altitude};
+}
+
+// The nodes of the window: its two ends and the transits inside it. Transits come a day apart
+// within a minute, so a guess a day (or half a day) from the noon transit that falls outside the
+// window by more than that is not searched.
+std::vector<Node> DayNodes(const DayWindow& w, const Node& noonTransit) {
+  const double endMjd = w.startMjd + 1;
+  constexpr double Drift = 2.0 / (24 * 60);  // days: two minutes
+  std::vector<Node> nodes{{w.startMjd, SunAt(w, w.startMjd).altitude},
+                          {endMjd, SunAt(w, endMjd).altitude}};
+  if (noonTransit.mjd > w.startMjd && noonTransit.mjd < endMjd) nodes.push_back(noonTransit);
+  const struct {
+    double offset;  // days from the noon transit
+    double hourAngle;
+  } others[] = {{-1, 0}, {1, 0}, {-0.5, ERFA_DPI}, {0.5, ERFA_DPI}};
+  for (const auto& other : others) {
+    const double guess = noonTransit.mjd + other.offset;
+    if (guess < w.startMjd - Drift || guess > endMjd + Drift) continue;
+    const Node node = MeridianPassage(w, guess, other.hourAngle);
+    if (node.mjd > w.startMjd && node.mjd < endMjd) nodes.push_back(node);
+  }
+  std::sort(nodes.begin(), nodes.end(), [](const Node& x, const Node& y) { return x.mjd < y.mjd; });
   return nodes;
 }
 
@@ -97,7 +106,14 @@ Crossing CrossingsOf(const DayWindow& w, const std::vector<Node>& nodes, double 
   auto nearer = [&](const std::optional<double>& best, double t) {
     return !best || std::fabs(t - referenceTransit) < std::fabs(*best - referenceTransit);
   };
-  const auto above = [&](double mjd) { return SunAt(w, mjd).altitude - altitude; };
+  // The altitude's slope from the hour angle turning once a day (the declination's drift is left
+  // out: the slope only guides the steps).
+  const auto above = [&](double mjd) {
+    const SunSeen sun = SunAt(w, mjd);
+    const double slope = -std::cos(w.place.latitude) * std::cos(sun.declination) *
+                         std::sin(sun.hourAngle) * ERFA_D2PI / std::cos(sun.altitude);
+    return ValueAndSlope{sun.altitude - altitude, slope};
+  };
   for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
     const double fa = nodes[i].altitude - altitude, fb = nodes[i + 1].altitude - altitude;
     if ((fa < 0) == (fb < 0)) continue;
@@ -158,9 +174,9 @@ DayWindow WindowOf(const PreciseRequest& r, int daysLater) {
 std::optional<Rising> NextRising(const PreciseRequest& r, double risingAltitude) {
   for (int k = 1; k <= MostDaysToNextRising; ++k) {
     const DayWindow w = WindowOf(r, k);
-    const double transit = MeridianPassage(w, w.startMjd + 0.5, 0);
-    if (SunAt(w, transit).altitude < risingAltitude) continue;
-    const Crossing c = CrossingsOf(w, DayNodes(w, transit), risingAltitude, transit);
+    const Node transit = MeridianPassage(w, w.startMjd + 0.5, 0);
+    if (transit.altitude < risingAltitude) continue;
+    const Crossing c = CrossingsOf(w, DayNodes(w, transit), risingAltitude, transit.mjd);
     if (!c.up) continue;
     return Rising{.date = DateOf(r, k), .seconds = SecondsOfDay(w, *c.up)};
   }
@@ -190,8 +206,9 @@ std::string_view PreciseErrorText(PreciseError error) {
 PreciseOutcome ComputePreciseDay(const PreciseRequest& r) {
   if (const auto refusal = Refusal(r)) return {.day = std::nullopt, .error = refusal};
   const DayWindow w = WindowOf(r, 0);
-  const double transit = MeridianPassage(w, w.startMjd + 0.5, 0);
-  const std::vector<Node> nodes = DayNodes(w, transit);
+  const Node noonTransit = MeridianPassage(w, w.startMjd + 0.5, 0);
+  const double transit = noonTransit.mjd;
+  const std::vector<Node> nodes = DayNodes(w, noonTransit);
 
   PreciseDay day;
   day.heightOfEye = r.heightOfEye;
