@@ -1,8 +1,8 @@
 #include <cstdio>
 
-#include "cli/day_words.h"
 #include "cli/year_tables.h"
 #include "engine/arithmetic.h"
+#include "present/day_words.h"
 
 namespace ortivo {
 
@@ -12,13 +12,15 @@ constexpr char Point = '.';
 constexpr char Comma = ',';
 
 constexpr char Header[] =
-    "date,kind,clock_offset,sunrise,sunset,civil_begin,civil_end,civil_minutes,nautical_begin,"
-    "nautical_end,nautical_minutes,astronomical_begin,astronomical_end,astronomical_minutes,"
+    "date,kind,clock_offset,sunrise,sunset,civil_begin,civil_end,civil_length,nautical_begin,"
+    "nautical_end,nautical_length,astronomical_begin,astronomical_end,astronomical_length,"
     "declination,azimuth\r\n";
 
-std::string ClockText(double hour, double minute) {
+// HH:MM on the clock of the day the time falls on.
+std::string ClockText(const ClockTime& time) {
   char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(hour), static_cast<int>(minute));
+  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(time.hour),
+                static_cast<int>(time.minute));
   return text;
 }
 
@@ -32,15 +34,14 @@ class Row {
   void empty(int cells) {
     for (int i = 0; i < cells; ++i) cell("");
   }
-  void twilight(double minutes, double beginHour, double beginMinute, double endHour,
-                double endMinute, double length) {
-    if (TwilightReached(minutes)) {
-      cell(ClockText(beginHour, beginMinute));
-      cell(ClockText(endHour, endMinute));
+  void twilight(const Twilight& twilight) {
+    if (twilight.happens()) {
+      cell(ClockText(twilight.begin));
+      cell(ClockText(twilight.end));
     } else {
       empty(2);
     }
-    cell(NumberText(length, Point));
+    cell(NumberText(twilight.length, Point));
   }
   std::string take() { return text_ + "\r\n"; }
 
@@ -67,19 +68,16 @@ std::string YearCsv(const std::vector<YearDay>& days) {
     row.cell(IsoDate(day.when.date));
     row.cell(std::string(KindWord(e.kind)));
     row.cell(NumberText(day.clockOffset, Point));
-    if (e.kind == DayKind::PolarNight || e.kind == DayKind::PolarDay) {
+    if (e.polar()) {
       row.empty(11);
       row.cell(NumberText(e.declinationAtRise, Point));
       row.cell("");
     } else {
-      row.cell(ClockText(e.riseHour, e.riseMinute));
-      row.cell(ClockText(e.setHour, e.setMinute));
-      row.twilight(e.civilMinutes, e.civilBeginHour, e.civilBeginMinute, e.civilEndHour,
-                   e.civilEndMinute, e.civilLength);
-      row.twilight(e.nauticalMinutes, e.nauticalBeginHour, e.nauticalBeginMinute, e.nauticalEndHour,
-                   e.nauticalEndMinute, e.nauticalLength);
-      row.twilight(e.astronomicalMinutes, e.astronomicalBeginHour, e.astronomicalBeginMinute,
-                   e.astronomicalEndHour, e.astronomicalEndMinute, e.astronomicalLength);
+      row.cell(ClockText(e.rise));
+      row.cell(ClockText(e.set));
+      row.twilight(e.civil);
+      row.twilight(e.nautical);
+      row.twilight(e.astronomical);
       row.cell(NumberText(e.declinationAtRise, Point));
       row.cell(NumberText(e.risingAzimuth, Point));
     }

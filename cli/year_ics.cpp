@@ -6,10 +6,11 @@
 #include <QTime>
 #include <QTimeZone>
 
-#include "cli/day_words.h"
 #include "cli/year_tables.h"
 #include "engine/arithmetic.h"
+#include "engine/units.h"
 #include "ortivo/club_settings.h"
+#include "present/day_words.h"
 
 namespace ortivo {
 
@@ -19,12 +20,6 @@ constexpr char LineEnd[] = "\r\n";
 constexpr std::size_t FoldAt = 75;  // octets of a content line, its line end not counted
 constexpr char Point = '.';
 constexpr int SecondsPerMinute = 60;
-constexpr int MinutesPerHourInt = 60;
-constexpr int HoursPerDayInt = 24;
-
-// The event names are the window's words.
-constexpr std::string_view PolarNightName = "Полярная ночь!";
-constexpr std::string_view PolarDayName = "Полярный день!";
 
 class Calendar {
  public:
@@ -55,18 +50,15 @@ QDate DateOf(const CalendarDate& date) {
 
 std::string Basic(const QDate& date) { return date.toString("yyyyMMdd").toStdString(); }
 
-// A clock time of the row's date, dayOffset days later, less the clock offset: UTC.
-std::string UtcStamp(const QDate& date, int dayOffset, double hour, double minute,
-                     double clockOffset) {
+// A clock time of the row's date, on the day it falls on, less the clock offset: UTC.
+std::string UtcStamp(const QDate& date, const ClockTime& time, double clockOffset) {
   const QDateTime midnight(date, QTime(0, 0), QTimeZone::utc());
   const double minutes =
-      (dayOffset * HoursPerDayInt + hour - clockOffset) * MinutesPerHourInt + minute;
+      (time.dayOffset() * HoursPerDay + time.hour - clockOffset) * MinutesPerHour + time.minute;
   return midnight.addSecs(static_cast<qint64>(minutes) * SecondsPerMinute)
       .toString("yyyyMMdd'T'HHmmss'Z'")
       .toStdString();
 }
-
-double Hours(double hour, double minute) { return hour + minute / MinutesPerHourInt; }
 
 // TEXT values escape the backslash, semicolon and comma.
 std::string Escaped(const std::string& text) {
@@ -115,10 +107,10 @@ class Events {
   std::string location_;
 };
 
-struct Twilight {
+struct TwilightEvents {
   std::string_view key;
   std::string_view beginName, endName;
-  double minutes, beginHour, beginMinute, endHour, endMinute;
+  const Twilight& twilight;
 };
 
 }  // namespace
@@ -135,43 +127,29 @@ std::string YearIcs(const std::vector<YearDay>& days, const YearPlace& place, bo
     const DayEvents& e = day.events;
     const QDate date = DateOf(day.when.date);
     if (e.kind == DayKind::PolarNight) {
-      events.allDay(date, "polar-night", PolarNightName);
+      events.allDay(date, "polar-night", PolarNightText);
       continue;
     }
     if (e.kind == DayKind::PolarDay) {
-      events.allDay(date, "polar-day", PolarDayName);
+      events.allDay(date, "polar-day", PolarDayText);
       continue;
     }
-    // The clock times are those of the date: a setting earlier than the rising is after midnight,
-    // a twilight begin later than the rising is the evening before (its hour + 24 on the clock of
-    // the day), an end earlier than the setting is the morning after.
-    const double rise = Hours(e.riseHour, e.riseMinute);
-    const double set = Hours(e.setHour, e.setMinute);
-    const int setDay = set < rise ? 1 : 0;
     const double offset = day.clockOffset;
-    events.instant(date, "rise", "Восход солнца",
-                   UtcStamp(date, 0, e.riseHour, e.riseMinute, offset));
-    events.instant(date, "set", "Заход солнца",
-                   UtcStamp(date, setDay, e.setHour, e.setMinute, offset));
+    events.instant(date, "rise", "Восход солнца", UtcStamp(date, e.rise, offset));
+    events.instant(date, "set", "Заход солнца", UtcStamp(date, e.set, offset));
     if (!twilight) continue;
-    const Twilight twilights[] = {
-        {"civil", "Начало гражданских сумерек", "Конец гражданских сумерек", e.civilMinutes,
-         e.civilBeginHour, e.civilBeginMinute, e.civilEndHour, e.civilEndMinute},
-        {"nautical", "Начало навигационных сумерек", "Конец навигационных сумерек",
-         e.nauticalMinutes, e.nauticalBeginHour, e.nauticalBeginMinute, e.nauticalEndHour,
-         e.nauticalEndMinute},
+    const TwilightEvents twilights[] = {
+        {"civil", "Начало гражданских сумерек", "Конец гражданских сумерек", e.civil},
+        {"nautical", "Начало навигационных сумерек", "Конец навигационных сумерек", e.nautical},
         {"astronomical", "Начало астрономических сумерек", "Конец астрономических сумерек",
-         e.astronomicalMinutes, e.astronomicalBeginHour, e.astronomicalBeginMinute,
-         e.astronomicalEndHour, e.astronomicalEndMinute},
+         e.astronomical},
     };
-    for (const Twilight& t : twilights) {
-      if (!TwilightReached(t.minutes)) continue;
-      const int beginDay = Hours(t.beginHour, t.beginMinute) > rise ? -1 : 0;
-      const int endDay = setDay + (Hours(t.endHour, t.endMinute) < set ? 1 : 0);
+    for (const TwilightEvents& t : twilights) {
+      if (!t.twilight.happens()) continue;
       events.instant(date, std::string(t.key) + "-begin", t.beginName,
-                     UtcStamp(date, beginDay, t.beginHour, t.beginMinute, offset));
+                     UtcStamp(date, t.twilight.begin, offset));
       events.instant(date, std::string(t.key) + "-end", t.endName,
-                     UtcStamp(date, endDay, t.endHour, t.endMinute, offset));
+                     UtcStamp(date, t.twilight.end, offset));
     }
   }
   calendar.line("END:VCALENDAR");

@@ -5,8 +5,9 @@
 #include <array>
 #include <cstdio>
 
-#include "cli/day_words.h"
 #include "cli/year_tables.h"
+#include "engine/units.h"
+#include "present/day_words.h"
 
 namespace ortivo {
 
@@ -21,8 +22,6 @@ constexpr double Left = 56;        // room for the hour labels
 constexpr double Top = 64;         // room for the title and the legend
 constexpr double Bottom = 40;      // room for the month names
 constexpr double Right = 16;
-constexpr double HoursPerDayD = 24;
-constexpr double MinutesPerHourD = 60;
 constexpr int HourLabelStep = 3;
 
 constexpr char NightColour[] = "#0b1d3a";
@@ -45,9 +44,7 @@ std::string Number(double value) {
   return s;
 }
 
-double Y(double hours) { return Top + (HoursPerDayD - hours) * HourHeight; }
-
-double Hours(double hour, double minute) { return hour + minute / MinutesPerHourD; }
+double Y(double hours) { return Top + (HoursPerDay - hours) * HourHeight; }
 
 struct Column {
   std::string date;  // ISO, on every band of the day
@@ -70,39 +67,33 @@ std::string Rect(const Column& c, double from, double to) {
          "\"/>\n";
 }
 
-// A band from one clock time to another on the clock of the date; when the end comes earlier than
-// the begin, the band runs past midnight and shows at both ends of the column.
-std::string Band(const Column& c, double from, double to) {
-  if (from <= to) return Rect(c, from, to);
-  return Rect(c, from, HoursPerDayD) + Rect(c, 0, to);
+// A band from one clock time to another on the clock of the date; when the two fall on different
+// days, the band runs past midnight and shows at both ends of the column.
+std::string Band(const Column& c, const ClockTime& from, const ClockTime& to) {
+  if (from.day == to.day) return Rect(c, from.hours(), to.hours());
+  return Rect(c, from.hours(), HoursPerDay) + Rect(c, 0, to.hours());
 }
 
-std::string TwilightBand(const Column& c, double minutes, double beginHour, double beginMinute,
-                         double endHour, double endMinute) {
+std::string TwilightBand(const Column& c, const Twilight& twilight) {
   // A limit not reached: the Sun stays above it all night, the band fills the column.
-  if (!TwilightReached(minutes)) return Rect(c, 0, HoursPerDayD);
-  return Band(c, Hours(beginHour, beginMinute), Hours(endHour, endMinute));
+  if (!twilight.happens()) return Rect(c, 0, HoursPerDay);
+  return Band(c, twilight.begin, twilight.end);
 }
 
 void AddDay(const YearDay& day, const Column& c, Layers& layers) {
   const DayEvents& e = day.events;
   if (e.kind == DayKind::PolarNight) {
-    layers[NightLayer] += Rect(c, 0, HoursPerDayD);
+    layers[NightLayer] += Rect(c, 0, HoursPerDay);
     return;
   }
   if (e.kind == DayKind::PolarDay) {
-    layers[DayLayer] += Rect(c, 0, HoursPerDayD);
+    layers[DayLayer] += Rect(c, 0, HoursPerDay);
     return;
   }
-  layers[AstronomicalLayer] +=
-      TwilightBand(c, e.astronomicalMinutes, e.astronomicalBeginHour, e.astronomicalBeginMinute,
-                   e.astronomicalEndHour, e.astronomicalEndMinute);
-  layers[NauticalLayer] +=
-      TwilightBand(c, e.nauticalMinutes, e.nauticalBeginHour, e.nauticalBeginMinute,
-                   e.nauticalEndHour, e.nauticalEndMinute);
-  layers[CivilLayer] += TwilightBand(c, e.civilMinutes, e.civilBeginHour, e.civilBeginMinute,
-                                     e.civilEndHour, e.civilEndMinute);
-  layers[DayLayer] += Band(c, Hours(e.riseHour, e.riseMinute), Hours(e.setHour, e.setMinute));
+  layers[AstronomicalLayer] += TwilightBand(c, e.astronomical);
+  layers[NauticalLayer] += TwilightBand(c, e.nautical);
+  layers[CivilLayer] += TwilightBand(c, e.civil);
+  layers[DayLayer] += Band(c, e.rise, e.set);
 }
 
 std::string Text(double x, double y, const std::string& text, const char* anchor, int size) {
@@ -141,7 +132,7 @@ std::string Legend(double x, double y) {
 std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place) {
   const double plotWidth = ColumnWidth * static_cast<double>(days.size());
   const double width = Left + plotWidth + Right;
-  const double height = Top + HoursPerDayD * HourHeight + Bottom;
+  const double height = Top + HoursPerDay * HourHeight + Bottom;
   const std::string year = days.empty() ? "" : Number(days.front().when.date.year);
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(width) + "\" height=\"" +
@@ -161,8 +152,8 @@ std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place) {
             last ? ColumnWidth : ColumnWidth + ColumnOverlap},
            layers);
   }
-  svg += "<rect id=\"plot\" x=\"" + Number(Left) + "\" y=\"" + Number(Y(HoursPerDayD)) +
-         "\" width=\"" + Number(plotWidth) + "\" height=\"" + Number(HoursPerDayD * HourHeight) +
+  svg += "<rect id=\"plot\" x=\"" + Number(Left) + "\" y=\"" + Number(Y(HoursPerDay)) +
+         "\" width=\"" + Number(plotWidth) + "\" height=\"" + Number(HoursPerDay * HourHeight) +
          "\" fill=\"" + NightColour + "\"/>\n";
   for (int layer = 0; layer < LayerCount; ++layer) {
     svg += "<g class=\"" + std::string(LayerNames[layer]) + "\" fill=\"" + LayerColours[layer] +
@@ -172,7 +163,7 @@ std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place) {
   // Hours up the side, months along the foot, with thin lines over the bands.
   svg += "<g class=\"grid\" stroke=\"" + std::string(GridColour) +
          "\" stroke-opacity=\"0.35\" stroke-width=\"0.5\">\n";
-  for (int hour = 0; hour <= HoursPerDayD; hour += HourLabelStep) {
+  for (int hour = 0; hour <= HoursPerDay; hour += HourLabelStep) {
     svg += "<line x1=\"" + Number(Left) + "\" x2=\"" + Number(Left + plotWidth) + "\" y1=\"" +
            Number(Y(hour)) + "\" y2=\"" + Number(Y(hour)) + "\"/>\n";
   }
@@ -187,7 +178,7 @@ std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place) {
         Text(x + 2, Y(0) + 16, MonthNames[static_cast<std::size_t>(d.month) - 1], "start", 12);
   }
   svg += "</g>\n";
-  for (int hour = 0; hour <= HoursPerDayD; hour += HourLabelStep) {
+  for (int hour = 0; hour <= HoursPerDay; hour += HourLabelStep) {
     labels += Text(Left - 6, Y(hour) + 4, std::to_string(hour) + " ч", "end", 12);
   }
   svg += labels;

@@ -50,9 +50,8 @@ double RisingAzimuth(double declination, double latitude) {
 
 void ClassifyDay(const ObserverInput& input, double declinationToday, double declinationTomorrow,
                  DayEvents& events, const DayRules& rules) {
-  const double riseHours = events.riseHour + events.riseMinute / MinutesPerHour;
   events.declinationAtRise =
-      rules.declinationAtHour(declinationToday, declinationTomorrow, riseHours);
+      rules.declinationAtHour(declinationToday, declinationTomorrow, events.rise.hours());
   // A report's polar day keeps its kind; only its declination is shown.
   if (events.kind != DayKind::Ordinary) return;
 
@@ -61,37 +60,35 @@ void ClassifyDay(const ObserverInput& input, double declinationToday, double dec
   const int product = Sign(delta) * Sign(phi);
   const bool sameHemisphere = product > 0;
   const bool oppositeHemispheres = product < 0;
-  events.culminationAltitude.reset();
+  events.culmination.reset();
   if (sameHemisphere) {
-    events.culminationAltitude =
-        std::fabs(delta) - (QuarterCircle - std::fabs(phi));  // lower culmination
+    events.culmination =
+        Culmination{std::fabs(delta) - (QuarterCircle - std::fabs(phi)), Transit::Lower};
   } else if (oppositeHemispheres) {
-    events.culminationAltitude =
-        (QuarterCircle - std::fabs(phi)) - std::fabs(delta);  // upper culmination
+    events.culmination =
+        Culmination{(QuarterCircle - std::fabs(phi)) - std::fabs(delta), Transit::Upper};
   }
 
   events.risingAzimuth = RisingAzimuth(delta, phi);
 
-  if (!events.culminationAltitude) return;
-  const double h = *events.culminationAltitude;
+  if (!events.culmination) return;
+  const double h = events.culmination->altitude;
   if (sameHemisphere && h >= NauticalTwilightAltitude && h < CivilTwilightAltitude) {
     events.kind = DayKind::TwilightNight;
-  } else if (oppositeHemispheres && h <= 0 && events.civilMinutes > 0) {
+  } else if (oppositeHemispheres && h <= 0 && events.civil.minutesAfterSetting > 0) {
     events.kind = DayKind::WhiteTwilightDay;
   } else if (sameHemisphere && h >= CivilTwilightAltitude) {
     events.kind = DayKind::WhiteNights;
-  } else if (oppositeHemispheres && h <= 0 && events.civilMinutes <= 0) {
+  } else if (oppositeHemispheres && h <= 0 && events.civil.minutesAfterSetting <= 0) {
     events.kind = DayKind::TwilightDay;
   }
 }
 
 DayEvents ComputeDay(const ObserverInput& input, const DayNumbers& numbers, const DayRules& rules) {
   DayEvents events = ComputeDayEvents(input, numbers, rules);
-  const bool polar = events.kind == DayKind::PolarNight || events.kind == DayKind::PolarDay;
-  if (polar && !rules.polarDaysComputedThrough) return events;
-  const double today = SolarDeclination(numbers.daysFromEpoch, numbers.centuriesFromEpoch);
-  const double tomorrowDays = numbers.daysFromEpoch + 1;
-  const double tomorrow = SolarDeclination(tomorrowDays, tomorrowDays / DaysPerJulianCentury);
+  if (events.polar() && !rules.polarDaysComputedThrough) return events;
+  const double today = SolarDeclination(numbers.centuriesFromEpoch);
+  const double tomorrow = SolarDeclination((numbers.daysFromEpoch + 1) / DaysPerJulianCentury);
   ClassifyDay(input, today, tomorrow, events, rules);
   return events;
 }

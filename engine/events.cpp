@@ -1,12 +1,15 @@
 #include "engine/events.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/arithmetic.h"
 #include "engine/solar.h"
 #include "engine/units.h"
 
 namespace ortivo {
+
+double ClockTime::hours() const { return hour + minute / MinutesPerHour; }
 
 namespace {
 
@@ -30,51 +33,61 @@ double LocalMeanTime(double hourAngle, const AlmanacSun& sun, double t) {
   return hourAngle / DegreesPerHour + sun.rightAscension - SiderealRatePerDay * t - SiderealOffset;
 }
 
-// The clock hour of an event from its hour angle alone, one day ahead and without the equation of
-// time: taking the exact minutes off and rounding gives the hour of the exact time.
-double ClockHour(double hourAngle, const ObserverInput& input, double minute) {
-  double hour = RoundHalfEven(Noon + (hourAngle / DegreesPerHour - input.longitudeHours) +
-                              input.clockOffset - minute / MinutesPerHour);
-  if (hour >= HoursPerDay) hour -= HoursPerDay;
-  return hour;
+// The clock hour of an event from its hour angle alone, without the equation of time: taking the
+// exact minutes off and rounding gives the hour of the exact time. An hour angle counts from the
+// noon of the date, so an hour of 24 or more is the day after, shown as 24 hours less.
+ClockTime ClockOfHourAngle(double hourAngle, const ObserverInput& input, double minute) {
+  ClockTime time{RoundHalfEven(Noon + (hourAngle / DegreesPerHour - input.longitudeHours) +
+                               input.clockOffset - minute / MinutesPerHour),
+                 minute, EventDay::TheDay};
+  if (time.hour >= HoursPerDay) {
+    time.hour -= HoursPerDay;
+    time.day = EventDay::DayAfter;
+  }
+  return time;
 }
 
-struct ClockTime {
-  double hour;
-  double minute;
-};
+EventDay DayBefore(EventDay day) { return static_cast<EventDay>(static_cast<int>(day) - 1); }
+EventDay DayAfter(EventDay day) { return static_cast<EventDay>(static_cast<int>(day) + 1); }
 
-// Splits decimal clock hours into hour and minute; a minute of 60 carries into the hour. A carry
-// that reaches 24 h is midnight, 0 h.
-ClockTime SplitClockTime(double hours) {
-  ClockTime time{Floor(hours), RoundHalfEven((hours - Floor(hours)) * MinutesPerHour)};
+// Splits decimal clock hours of a day into hour and minute; a minute of 60 carries into the hour.
+// A carry that reaches 24 h is midnight, 0 h of the day after.
+ClockTime SplitClockTime(double hours, EventDay day) {
+  ClockTime time{Floor(hours), RoundHalfEven((hours - Floor(hours)) * MinutesPerHour), day};
   if (time.minute == MinutesPerHour) {
     time.minute = 0;
     time.hour += 1;
-    if (time.hour >= HoursPerDay) time.hour -= HoursPerDay;
+    if (time.hour >= HoursPerDay) {
+      time.hour -= HoursPerDay;
+      time.day = DayAfter(time.day);
+    }
   }
   return time;
 }
 
 // Twilight times are shown on the clock of the date: a begin before midnight as the evening before,
 // an end after midnight as the morning after, and likewise the times that an absent limit's
-// negative minutes push past either midnight.
-ClockTime TwilightTime(double hours) {
-  if (hours < 0) hours += HoursPerDay;
-  if (hours >= HoursPerDay) hours -= HoursPerDay;
-  return SplitClockTime(hours);
+// negative minutes push past either midnight. hours count on the clock of the day given.
+ClockTime TwilightTime(double hours, EventDay day) {
+  if (hours < 0) {
+    hours += HoursPerDay;
+    day = DayBefore(day);
+  }
+  if (hours >= HoursPerDay) {
+    hours -= HoursPerDay;
+    day = DayAfter(day);
+  }
+  return SplitClockTime(hours, day);
 }
 
 // The morning begin and evening end of one twilight, its minutes taken from the rising and added to
-// the setting.
-void SetTwilightTimes(double riseT, double setT, double minutes, double& beginHour,
-                      double& beginMinute, double& endHour, double& endMinute) {
-  const ClockTime begin = TwilightTime(riseT - minutes / MinutesPerHour);
-  const ClockTime end = TwilightTime(setT + minutes / MinutesPerHour);
-  beginHour = begin.hour;
-  beginMinute = begin.minute;
-  endHour = end.hour;
-  endMinute = end.minute;
+// the setting. The limit is not reached, and the twilight lasts all night, when its minutes are
+// not above 0.
+void SetTwilightTimes(const ClockTime& rise, const ClockTime& set, Twilight& twilight) {
+  const double minutes = twilight.minutesAfterSetting;
+  twilight.begin = TwilightTime(rise.hours() - minutes / MinutesPerHour, rise.day);
+  twilight.end = TwilightTime(set.hours() + minutes / MinutesPerHour, set.day);
+  twilight.allNight = !(minutes > 0);
 }
 
 double WholeMinutesBetween(double laterHourAngle, double earlierHourAngle) {
@@ -126,15 +139,17 @@ DayEvents ComputeDayEvents(const ObserverInput& input, const DayNumbers& numbers
   }
   if (ev.kind != DayKind::Ordinary && !rules.polarDaysComputedThrough) return ev;
 
-  // Rising.
+  // Rising. Its hour angle lies between 180 and 360 degrees past the noon of the date, so its
+  // clock hour is a day ahead: one that stays below 24 is the evening before.
   const double hR = FullCircle - ArcCosDegrees(cR);
   const double tRise = LocalMeanTime(hR, rising, tR);
   double uR = tRise - lambdaHours;
   if (uR >= HoursPerDay) uR -= HoursPerDay;
   if (uR < 0) uR += HoursPerDay;
-  ev.riseMinute = RoundHalfEven((uR - Trunc(uR)) * MinutesPerHour);
-  if (ev.riseMinute == MinutesPerHour) ev.riseMinute = 0;
-  ev.riseHour = ClockHour(hR, input, ev.riseMinute);
+  double riseMinute = RoundHalfEven((uR - Trunc(uR)) * MinutesPerHour);
+  if (riseMinute == MinutesPerHour) riseMinute = 0;
+  ev.rise = ClockOfHourAngle(hR, input, riseMinute);
+  ev.rise.day = DayBefore(ev.rise.day);
 
   // Setting and the twilight limits, all from the evening sun.
   const double hS = ArcCosDegrees(cS);
@@ -143,56 +158,52 @@ DayEvents ComputeDayEvents(const ObserverInput& input, const DayNumbers& numbers
   const double hC = ArcCosDegrees(HourAngleCosine(civilSine, setting, phi));
   const double hN = ArcCosDegrees(HourAngleCosine(NauticalDepressionSine, setting, phi));
   const double hA = ArcCosDegrees(HourAngleCosine(AstronomicalDepressionSine, setting, phi));
-  ev.civilMinutes = WholeMinutesBetween(hC, hS);
-  ev.nauticalMinutes = WholeMinutesBetween(hN, hS);
-  ev.astronomicalMinutes = WholeMinutesBetween(hA, hS);
+  ev.civil.minutesAfterSetting = WholeMinutesBetween(hC, hS);
+  ev.nautical.minutesAfterSetting = WholeMinutesBetween(hN, hS);
+  ev.astronomical.minutesAfterSetting = WholeMinutesBetween(hA, hS);
 
-  ev.nauticalLength = ev.nauticalMinutes - ev.civilMinutes;
-  ev.astronomicalLength = ev.astronomicalMinutes - ev.nauticalMinutes;
-  ev.civilLength = ev.civilMinutes;
-  if (ev.civilLength < 0) ev.civilLength = 0;
-  if (ev.nauticalLength < 0) ev.nauticalLength = 0;
-  if (rules.astronomicalLengthClamped && ev.astronomicalLength < 0) ev.astronomicalLength = 0;
+  ev.nautical.length = ev.nautical.minutesAfterSetting - ev.civil.minutesAfterSetting;
+  ev.astronomical.length = ev.astronomical.minutesAfterSetting - ev.nautical.minutesAfterSetting;
+  ev.civil.length = ev.civil.minutesAfterSetting;
+  if (ev.civil.length < 0) ev.civil.length = 0;
+  if (ev.nautical.length < 0) ev.nautical.length = 0;
+  if (rules.astronomicalLengthClamped && ev.astronomical.length < 0) ev.astronomical.length = 0;
 
   const double uS = LocalMeanTime(hS, setting, tS) - lambdaHours;
-  ev.setMinute =
+  const double setMinute =
       std::fmod(RoundHalfEven((uS - Trunc(uS)) * MinutesPerHour + MinutesPerHour), MinutesPerHour);
-  ev.setHour = ClockHour(hS, input, ev.setMinute);
+  ev.set = ClockOfHourAngle(hS, input, setMinute);
 
   // Length of the day; a setting after midnight belongs to the next day.
-  double lengthHours = ev.setHour - ev.riseHour;
-  double lengthMinutes = ev.setMinute - ev.riseMinute;
-  if (ev.riseMinute > ev.setMinute) {
+  double lengthHours = ev.set.hour - ev.rise.hour;
+  double lengthMinutes = ev.set.minute - ev.rise.minute;
+  if (ev.rise.minute > ev.set.minute) {
     lengthMinutes += MinutesPerHour;
     lengthHours -= 1;
   }
   if (lengthHours < 0) lengthHours += HoursPerDay;
-  ev.dayLengthHours = static_cast<std::int16_t>(lengthHours);
-  ev.dayLengthMinutes = static_cast<std::int16_t>(lengthMinutes);
+  ev.dayLength.hours = static_cast<std::int16_t>(lengthHours);
+  ev.dayLength.minutes = static_cast<std::int16_t>(lengthMinutes);
 
   // Upper transit as rising plus the semi-arc of setting. A carry of the minutes that reaches 24 h
-  // is reduced like the hour itself.
+  // is reduced like the hour itself, into the day after.
   const double semiArc = hS / DegreesPerHour;
-  ev.transitHour = Trunc(semiArc) + ev.riseHour;
-  ev.transitMinute = RoundHalfEven((semiArc - Trunc(semiArc)) * MinutesPerHour + ev.riseMinute);
-  if (ev.transitMinute >= MinutesPerHour) {
-    ev.transitMinute -= MinutesPerHour;
-    ev.transitHour += 1;
+  ev.transit = ev.rise;
+  ev.transit.hour = Trunc(semiArc) + ev.rise.hour;
+  ev.transit.minute = RoundHalfEven((semiArc - Trunc(semiArc)) * MinutesPerHour + ev.rise.minute);
+  if (ev.transit.minute >= MinutesPerHour) {
+    ev.transit.minute -= MinutesPerHour;
+    ev.transit.hour += 1;
   }
-  if (ev.transitHour >= HoursPerDay) ev.transitHour -= HoursPerDay;
+  if (ev.transit.hour >= HoursPerDay) {
+    ev.transit.hour -= HoursPerDay;
+    ev.transit.day = DayAfter(ev.transit.day);
+  }
 
   // Twilight clock times, mirrored from the evening to the morning.
-  const double riseT = ev.riseHour + ev.riseMinute / MinutesPerHour;
-  const double setT = ev.setHour + ev.setMinute / MinutesPerHour;
-  SetTwilightTimes(riseT, setT, ev.civilMinutes, ev.civilBeginHour, ev.civilBeginMinute,
-                   ev.civilEndHour, ev.civilEndMinute);
-  SetTwilightTimes(riseT, setT, ev.nauticalMinutes, ev.nauticalBeginHour, ev.nauticalBeginMinute,
-                   ev.nauticalEndHour, ev.nauticalEndMinute);
-  SetTwilightTimes(riseT, setT, ev.astronomicalMinutes, ev.astronomicalBeginHour,
-                   ev.astronomicalBeginMinute, ev.astronomicalEndHour, ev.astronomicalEndMinute);
-
-  ev.astronomicalAllNight = ev.astronomicalMinutes / MinutesPerHour < -1;
-  ev.nauticalAllNight = ev.nauticalMinutes <= 0;
+  for (Twilight* twilight : {&ev.civil, &ev.nautical, &ev.astronomical}) {
+    SetTwilightTimes(ev.rise, ev.set, *twilight);
+  }
   return ev;
 }
 

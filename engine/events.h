@@ -23,25 +23,66 @@ enum class DayKind {
   TwilightDay,       // the Sun never rises, civil twilight at noon
 };
 
+// The day a clock time falls on, counted from the date: its clock is the date's, and an event
+// before the date's midnight or after the next one is shown on the day before or the day after.
+enum class EventDay : std::int8_t { DayBefore = -1, TheDay = 0, DayAfter = 1 };
+
+// A clock time of the date as the faces show it: whole hours and minutes, and the day it falls on.
+struct ClockTime {
+  double hour = 0;
+  double minute = 0;
+  EventDay day = EventDay::TheDay;
+
+  // Hours with fraction on the clock of the day it falls on.
+  double hours() const;
+  // Days from the date to the day it falls on: -1, 0 or 1.
+  int dayOffset() const { return static_cast<int>(day); }
+};
+
+// One twilight: from its limit in the morning (begin) to its limit in the evening (end).
+struct Twilight {
+  ClockTime begin;
+  ClockTime end;
+  double minutesAfterSetting = 0;  // whole minutes from the setting to the end; <= 0: not reached
+  double length = 0;               // minutes of the evening part the panel and the page show
+  // The Sun stays above the limit all night: begin and end do not happen, their times are only
+  // the mirrored minutes the window and the page show.
+  bool allNight = false;
+
+  bool happens() const { return !allNight; }
+};
+
+enum class Transit { Upper, Lower };
+
+// The Sun's altitude at the culmination that bounds the twilight kinds of day.
+struct Culmination {
+  double altitude = 0;  // degrees
+  // Upper (noon) when the declination and the latitude lie in opposite hemispheres, lower
+  // (midnight) when in the same one.
+  Transit transit = Transit::Upper;
+};
+
+struct DayLength {
+  std::int16_t hours = 0;
+  std::int16_t minutes = 0;
+};
+
 struct DayEvents {
   DayKind kind = DayKind::Ordinary;
-  double riseHour = 0, riseMinute = 0;
-  double setHour = 0, setMinute = 0;
-  std::int16_t dayLengthHours = 0, dayLengthMinutes = 0;
-  double transitHour = 0, transitMinute = 0;
-  // Whole minutes from setting to the end of each twilight; negative when never reached.
-  double civilMinutes = 0, nauticalMinutes = 0, astronomicalMinutes = 0;
-  double civilLength = 0, nauticalLength = 0, astronomicalLength = 0;
-  double civilBeginHour = 0, civilBeginMinute = 0, civilEndHour = 0, civilEndMinute = 0;
-  double nauticalBeginHour = 0, nauticalBeginMinute = 0, nauticalEndHour = 0, nauticalEndMinute = 0;
-  double astronomicalBeginHour = 0, astronomicalBeginMinute = 0;
-  double astronomicalEndHour = 0, astronomicalEndMinute = 0;
-  bool nauticalAllNight = false;
-  bool astronomicalAllNight = false;
+  ClockTime rise;
+  ClockTime set;
+  DayLength dayLength;
+  ClockTime transit;  // upper transit
+  Twilight civil;
+  Twilight nautical;
+  Twilight astronomical;
   // Completed by ClassifyDay.
-  double declinationAtRise = 0;               // degrees, 2 decimals
-  double risingAzimuth = 0;                   // degrees 0..180, 2 decimals
-  std::optional<double> culminationAltitude;  // none when declination or latitude is 0
+  double declinationAtRise = 0;            // degrees, 2 decimals
+  double risingAzimuth = 0;                // degrees 0..180, 2 decimals
+  std::optional<Culmination> culmination;  // none when declination or latitude is 0
+
+  // The Sun does not rise (polar night) or does not set (polar day).
+  bool polar() const { return kind == DayKind::PolarNight || kind == DayKind::PolarDay; }
 };
 
 // Sines of the depressions of the Sun's centre at each event.

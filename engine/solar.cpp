@@ -38,8 +38,7 @@ constexpr int DeclinationDecimals = 2;
 
 }  // namespace
 
-double SolarDeclination(double days, double centuries) {
-  (void)days;  // the series runs on the century count alone
+double SolarDeclination(double centuries) {
   const double twoPi = 2 * Pi;
   const double ma = (SeriesMeanAnomalyAtEpoch + SeriesMeanAnomalyRate * centuries) * twoPi;
   const double dl =

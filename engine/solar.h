@@ -8,9 +8,9 @@ namespace ortivo {
 inline constexpr double Pi = 3.14159265358979;
 inline constexpr double Rad = 0.017453292519943;  // radians per degree
 
-// Declination in degrees from the solar series, for a day count from 2000 January 1.5 and the same
-// count in Julian centuries.
-double SolarDeclination(double days, double centuries);
+// Declination in degrees from the solar series, for a time in Julian centuries from 2000 January
+// 1.5.
+double SolarDeclination(double centuries);
 
 // Declination at a clock time (hours with fraction) of the date, interpolated between the series
 // values at 0 h Greenwich time of the date and of the next day; degrees to 2 decimals.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
+#include "present/result_panel.h"
 
 namespace ortivo::fuzz {
 
@@ -45,32 +46,33 @@ ShownDay OnPanel(const DayEvents& e) {
   ShownDay shown;
   if (IsPolar(e.kind)) return shown;
   shown.times = {
-      {"rising", e.riseHour, e.riseMinute},
-      {"setting", e.setHour, e.setMinute},
-      {"day length", static_cast<double>(e.dayLengthHours),
-       static_cast<double>(e.dayLengthMinutes)},
-      {"transit", e.transitHour, e.transitMinute},
+      {"rising", e.rise.hour, e.rise.minute},
+      {"setting", e.set.hour, e.set.minute},
+      {"day length", static_cast<double>(e.dayLength.hours),
+       static_cast<double>(e.dayLength.minutes)},
+      {"transit", e.transit.hour, e.transit.minute},
   };
   shown.numbers = {{"declination", e.declinationAtRise}, {"azimuth", e.risingAzimuth}};
   if (IsTwilightKind(e.kind)) return shown;
 
-  shown.times.push_back({"civil begin", e.civilBeginHour, e.civilBeginMinute});
-  shown.times.push_back({"civil end", e.civilEndHour, e.civilEndMinute});
-  if (!e.nauticalAllNight) {
-    shown.times.push_back({"nautical begin", e.nauticalBeginHour, e.nauticalBeginMinute});
-    shown.times.push_back({"nautical end", e.nauticalEndHour, e.nauticalEndMinute});
+  shown.times.push_back({"civil begin", e.civil.begin.hour, e.civil.begin.minute});
+  shown.times.push_back({"civil end", e.civil.end.hour, e.civil.end.minute});
+  if (!e.nautical.allNight) {
+    shown.times.push_back({"nautical begin", e.nautical.begin.hour, e.nautical.begin.minute});
+    shown.times.push_back({"nautical end", e.nautical.end.hour, e.nautical.end.minute});
   }
-  if (!e.nauticalAllNight && !e.astronomicalAllNight) {
+  const bool astronomicalAllNight = AstronomicalAllNightShown(e.astronomical);
+  if (!e.nautical.allNight && !astronomicalAllNight) {
     shown.times.push_back(
-        {"astronomical begin", e.astronomicalBeginHour, e.astronomicalBeginMinute});
+        {"astronomical begin", e.astronomical.begin.hour, e.astronomical.begin.minute});
   }
-  if (!e.astronomicalAllNight) {
-    shown.times.push_back({"astronomical end", e.astronomicalEndHour, e.astronomicalEndMinute});
+  if (!astronomicalAllNight) {
+    shown.times.push_back({"astronomical end", e.astronomical.end.hour, e.astronomical.end.minute});
   }
-  shown.numbers.push_back({"civil length", e.civilLength});
-  if (!e.nauticalAllNight) {
-    shown.numbers.push_back({"nautical length", e.nauticalLength});
-    shown.numbers.push_back({"astronomical length", e.astronomicalLength});
+  shown.numbers.push_back({"civil length", e.civil.length});
+  if (!e.nautical.allNight) {
+    shown.numbers.push_back({"nautical length", e.nautical.length});
+    shown.numbers.push_back({"astronomical length", e.astronomical.length});
   }
   return shown;
 }
@@ -82,19 +84,19 @@ ShownDay OnPage(const DayEvents& e) {
   shown.numbers = {{"declination", e.declinationAtRise}};
   if (IsPolar(e.kind)) return shown;
   shown.times = {
-      {"rising", e.riseHour, e.riseMinute},
-      {"setting", e.setHour, e.setMinute},
-      {"civil begin", e.civilBeginHour, e.civilBeginMinute},
-      {"civil end", e.civilEndHour, e.civilEndMinute},
-      {"nautical begin", e.nauticalBeginHour, e.nauticalBeginMinute},
-      {"nautical end", e.nauticalEndHour, e.nauticalEndMinute},
-      {"astronomical begin", e.astronomicalBeginHour, e.astronomicalBeginMinute},
-      {"astronomical end", e.astronomicalEndHour, e.astronomicalEndMinute},
+      {"rising", e.rise.hour, e.rise.minute},
+      {"setting", e.set.hour, e.set.minute},
+      {"civil begin", e.civil.begin.hour, e.civil.begin.minute},
+      {"civil end", e.civil.end.hour, e.civil.end.minute},
+      {"nautical begin", e.nautical.begin.hour, e.nautical.begin.minute},
+      {"nautical end", e.nautical.end.hour, e.nautical.end.minute},
+      {"astronomical begin", e.astronomical.begin.hour, e.astronomical.begin.minute},
+      {"astronomical end", e.astronomical.end.hour, e.astronomical.end.minute},
   };
   shown.numbers.push_back({"azimuth", e.risingAzimuth});
-  shown.numbers.push_back({"civil length", e.civilLength});
-  shown.numbers.push_back({"nautical length", e.nauticalLength});
-  shown.numbers.push_back({"astronomical length", e.astronomicalLength});
+  shown.numbers.push_back({"civil length", e.civil.length});
+  shown.numbers.push_back({"nautical length", e.nautical.length});
+  shown.numbers.push_back({"astronomical length", e.astronomical.length});
   return shown;
 }
 
@@ -119,8 +121,9 @@ void CheckShownDay(const DayEvents& events, ShownOn where) {
   if (!IsPolar(events.kind)) {
     Require(events.risingAzimuth >= 0 && events.risingAzimuth <= MaxAzimuth,
             "azimuth outside 0..180");
-    Require(events.civilLength >= 0 && events.nauticalLength >= 0, "negative twilight length");
-    if (report) Require(events.astronomicalLength >= 0, "negative astronomical length on the page");
+    Require(events.civil.length >= 0 && events.nautical.length >= 0, "negative twilight length");
+    if (report)
+      Require(events.astronomical.length >= 0, "negative astronomical length on the page");
   }
 }
 

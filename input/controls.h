@@ -41,6 +41,12 @@ enum class Picture {
 };
 inline constexpr int PictureCount = 10;
 
+// The pictures a result shows or hides: the Compute command hides them all first, the result
+// panel then shows some of them.
+inline constexpr std::array ResultPictures = {Picture::DayBanner, Picture::NightBanner,
+                                              Picture::TwilightPenguins, Picture::ReportButton,
+                                              Picture::ReportInactive};
+
 // The fourteen result lines in the order the window lists them. The rising line also carries the
 // validation messages.
 enum class ResultLine {

@@ -75,11 +75,6 @@ constexpr MonthLength ShortMonths[] = {
 };
 constexpr double LastDayOfCommonFebruary = 28;
 
-// The result pictures hidden once the date has passed its month tests, in this order.
-constexpr Picture ResultPictures[] = {Picture::DayBanner, Picture::NightBanner,
-                                      Picture::TwilightPenguins, Picture::ReportButton,
-                                      Picture::ReportInactive};
-
 // The field texts as the reading sees them, its own writes included, and the record of its effects.
 class FieldsInReading {
  public:
@@ -176,6 +171,7 @@ std::optional<InputError> ReadAndTest(FieldsInReading& fields, ObserverInput& in
     }
   }
 
+  // The result pictures are hidden once the date has passed its month tests, in their order.
   for (const Picture picture : ResultPictures) fields.setVisible(picture, false);
 
   // The latitude, completing empty minutes first.

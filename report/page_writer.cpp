@@ -4,6 +4,7 @@
 
 #include "engine/arithmetic.h"
 #include "ortivo/club_settings.h"
+#include "present/day_words.h"
 
 namespace ortivo {
 
@@ -35,21 +36,20 @@ std::string RowStart(const CalendarDate& date, char separator) {
 }
 
 // Hours and minutes as "7 ч 5 м ".
-void AppendTimePair(std::string& line, double hour, double minute, char separator) {
-  line += NumberText(hour, separator);
+void AppendTimePair(std::string& line, const ClockTime& time, char separator) {
+  line += NumberText(time.hour, separator);
   line += " ч ";
-  line += NumberText(minute, separator);
+  line += NumberText(time.minute, separator);
   line += " м ";
 }
 
 // Beginning, end and length of one twilight.
-void AppendTwilightCell(std::string& line, double beginHour, double beginMinute, double endHour,
-                        double endMinute, double length, char separator) {
-  AppendTimePair(line, beginHour, beginMinute, separator);
+void AppendTwilightCell(std::string& line, const Twilight& twilight, char separator) {
+  AppendTimePair(line, twilight.begin, separator);
   line += "<br>";
-  AppendTimePair(line, endHour, endMinute, separator);
+  AppendTimePair(line, twilight.end, separator);
   line += "<br>";
-  line += NumberText(length, separator);
+  line += NumberText(twilight.length, separator);
   line += " м ";
 }
 
@@ -117,36 +117,32 @@ ReportLines WriteReportRow(const CalendarDate& date, const DayEvents& e,
     return {
         RowStart(date, separator) + "</td><td><h3>Солнце не восходит" + "</td><td><h3> - " +
             "</td>",
-        PolarSecondLine("Полярная ночь", e.declinationAtRise, separator),
+        PolarSecondLine(PolarNightName, e.declinationAtRise, separator),
     };
   }
   if (e.kind == DayKind::PolarDay) {
     return {
         RowStart(date, separator) + "</td><td><h3> - " + "</td><td><h3>Солнце не заходит" + "</td>",
-        PolarSecondLine("Полярный день", e.declinationAtRise, separator),
+        PolarSecondLine(PolarDayName, e.declinationAtRise, separator),
     };
   }
   ReportLines lines(3);
   std::string& times = lines[0];
   times = RowStart(date, separator);
   times += "</td><td><h3>";
-  AppendTimePair(times, e.riseHour, e.riseMinute, separator);
+  AppendTimePair(times, e.rise, separator);
   times += "</td><td><h3>";
-  AppendTimePair(times, e.setHour, e.setMinute, separator);
+  AppendTimePair(times, e.set, separator);
   times += "</td>";
 
   std::string& twilights = lines[1];
   twilights.reserve(RowLineCapacity);
   twilights += "<td><h4>";
-  AppendTwilightCell(twilights, e.civilBeginHour, e.civilBeginMinute, e.civilEndHour,
-                     e.civilEndMinute, e.civilLength, separator);
+  AppendTwilightCell(twilights, e.civil, separator);
   twilights += "</td><td><h4>";
-  AppendTwilightCell(twilights, e.nauticalBeginHour, e.nauticalBeginMinute, e.nauticalEndHour,
-                     e.nauticalEndMinute, e.nauticalLength, separator);
+  AppendTwilightCell(twilights, e.nautical, separator);
   twilights += "</td><td><h4>";
-  AppendTwilightCell(twilights, e.astronomicalBeginHour, e.astronomicalBeginMinute,
-                     e.astronomicalEndHour, e.astronomicalEndMinute, e.astronomicalLength,
-                     separator);
+  AppendTwilightCell(twilights, e.astronomical, separator);
   twilights += "</td>";
 
   std::string& rising = lines[2];

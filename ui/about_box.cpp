@@ -9,11 +9,11 @@
 
 #include "ortivo/club_settings.h"
 #include "platform/dialogs.h"
+#include "present/layout_units.h"
 #include "ui/enter_key.h"
 #include "ui/fonts.h"
 #include "ui/label_text.h"
 #include "ui/lifebuoy.h"
-#include "ui/units.h"
 #include "ui/utf8.h"
 #include "ui/widget_colours.h"
 

@@ -3,33 +3,31 @@
 #include <QFont>
 #include <QStringList>
 
-#include "ui/units.h"
+#include "present/layout_units.h"
 
 namespace ortivo {
 
 namespace {
 
-constexpr char Family[] = "Times New Roman";
-constexpr char MetricCompatibleFamily[] = "Liberation Serif";
-constexpr char DialogFamily[] = "MS Sans Serif";
-constexpr char DialogSubstitute[] = "Liberation Sans";
-constexpr double DialogPoints = 8.25;
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-void Substitute(const char* family, const char* substitute) {
-  const QString name = QString::fromLatin1(family);
-  const QString replacement = QString::fromLatin1(substitute);
+void Substitute(std::string_view family, std::string_view substitute) {
+  const QString name = Latin1(family);
+  const QString replacement = Latin1(substitute);
   if (!QFont::substitutes(name).contains(replacement)) QFont::insertSubstitution(name, replacement);
 }
 
 }  // namespace
 
 void InstallFontSubstitutes() {
-  Substitute(Family, MetricCompatibleFamily);
-  Substitute(DialogFamily, DialogSubstitute);
+  Substitute(ProgramFontFamily, ProgramFontSubstitute);
+  Substitute(DialogFontFamily, DialogFontSubstitute);
 }
 
 QFont ProgramFont(const FontSpec& size) {
-  QFont font(QString::fromLatin1(Family));
+  QFont font(Latin1(ProgramFontFamily));
   font.setPixelSize(FontPixels(size.points));
   font.setBold(true);
   font.setItalic(size.italic);
@@ -37,8 +35,8 @@ QFont ProgramFont(const FontSpec& size) {
 }
 
 QFont DialogFont() {
-  QFont font(QString::fromLatin1(DialogFamily));
-  font.setPixelSize(FontPixels(DialogPoints));
+  QFont font(Latin1(DialogFontFamily));
+  font.setPixelSize(FontPixels(DialogFontPoints));
   return font;
 }
 

@@ -2,14 +2,11 @@
 // not installed, Liberation Serif takes its place: it has the same metrics.
 #pragma once
 
+#include "present/layout_units.h"
+
 class QFont;
 
 namespace ortivo {
-
-struct FontSpec {
-  double points;
-  bool italic = false;
-};
 
 // Maps Times New Roman to Liberation Serif and MS Sans Serif to Liberation Sans in the font
 // database; once per program is enough, more calls change nothing.

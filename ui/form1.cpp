@@ -17,6 +17,8 @@
 #include "platform/dialogs.h"
 #include "platform/instance_lock.h"
 #include "platform/keyboard_layout.h"
+#include "present/layout_units.h"
+#include "present/window_layout.h"
 #include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/accessible_names.h"
@@ -25,13 +27,11 @@
 #include "ui/coordinates_link.h"
 #include "ui/enter_key.h"
 #include "ui/fonts.h"
-#include "ui/form1_layout.h"
 #include "ui/input_field.h"
 #include "ui/label_text.h"
 #include "ui/lifebuoy.h"
 #include "ui/picture_button.h"
 #include "ui/svg_picture.h"
-#include "ui/units.h"
 #include "ui/utf8.h"
 #include "ui/widget_colours.h"
 #include "ui/window_placement.h"
@@ -40,7 +40,6 @@ namespace ortivo {
 
 namespace {
 
-constexpr char Title[] = "Лоцбук \"Румбель - 2008\"";
 constexpr char SecondInstanceText[] = "Гром и молния!\nПрограмма уже на борту!";
 constexpr char LeaveQuestion[] = "Хотите сойти с борта ?";
 constexpr char GreetingText[] = "Желаю удачи!";
@@ -52,8 +51,6 @@ constexpr std::int16_t LastGreetingTick = 2;
 // bottom edge from left to right.
 constexpr Picture PictureFocusOrder[] = {Picture::ReportButton, Picture::AboutButton,
                                          Picture::ExitButton};
-
-const QColor NoticeBlue(0, 0, 255);
 
 constexpr Qt::WindowFlags TopLevelFlags = Qt::Window | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -67,8 +64,8 @@ Form1::Form1(const Services& services, QWidget* parent)
       reportRun_(services.reportFolder, services.reportFile) {
   InstallFontSubstitutes();
   InstallAccessibleInterfaces();
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString::fromUtf8(Title));
+  setObjectName(FromUtf8(WindowObjectName));
+  setWindowTitle(FromUtf8(WindowTitle));
   setWindowIcon(LifebuoyIcon());
   setFixedSize(Pixels(ClientWidth), Pixels(ClientHeight));
   setFont(DialogFont());  // the window's default font, which the input fields take
@@ -107,7 +104,7 @@ QLabel* Form1::createLabel(const LabelSpec& entry, const QCursor& pointer) {
   }
   label->setObjectName(FromUtf8(entry.name));
   label->setFont(ProgramFont(entry.font));
-  SetTextColour(*label, entry.colour);
+  SetTextColour(*label, ColourOf(entry.colour));
   if (!entry.toolTip.empty()) label->setToolTip(FromUtf8(entry.toolTip));
   label->move(Pixels(entry.left), Pixels(entry.top));
   SetLabelText(*label, FromUtf8(entry.text));
@@ -151,7 +148,7 @@ void Form1::createMakerNotice() {
   auto* notice = new QLabel(FromUtf8(MakerNotice), this);
   notice->setObjectName(FromUtf8(MakerNoticeName));
   notice->setFont(ProgramFont(MakerNoticeFont));
-  SetTextColour(*notice, NoticeBlue);
+  SetTextColour(*notice, ColourOf(MakerNoticeColour));
   notice->setAlignment(Qt::AlignCenter);
   notice->setWordWrap(true);
   notice->setGeometry(Pixels(MakerNoticeLeft), Pixels(MakerNoticeTop),
@@ -244,7 +241,7 @@ void Form1::ShowDayEvents(const DayNumbers& numbers, const DayEvents& events,
 
 void Form1::ClearResults() {
   for (const ResultLine which : ResultLines) SetLabelText(line(which), QString());
-  for (const Picture result : ResultPanelPictures) {
+  for (const Picture result : ResultPictures) {
     setPictureVisible(result, SpecOf(result).shownAtStart);
   }
 }

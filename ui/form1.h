@@ -27,9 +27,9 @@
 #include "input/input_effects.h"
 #include "input/observer_reading.h"
 #include "platform/services.h"
+#include "present/result_panel.h"
 #include "report/report_window.h"
 #include "report/year_report_run.h"
-#include "ui/result_panel.h"
 
 class QCursor;
 class QLabel;

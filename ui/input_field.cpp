@@ -9,7 +9,7 @@
 #include <QMimeData>
 #include <optional>
 
-#include "ui/units.h"
+#include "present/layout_units.h"
 #include "ui/utf8.h"
 
 namespace ortivo {

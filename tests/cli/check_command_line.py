@@ -48,12 +48,40 @@ def check_day():
     status, out, err = run("day", "--date", "15.12.2009", *MOSCOW, "--json")
     day = json.loads(out)
     check(status == 0, "json status")
-    check(day["kind"] == "ordinary" and day["rise"] == {"hour": 8, "minute": 53},
+    check(day["kind"] == "ordinary" and day["rise"] == {"dayOffset": 0, "hour": 8, "minute": 53},
           f"json rise {day.get('rise')}")
     check(day["declination"] == -23.28 and day["azimuth"] == 134.61, "json angles")
     check(day["julianDate"] == 2455181 and day["dayOfYear"] == 349, "json day numbers")
     check(day["culmination"]["transit"] == "upper"
           and day["culmination"]["altitude"] == 10.97, f"culmination {day['culmination']}")
+
+    # Twilight all night: what does not happen is null, never the transit time or -526 minutes.
+    status, out, err = run("day", "--date", "15.06.2009", *MOSCOW, "--summer", "--json")
+    day = json.loads(out)
+    check(status == 0 and day["kind"] == "twilightNight", f"json all night: {status} {out!r}")
+    for name in ("nautical", "astronomical"):
+        check(day[name] == {"allNight": True, "begin": None, "end": None, "length": None,
+                            "minutesAfterSetting": None}, f"json {name} all night: {day[name]}")
+    check(day["civil"]["allNight"] is False and day["civil"]["minutesAfterSetting"] == 61
+          and day["civil"]["end"] == {"dayOffset": 0, "hour": 23, "minute": 17},
+          f"json civil twilight: {day['civil']}")
+    # A setting after midnight, and a civil twilight that ends the morning after, say so.
+    status, out, err = run("day", "--date", "15.6.2009", "--lat", "65:00N", "--lon", "40:00E",
+                           "--zone", "4", "--summer", "--json")
+    day = json.loads(out)
+    check(day["set"] == {"dayOffset": 1, "hour": 1, "minute": 17}, f"json set {day['set']}")
+    status, out, err = run("day", "--date", "13.1.2009", "--lat", "66:58S", "--lon", "27:02E",
+                           "--zone", "0", "--json")
+    day = json.loads(out)
+    check(day["rise"] == {"dayOffset": -1, "hour": 23, "minute": 18}, f"json rise {day['rise']}")
+    # A polar night: every event null.
+    status, out, err = run("day", "--date", "15.12.2009", "--lat", "68:58N", "--lon", "33:05E",
+                           "--zone", "3", "--json")
+    day = json.loads(out)
+    check(day["kind"] == "polarNight" and day["julianDate"] == 2455181
+          and all(day[k] is None for k in ("rise", "set", "transit", "dayLength", "civil",
+                                             "nautical", "astronomical", "declination", "azimuth",
+                                             "culmination")), f"json polar night {day}")
 
     status, out, err = run("day", "--date", "15.12.2009", *MOSCOW[:5], "9")
     check(status == 1 and out == b"" and err == "Проверьте, правильно ли вы ввели часовой пояс!\n",
@@ -99,6 +127,10 @@ def check_csv():
     check(len(arctic) == 61 and polar and polar[-1]["date"] == "2009-12-31", "polar night rows")
     check(all(r["sunrise"] == "" and r["civil_begin"] == "" and r["azimuth"] == ""
               and r["declination"] != "" for r in polar), "polar rows have empty event cells")
+    check(list(rows[0])[5:14] == ["civil_begin", "civil_end", "civil_length", "nautical_begin",
+                                  "nautical_end", "nautical_length", "astronomical_begin",
+                                  "astronomical_end", "astronomical_length"],
+          f"twilight columns, their lengths named so: {list(rows[0])}")
 
 
 def check_page():
@@ -128,6 +160,11 @@ ICS_CASES = [
     ("White sea, setting after midnight",
      ["--date", "15.6.2009", "--lat", "65:00N", "--lon", "40:00E", "--zone", "4", "--summer"],
      {"Восход солнца": "2009-06-14 22:25", "Заход солнца": "2009-06-15 20:17"}),
+    # Near the antarctic circle in January the Sun rises at 23:18 of the evening before the date
+    # (the year sets with the rising altitude: 21:19, where the day alone gives 21:20).
+    ("Antarctic, rising the evening before",
+     ["--date", "13.1.2009", "--lat", "66:58S", "--lon", "27:02E", "--zone", "0"],
+     {"Восход солнца": "2009-01-12 23:18", "Заход солнца": "2009-01-13 21:19"}),
 ]
 
 

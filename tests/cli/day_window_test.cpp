@@ -118,7 +118,11 @@ TEST_P(DayAgainstWindow, JsonCarriesTheNumbersOfTheLines) {
   if (kind == "polarNight" || kind == "polarDay") {
     EXPECT_EQ(text(ResultLine::Rising).toStdString(),
               kind == "polarNight" ? "Полярная ночь!" : "Полярный день!");
-    EXPECT_FALSE(day.contains("rise"));
+    // Every field is there; what does not happen is null.
+    for (const char* absent : {"rise", "set", "transit", "dayLength", "civil", "nautical",
+                               "astronomical", "declination", "azimuth", "culmination"}) {
+      EXPECT_TRUE(day[absent].isNull()) << absent;
+    }
     return;
   }
   EXPECT_EQ(text(ResultLine::Rising).toStdString(),

@@ -53,8 +53,8 @@ TEST(ClassifyDay, DeclinationAltitudeKindAndAzimuthOfTheWorkedCases) {
     const DayEvents e = ComputeDay(MakeInput(c.place, c.day, c.month, c.year),
                                    ComputeDayNumbers(c.day, c.month, c.year).value());
     EXPECT_EQ(e.declinationAtRise, c.declination) << c.name;
-    ASSERT_TRUE(e.culminationAltitude.has_value()) << c.name;
-    EXPECT_EQ(std::nearbyint(*e.culminationAltitude * 100) / 100, c.altitude) << c.name;
+    ASSERT_TRUE(e.culmination.has_value()) << c.name;
+    EXPECT_EQ(std::nearbyint(e.culmination->altitude * 100) / 100, c.altitude) << c.name;
     EXPECT_EQ(e.kind, c.kind) << c.name;
     EXPECT_EQ(e.risingAzimuth, c.azimuth) << c.name;
   }
@@ -64,10 +64,10 @@ TEST(ClassifyDay, WhiteTwilightDayNeedsCivilTwilight) {
   const Place place{66, 40, 'N', 25, 0, 'E', 2, 0};
   const DayEvents e =
       ComputeDay(MakeInput(place, 21, 12, 2009), ComputeDayNumbers(21, 12, 2009).value());
-  EXPECT_EQ(e.civilMinutes, 115);
+  EXPECT_EQ(e.civil.minutesAfterSetting, 115);
   DayEvents noCivil =
       ComputeDayEvents(MakeInput(place, 21, 12, 2009), ComputeDayNumbers(21, 12, 2009).value());
-  noCivil.civilMinutes = -3;
+  noCivil.civil.minutesAfterSetting = -3;
   ClassifyDay(MakeInput(place, 21, 12, 2009), -23.44, -23.44, noCivil);
   EXPECT_EQ(noCivil.kind, DayKind::TwilightDay);
 }
@@ -75,21 +75,21 @@ TEST(ClassifyDay, WhiteTwilightDayNeedsCivilTwilight) {
 TEST(ClassifyDay, LatitudeZeroHasNoAltitudeAndStaysOrdinary) {
   const DayEvents e =
       ComputeDay(MakeInput(test::NullIsland, 21, 6, 2009), ComputeDayNumbers(21, 6, 2009).value());
-  EXPECT_FALSE(e.culminationAltitude.has_value());
+  EXPECT_FALSE(e.culmination.has_value());
   EXPECT_EQ(e.kind, DayKind::Ordinary);
   DayEvents zeroDeclination = ComputeDayEvents(MakeInput(test::Moscow, 20, 3, 2009),
                                                ComputeDayNumbers(20, 3, 2009).value());
   ClassifyDay(MakeInput(test::Moscow, 20, 3, 2009), 0, 0, zeroDeclination);
   EXPECT_EQ(zeroDeclination.declinationAtRise, 0);
-  EXPECT_FALSE(zeroDeclination.culminationAltitude.has_value());
+  EXPECT_FALSE(zeroDeclination.culmination.has_value());
   EXPECT_EQ(zeroDeclination.kind, DayKind::Ordinary);
 }
 
 TEST(ClassifyDay, ReportDayInterpolatesBetweenRoundedSeriesValues) {
   const ObserverInput in = MakeInput(test::Moscow, 15, 3, 2009);
   DayEvents single = ComputeDayEvents(in, ComputeDayNumbers(15, 3, 2009).value());
-  single.riseHour = 3;
-  single.riseMinute = 0;
+  single.rise.hour = 3;
+  single.rise.minute = 0;
   DayEvents report = single;
   // By hand: 2.0049 + 3 * 0.0102 / 24 = 2.006175, while the rounded values give
   // 2.00 + 3 * 0.02 / 24 = 2.0025.

@@ -57,14 +57,14 @@ TEST(ComputeDayEvents, RisingSettingDayLengthAndTransitOfTheWorkedCases) {
   for (const TimesCase& c : cases) {
     const DayEvents e = ComputeDayEvents(MakeInput(c.place, c.day, c.month, c.year),
                                          ComputeDayNumbers(c.day, c.month, c.year).value());
-    EXPECT_EQ(e.riseHour, c.rise.hour) << c.name;
-    EXPECT_EQ(e.riseMinute, c.rise.minute) << c.name;
-    EXPECT_EQ(e.setHour, c.set.hour) << c.name;
-    EXPECT_EQ(e.setMinute, c.set.minute) << c.name;
-    EXPECT_EQ(e.dayLengthHours, c.lengthHours) << c.name;
-    EXPECT_EQ(e.dayLengthMinutes, c.lengthMinutes) << c.name;
-    EXPECT_EQ(e.transitHour, c.transit.hour) << c.name;
-    EXPECT_EQ(e.transitMinute, c.transit.minute) << c.name;
+    EXPECT_EQ(e.rise.hour, c.rise.hour) << c.name;
+    EXPECT_EQ(e.rise.minute, c.rise.minute) << c.name;
+    EXPECT_EQ(e.set.hour, c.set.hour) << c.name;
+    EXPECT_EQ(e.set.minute, c.set.minute) << c.name;
+    EXPECT_EQ(e.dayLength.hours, c.lengthHours) << c.name;
+    EXPECT_EQ(e.dayLength.minutes, c.lengthMinutes) << c.name;
+    EXPECT_EQ(e.transit.hour, c.transit.hour) << c.name;
+    EXPECT_EQ(e.transit.minute, c.transit.minute) << c.name;
   }
 }
 
@@ -72,45 +72,45 @@ TEST(ComputeDayEvents, TwilightOfMoscowInDecember) {
   const DayEvents e = ComputeDayEvents(MakeInput(test::Moscow, 15, 12, 2009),
                                        ComputeDayNumbers(15, 12, 2009).value());
   EXPECT_EQ(e.kind, DayKind::Ordinary);
-  EXPECT_EQ(e.civilMinutes, 47);
-  EXPECT_EQ(e.nauticalMinutes, 95);
-  EXPECT_EQ(e.astronomicalMinutes, 141);
-  EXPECT_EQ(e.civilLength, 47);
-  EXPECT_EQ(e.nauticalLength, 48);
-  EXPECT_EQ(e.astronomicalLength, 46);
+  EXPECT_EQ(e.civil.minutesAfterSetting, 47);
+  EXPECT_EQ(e.nautical.minutesAfterSetting, 95);
+  EXPECT_EQ(e.astronomical.minutesAfterSetting, 141);
+  EXPECT_EQ(e.civil.length, 47);
+  EXPECT_EQ(e.nautical.length, 48);
+  EXPECT_EQ(e.astronomical.length, 46);
   const double times[] = {
-      e.civilBeginHour,          e.civilBeginMinute,    e.civilEndHour,
-      e.civilEndMinute,          e.nauticalBeginHour,   e.nauticalBeginMinute,
-      e.nauticalEndHour,         e.nauticalEndMinute,   e.astronomicalBeginHour,
-      e.astronomicalBeginMinute, e.astronomicalEndHour, e.astronomicalEndMinute};
+      e.civil.begin.hour,          e.civil.begin.minute,    e.civil.end.hour,
+      e.civil.end.minute,          e.nautical.begin.hour,   e.nautical.begin.minute,
+      e.nautical.end.hour,         e.nautical.end.minute,   e.astronomical.begin.hour,
+      e.astronomical.begin.minute, e.astronomical.end.hour, e.astronomical.end.minute};
   // Documented, the civil times by hand: 8 h 53 min - 47 min and 15 h 56 min + 47 min.
   const double expected[] = {8, 6, 16, 43, 7, 18, 17, 31, 6, 32, 18, 17};
   for (int i = 0; i < 12; ++i) EXPECT_EQ(times[i], expected[i]) << "time " << i;
-  EXPECT_FALSE(e.nauticalAllNight);
-  EXPECT_FALSE(e.astronomicalAllNight);
+  EXPECT_FALSE(e.nautical.allNight);
+  EXPECT_FALSE(e.astronomical.allNight);
 }
 
 TEST(ComputeDayEvents, AbsentLimitsGiveNegativeMinutesAndTheAllNightFlags) {
   const DayEvents e = ComputeDayEvents(MakeInput(test::MoscowSummer, 15, 6, 2009),
                                        ComputeDayNumbers(15, 6, 2009).value());
-  EXPECT_EQ(e.civilMinutes, 61);
-  EXPECT_EQ(e.nauticalMinutes, -526);
-  EXPECT_EQ(e.civilBeginHour, 3);
-  EXPECT_EQ(e.civilBeginMinute, 43);
-  EXPECT_EQ(e.civilEndHour, 23);
-  EXPECT_EQ(e.civilEndMinute, 17);
-  EXPECT_EQ(e.nauticalLength, 0);      // clamped
-  EXPECT_EQ(e.astronomicalLength, 0);  // -526 - (-526): neither limit is reached
-  EXPECT_TRUE(e.nauticalAllNight);
-  EXPECT_TRUE(e.astronomicalAllNight);
+  EXPECT_EQ(e.civil.minutesAfterSetting, 61);
+  EXPECT_EQ(e.nautical.minutesAfterSetting, -526);
+  EXPECT_EQ(e.civil.begin.hour, 3);
+  EXPECT_EQ(e.civil.begin.minute, 43);
+  EXPECT_EQ(e.civil.end.hour, 23);
+  EXPECT_EQ(e.civil.end.minute, 17);
+  EXPECT_EQ(e.nautical.length, 0);      // clamped
+  EXPECT_EQ(e.astronomical.length, 0);  // -526 - (-526): neither limit is reached
+  EXPECT_TRUE(e.nautical.allNight);
+  EXPECT_TRUE(e.astronomical.allNight);
 }
 
 TEST(ComputeDayEvents, TwilightEndAfterMidnightIsTheMorningAfter) {
   const DayEvents e = ComputeDayEvents(MakeInput(test::SaintPetersburgSummer, 15, 6, 2009),
                                        ComputeDayNumbers(15, 6, 2009).value());
-  EXPECT_EQ(e.civilMinutes, 101);
-  EXPECT_EQ(e.civilEndHour, 1);
-  EXPECT_EQ(e.civilEndMinute, 4);
+  EXPECT_EQ(e.civil.minutesAfterSetting, 101);
+  EXPECT_EQ(e.civil.end.hour, 1);
+  EXPECT_EQ(e.civil.end.minute, 4);
 }
 
 TEST(ComputeDayEvents, PolarDayAndNight) {
@@ -129,12 +129,12 @@ TEST(ComputeDayEvents, PolarKindIsDecidedOnBothSides) {
   const DayEvents eleventh =
       ComputeDay(MakeInput(place, 11, 6, 2009), ComputeDayNumbers(11, 6, 2009).value());
   EXPECT_EQ(eleventh.kind, DayKind::WhiteNights);
-  EXPECT_EQ(eleventh.riseHour, 0);
-  EXPECT_EQ(eleventh.riseMinute, 21);
-  EXPECT_EQ(eleventh.setHour, 23);
-  EXPECT_EQ(eleventh.setMinute, 44);
-  EXPECT_EQ(eleventh.dayLengthHours, 23);
-  EXPECT_EQ(eleventh.dayLengthMinutes, 23);
+  EXPECT_EQ(eleventh.rise.hour, 0);
+  EXPECT_EQ(eleventh.rise.minute, 21);
+  EXPECT_EQ(eleventh.set.hour, 23);
+  EXPECT_EQ(eleventh.set.minute, 44);
+  EXPECT_EQ(eleventh.dayLength.hours, 23);
+  EXPECT_EQ(eleventh.dayLength.minutes, 23);
   EXPECT_EQ(
       ComputeDayEvents(MakeInput(place, 12, 6, 2009), ComputeDayNumbers(12, 6, 2009).value()).kind,
       DayKind::PolarDay);
@@ -149,19 +149,19 @@ TEST(ComputeDayEvents, ReportDayComputesPolarDaysThroughAndClampsTheAstronomical
   const DayEvents single = ComputeDayEvents(in, n);
   const DayEvents report = ComputeDayEvents(in, n, ReportDayRules);
   EXPECT_EQ(report.kind, DayKind::PolarDay);
-  EXPECT_EQ(single.riseHour + single.setHour, 0);  // nothing computed past the polar decision
+  EXPECT_EQ(single.rise.hour + single.set.hour, 0);  // nothing computed past the polar decision
   // Worked with python3 (worked_values.py): with no crossing both hour angles come out at local
   // noon.
-  EXPECT_EQ(report.riseHour, 12);
-  EXPECT_EQ(report.riseMinute, 48);
-  EXPECT_EQ(report.setHour, 12);
-  EXPECT_EQ(report.setMinute, 48);
-  EXPECT_EQ(report.astronomicalLength, 0);
+  EXPECT_EQ(report.rise.hour, 12);
+  EXPECT_EQ(report.rise.minute, 48);
+  EXPECT_EQ(report.set.hour, 12);
+  EXPECT_EQ(report.set.minute, 48);
+  EXPECT_EQ(report.astronomical.length, 0);
 
   // At 50 N in June nautical twilight ends, astronomical twilight never does.
   const ObserverInput june = MakeInput(Place{50, 0, 'N', 0, 0, 'E', 0, 0}, 15, 6, 2009);
-  EXPECT_EQ(ComputeDayEvents(june, n).astronomicalLength, -600);
-  EXPECT_EQ(ComputeDayEvents(june, n, ReportDayRules).astronomicalLength, 0);
+  EXPECT_EQ(ComputeDayEvents(june, n).astronomical.length, -600);
+  EXPECT_EQ(ComputeDayEvents(june, n, ReportDayRules).astronomical.length, 0);
 }
 
 TEST(ComputeDayEvents, ReportDaySetsWithTheRisingAltitude) {
@@ -173,11 +173,12 @@ TEST(ComputeDayEvents, ReportDaySetsWithTheRisingAltitude) {
     const DayNumbers n = ComputeDayNumbers(day, 6, 2009).value();
     const DayEvents single = ComputeDayEvents(in, n);
     const DayEvents report = ComputeDayEvents(in, n, ReportDayRules);
-    const double singleSet = single.setHour * 60 + single.setMinute;
-    const double reportSet = report.setHour * 60 + report.setMinute;
+    const double singleSet = single.set.hour * 60 + single.set.minute;
+    const double reportSet = report.set.hour * 60 + report.set.minute;
     EXPECT_LE(reportSet, singleSet) << day;
     earlier += reportSet < singleSet;
-    EXPECT_EQ(report.riseHour * 60 + report.riseMinute, single.riseHour * 60 + single.riseMinute)
+    EXPECT_EQ(report.rise.hour * 60 + report.rise.minute,
+              single.rise.hour * 60 + single.rise.minute)
         << day;
   }
   EXPECT_GT(earlier, 0);
@@ -209,35 +210,132 @@ TEST(ComputeDayEvents, ShownTimesStayOnTheClock) {
           const ObserverInput in = MakeInput(place, day, 1, 2009);
           const DayEvents e = ComputeDay(in, ComputeDayNumbers(day, 1, 2009).value());
           if (e.kind == DayKind::PolarDay || e.kind == DayKind::PolarNight) continue;
-          const double hours[] = {e.riseHour,
-                                  e.setHour,
-                                  e.transitHour,
-                                  e.civilBeginHour,
-                                  e.civilEndHour,
-                                  e.nauticalBeginHour,
-                                  e.nauticalEndHour,
-                                  e.astronomicalBeginHour,
-                                  e.astronomicalEndHour,
-                                  static_cast<double>(e.dayLengthHours)};
-          const double minutes[] = {e.riseMinute,
-                                    e.setMinute,
-                                    e.transitMinute,
-                                    e.civilBeginMinute,
-                                    e.civilEndMinute,
-                                    e.nauticalBeginMinute,
-                                    e.nauticalEndMinute,
-                                    e.astronomicalBeginMinute,
-                                    e.astronomicalEndMinute,
-                                    static_cast<double>(e.dayLengthMinutes)};
-          for (double h : hours)
-            ASSERT_TRUE(h >= 0 && h <= 23) << lat << ' ' << lon << ' ' << day << ": " << h;
-          for (double m : minutes)
-            ASSERT_TRUE(m >= 0 && m <= 59) << lat << ' ' << lon << ' ' << day << ": " << m;
+          const ClockTime length{static_cast<double>(e.dayLength.hours),
+                                 static_cast<double>(e.dayLength.minutes)};
+          for (const ClockTime& t :
+               {e.rise, e.set, e.transit, e.civil.begin, e.civil.end, e.nautical.begin,
+                e.nautical.end, e.astronomical.begin, e.astronomical.end, length}) {
+            ASSERT_TRUE(t.hour >= 0 && t.hour <= 23)
+                << lat << ' ' << lon << ' ' << day << ": " << t.hour;
+            ASSERT_TRUE(t.minute >= 0 && t.minute <= 59)
+                << lat << ' ' << lon << ' ' << day << ": " << t.minute;
+          }
         }
       }
     }
   }
 }
+
+// The day a time falls on puts every event of the date in its order on one running clock: the
+// twilight begins before the rising, the transit between rising and setting, the twilight ends
+// after the setting, each the twilight's minutes away, and the setting the day's length after the
+// rising.
+double RunningMinutes(const ClockTime& t) { return (t.dayOffset() * 24 + t.hour) * 60 + t.minute; }
+
+TEST(ComputeDayEvents, TheDaysOfTheTimesKeepTheEventsInOrder) {
+  int crossings = 0;
+  for (int lat = -80; lat <= 80; lat += 8) {
+    for (int lon = -180; lon <= 180; lon += 36) {
+      for (int zoneShift = -2; zoneShift <= 2; ++zoneShift) {
+        const auto zone = static_cast<std::int16_t>(std::lround(lon / 15.0) + zoneShift);
+        if (zone < -12 || zone > 12) continue;
+        const Place place{static_cast<double>(std::abs(lat)),
+                          0,
+                          lat < 0 ? 'S' : 'N',
+                          static_cast<double>(std::abs(lon)),
+                          0,
+                          lon < 0 ? 'W' : 'E',
+                          zone,
+                          0};
+        for (std::int16_t day = 1; day <= 365; day += 11) {
+          const DayEvents e =
+              ComputeDay(MakeInput(place, day, 1, 2009), ComputeDayNumbers(day, 1, 2009).value());
+          if (e.polar()) continue;
+          const std::string where = std::to_string(lat) + " " + std::to_string(lon) + " zone " +
+                                    std::to_string(zone) + " day " + std::to_string(day);
+          const double rise = RunningMinutes(e.rise);
+          const double set = RunningMinutes(e.set);
+          EXPECT_EQ(set - rise, e.dayLength.hours * 60 + e.dayLength.minutes) << where;
+          EXPECT_LT(rise, RunningMinutes(e.transit)) << where;
+          EXPECT_LT(RunningMinutes(e.transit), set) << where;
+          for (const Twilight* t : {&e.civil, &e.nautical, &e.astronomical}) {
+            if (!t->happens()) continue;
+            // Rising and setting come from different suns, the begin is mirrored from the
+            // evening: a minute apart at most by the roundings.
+            EXPECT_NEAR(rise - RunningMinutes(t->begin), t->minutesAfterSetting, 1) << where;
+            EXPECT_NEAR(RunningMinutes(t->end) - set, t->minutesAfterSetting, 1) << where;
+          }
+          for (const ClockTime* t : {&e.rise, &e.set, &e.civil.begin, &e.civil.end}) {
+            crossings += t->day != EventDay::TheDay ? 1 : 0;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(crossings, 0);  // the grid does reach times on the day before and the day after
+}
+
+struct EventDayCase {
+  const char* name;
+  Place place;
+  std::int16_t day, month;
+  ClockTime DayEvents::*event;  // or a twilight's, below
+  ClockTime Twilight::*limit;
+  Twilight DayEvents::*twilight;
+  ClockTime expected;
+};
+
+const EventDayCase EventDayCases[] = {
+    // The Sun sets after midnight a week before the polar day.
+    {"MurmanskSettingAfterMidnight",
+     {68, 58, 'N', 33, 5, 'E', 3, 1},
+     16,
+     5,
+     &DayEvents::set,
+     nullptr,
+     nullptr,
+     {0, 28, EventDay::DayAfter}},
+    {"SaintPetersburgCivilEndAfterMidnight",
+     test::SaintPetersburgSummer,
+     15,
+     6,
+     nullptr,
+     &Twilight::end,
+     &DayEvents::civil,
+     {1, 4, EventDay::DayAfter}},
+    {"SaintPetersburgCivilBeginOnTheDay",
+     test::SaintPetersburgSummer,
+     15,
+     6,
+     nullptr,
+     &Twilight::begin,
+     &DayEvents::civil,
+     {2, 55, EventDay::TheDay}},
+    // Near the antarctic circle in January the Sun rises just before the midnight of the date.
+    {"AntarcticRisingTheEveningBefore",
+     {66, 58, 'S', 27, 2, 'E', 0, 0},
+     13,
+     1,
+     &DayEvents::rise,
+     nullptr,
+     nullptr,
+     {23, 18, EventDay::DayBefore}},
+};
+
+class EventDayTest : public ::testing::TestWithParam<EventDayCase> {};
+
+TEST_P(EventDayTest, TheTimeAndItsDay) {
+  const EventDayCase& c = GetParam();
+  const DayEvents e = ComputeDay(MakeInput(c.place, c.day, c.month, 2009),
+                                 ComputeDayNumbers(c.day, c.month, 2009).value());
+  const ClockTime& t = c.event ? e.*c.event : (e.*c.twilight).*c.limit;
+  EXPECT_EQ(t.hour, c.expected.hour);
+  EXPECT_EQ(t.minute, c.expected.minute);
+  EXPECT_EQ(t.day, c.expected.day);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventDayTest, ::testing::ValuesIn(EventDayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ortivo

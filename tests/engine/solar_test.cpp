@@ -32,8 +32,8 @@ TEST(ComputeAlmanacSun, RightAscensionFollowsTheQuadrantOfTheLongitude) {
 
 TEST(SolarDeclination, FifteenthOfJune2009) {
   const DayNumbers n = ComputeDayNumbers(15, 6, 2009).value();
-  const double today = SolarDeclination(n.daysFromEpoch, n.centuriesFromEpoch);
-  const double tomorrow = SolarDeclination(n.daysFromEpoch + 1, (n.daysFromEpoch + 1) / 36525);
+  const double today = SolarDeclination(n.centuriesFromEpoch);
+  const double tomorrow = SolarDeclination((n.daysFromEpoch + 1) / 36525);
   EXPECT_NEAR(today, 23.3055, 0.00005);
   EXPECT_NEAR((tomorrow - today) / 24, 0.00164, 0.000005);
   EXPECT_EQ(DeclinationAtHour(today, tomorrow, 4 + 36 / 60.0), 23.31);

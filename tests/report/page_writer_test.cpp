@@ -14,16 +14,16 @@ namespace {
 // midnight.
 DayEvents SampleDay() {
   DayEvents e;
-  e.riseHour = 8, e.riseMinute = 53;
-  e.setHour = 15, e.setMinute = 56;
-  e.civilBeginHour = 8, e.civilBeginMinute = 6, e.civilEndHour = 16, e.civilEndMinute = 43;
-  e.civilLength = 47;
-  e.nauticalBeginHour = 7, e.nauticalBeginMinute = 18, e.nauticalEndHour = 17,
-  e.nauticalEndMinute = 31;
-  e.nauticalLength = 48;
-  e.astronomicalBeginHour = 0, e.astronomicalBeginMinute = 0;
-  e.astronomicalEndHour = 18, e.astronomicalEndMinute = 17;
-  e.astronomicalLength = 0;
+  e.rise.hour = 8, e.rise.minute = 53;
+  e.set.hour = 15, e.set.minute = 56;
+  e.civil.begin.hour = 8, e.civil.begin.minute = 6, e.civil.end.hour = 16, e.civil.end.minute = 43;
+  e.civil.length = 47;
+  e.nautical.begin.hour = 7, e.nautical.begin.minute = 18, e.nautical.end.hour = 17,
+  e.nautical.end.minute = 31;
+  e.nautical.length = 48;
+  e.astronomical.begin.hour = 0, e.astronomical.begin.minute = 0;
+  e.astronomical.end.hour = 18, e.astronomical.end.minute = 17;
+  e.astronomical.length = 0;
   e.declinationAtRise = -23.28;
   e.risingAzimuth = 134.61;
   return e;

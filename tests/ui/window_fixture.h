@@ -16,8 +16,8 @@
 
 #include "fake_services.h"
 #include "input/field_rules.h"
+#include "present/window_layout.h"
 #include "ui/form1.h"
-#include "ui/form1_layout.h"
 #include "ui/svg_picture.h"
 
 namespace ortivo {

@@ -1,18 +1,21 @@
-// The fixed layout of the main window: every label, picture and button with its place in twips
-// inside the client area, its text, font, colour and tool tip. The input fields take their places
-// from the field rules of the input library.
+// The fixed layout of the main window as data, for every face that draws it (the Qt window, the
+// web page): every label, picture and button with its object name, its place in twips inside the
+// client area, its text, font, colour and tool tip. The input fields take their places, captions
+// and object names from the field rules of the input library (input/field_rules.h).
 #pragma once
 
-#include <QColor>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "input/controls.h"
-#include "ui/fonts.h"
+#include "present/layout_units.h"
 
 namespace ortivo {
 
+inline constexpr std::string_view WindowObjectName = "Form1";
+inline constexpr std::string_view WindowTitle = "Лоцбук \"Румбель - 2008\"";
 inline constexpr int ClientWidth = 10380;  // twips: 692 pixels
 inline constexpr int ClientHeight = 6735;  // twips: 449 pixels
 
@@ -26,7 +29,7 @@ struct LabelSpec {
   std::string_view text;  // at start
   int left, top;          // twips
   FontSpec font;
-  QColor colour;
+  Rgb colour;
   std::string_view toolTip;  // empty: none
   bool opensCoordinatesPage = false;
   bool hiddenAtStart = false;
@@ -77,6 +80,7 @@ inline constexpr int ComputeButtonWidth = 1215, ComputeButtonHeight = 375;
 inline constexpr std::string_view MakerNoticeName = "MakerNotice";
 inline constexpr int MakerNoticeLeft = 3870, MakerNoticeRight = 6510, MakerNoticeTop = 6240;
 inline constexpr FontSpec MakerNoticeFont = {8.25};
+inline constexpr Rgb MakerNoticeColour = 0x0000FF;
 
 // The two timers: the clock and the greeting sequence.
 inline constexpr std::string_view ClockTimerName = "Timer1";

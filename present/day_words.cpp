@@ -1,8 +1,32 @@
-#include "cli/day_words.h"
+#include "present/day_words.h"
 
 #include <cstdio>
 
 namespace ortivo {
+
+std::string_view PolarText(DayKind kind) {
+  if (kind == DayKind::PolarNight) return PolarNightText;
+  if (kind == DayKind::PolarDay) return PolarDayText;
+  return "";
+}
+
+std::string_view TwilightKindText(DayKind kind) {
+  switch (kind) {
+    case DayKind::TwilightNight:
+      return "Сумеречная ночь!";
+    case DayKind::WhiteTwilightDay:
+      return "Белый сумеречный день!";
+    case DayKind::WhiteNights:
+      return "Белые ночи!";
+    case DayKind::TwilightDay:
+      return "Сумеречный день!";
+    case DayKind::Ordinary:
+    case DayKind::PolarNight:
+    case DayKind::PolarDay:
+      return "";
+  }
+  return "";
+}
 
 std::string_view KindWord(DayKind kind) {
   switch (kind) {

@@ -1,9 +1,11 @@
-#include "ui/result_panel.h"
+#include "present/result_panel.h"
 
 #include <initializer_list>
 #include <utility>
 
 #include "engine/arithmetic.h"
+#include "engine/units.h"
+#include "present/day_words.h"
 
 namespace ortivo {
 
@@ -13,8 +15,6 @@ constexpr std::string_view Hours = " час ";
 constexpr std::string_view Minutes = " мин";
 constexpr double LastPaddedMinute = 9;  // minutes up to 9 get a leading "0"
 
-constexpr std::string_view PolarNightText = "Полярная ночь!";
-constexpr std::string_view PolarDayText = "Полярный день!";
 constexpr std::string_view AstronomicalAllNightText = "Астрономические сумерки всю ночь!";
 constexpr std::string_view AstronomicalAllNightEnd = " ";
 constexpr std::string_view NauticalAllNightText = "Навигационные сумерки всю ночь !";
@@ -29,8 +29,8 @@ class PanelWriter {
   void clear(ResultLine line) { panel_.lines[IndexOf(line)].clear(); }
   void setToolTip(std::string_view toolTip) { panel_.twilightToolTip = std::string(toolTip); }
   void showPictures(std::initializer_list<Picture> shown) {
-    for (std::size_t i = 0; i < ResultPanelPictures.size(); ++i) {
-      const Picture picture = ResultPanelPictures[i];
+    for (std::size_t i = 0; i < ResultPictures.size(); ++i) {
+      const Picture picture = ResultPictures[i];
       bool visible = false;
       for (const Picture p : shown) visible = visible || p == picture;
       panel_.pictures[i] = PictureVisibility{picture, visible};
@@ -49,6 +49,9 @@ class PanelWriter {
     text += Minutes;
     return text;
   }
+  std::string time(std::string_view prefix, const ClockTime& clock) const {
+    return time(prefix, clock.hour, clock.minute);
+  }
 
   ResultPanel take() { return std::move(panel_); }
 
@@ -58,9 +61,9 @@ class PanelWriter {
 };
 
 // The polar kinds: the one line, the pictures, every other line empty.
-ResultPanel PolarPanel(PanelWriter& writer, std::string_view text, bool night) {
-  writer.set(ResultLine::Rising, std::string(text));
-  if (night) {
+ResultPanel PolarPanel(PanelWriter& writer, DayKind kind) {
+  writer.set(ResultLine::Rising, std::string(PolarText(kind)));
+  if (kind == DayKind::PolarNight) {
     writer.showPictures({Picture::NightBanner, Picture::ReportInactive});
   } else {
     writer.showPictures({Picture::DayBanner, Picture::ReportButton});
@@ -68,35 +71,23 @@ ResultPanel PolarPanel(PanelWriter& writer, std::string_view text, bool night) {
   return writer.take();
 }
 
-std::string_view TwilightKindText(DayKind kind) {
-  switch (kind) {
-    case DayKind::TwilightNight:
-      return "Сумеречная ночь!";
-    case DayKind::WhiteTwilightDay:
-      return "Белый сумеречный день!";
-    case DayKind::WhiteNights:
-      return "Белые ночи!";
-    case DayKind::TwilightDay:
-      return "Сумеречный день!";
-    default:
-      return "";
-  }
-}
-
 }  // namespace
+
+bool AstronomicalAllNightShown(const Twilight& astronomical) {
+  return astronomical.minutesAfterSetting / MinutesPerHour < -1;
+}
 
 ResultPanel ComposeResultPanel(const DayEvents& events, const DayNumbers& numbers,
                                std::string_view latitudeLetter, char decimalSeparator) {
   PanelWriter w(decimalSeparator);
-  if (events.kind == DayKind::PolarNight) return PolarPanel(w, PolarNightText, true);
-  if (events.kind == DayKind::PolarDay) return PolarPanel(w, PolarDayText, false);
+  if (events.polar()) return PolarPanel(w, events.kind);
 
   w.set(ResultLine::JulianDate, "Юлианская дата " + w.number(numbers.julianNoon) + " ( " +
                                     w.number(numbers.dayOfYear) + " )");
-  std::string lengths = std::string(TwilightLengthsPrefix) + w.number(events.civilLength) +
-                        std::string(LengthSeparator) + w.number(events.nauticalLength);
-  if (events.astronomicalLength > 0) {
-    lengths += std::string(LengthSeparator) + w.number(events.astronomicalLength);
+  std::string lengths = std::string(TwilightLengthsPrefix) + w.number(events.civil.length) +
+                        std::string(LengthSeparator) + w.number(events.nautical.length);
+  if (events.astronomical.length > 0) {
+    lengths += std::string(LengthSeparator) + w.number(events.astronomical.length);
     w.setToolTip(ThreeLengthsToolTip);
   } else {
     w.setToolTip(TwoLengthsToolTip);
@@ -104,37 +95,32 @@ ResultPanel ComposeResultPanel(const DayEvents& events, const DayNumbers& number
   w.set(ResultLine::TwilightLengths, lengths);
 
   w.set(ResultLine::DayLength,
-        w.time("Долгота дня ", events.dayLengthHours, events.dayLengthMinutes));
-  w.set(ResultLine::Transit, w.time("Кульминация в ", events.transitHour, events.transitMinute));
-  w.set(ResultLine::Rising, w.time("Восход солнца в ", events.riseHour, events.riseMinute));
-  w.set(ResultLine::Setting, w.time("Заход солнца в ", events.setHour, events.setMinute));
+        w.time("Долгота дня ", events.dayLength.hours, events.dayLength.minutes));
+  w.set(ResultLine::Transit, w.time("Кульминация в ", events.transit));
+  w.set(ResultLine::Rising, w.time("Восход солнца в ", events.rise));
+  w.set(ResultLine::Setting, w.time("Заход солнца в ", events.set));
   w.set(ResultLine::Declination,
         "Склонение Солнца " + w.number(events.declinationAtRise) + " град");
   w.set(ResultLine::Azimuth, "Азимут восхода " + std::string(latitudeLetter) + " " +
                                  w.number(events.risingAzimuth) + " град" + " E");
 
-  w.set(ResultLine::CivilBegin,
-        w.time("Начало гражданских сумерек в ", events.civilBeginHour, events.civilBeginMinute));
-  w.set(ResultLine::CivilEnd,
-        w.time("Конец гражданских сумерек в ", events.civilEndHour, events.civilEndMinute));
-  w.set(ResultLine::NauticalBegin, w.time("Начало навигационных сумерек в ",
-                                          events.nauticalBeginHour, events.nauticalBeginMinute));
-  w.set(ResultLine::NauticalEnd,
-        w.time("Конец навигационных сумерек в ", events.nauticalEndHour, events.nauticalEndMinute));
+  w.set(ResultLine::CivilBegin, w.time("Начало гражданских сумерек в ", events.civil.begin));
+  w.set(ResultLine::CivilEnd, w.time("Конец гражданских сумерек в ", events.civil.end));
+  w.set(ResultLine::NauticalBegin,
+        w.time("Начало навигационных сумерек в ", events.nautical.begin));
+  w.set(ResultLine::NauticalEnd, w.time("Конец навигационных сумерек в ", events.nautical.end));
   w.set(ResultLine::AstronomicalBegin,
-        w.time("Начало астрономических сумерек в ", events.astronomicalBeginHour,
-               events.astronomicalBeginMinute));
+        w.time("Начало астрономических сумерек в ", events.astronomical.begin));
   w.set(ResultLine::AstronomicalEnd,
-        w.time("Конец астрономических сумерек в ", events.astronomicalEndHour,
-               events.astronomicalEndMinute));
+        w.time("Конец астрономических сумерек в ", events.astronomical.end));
 
-  if (events.astronomicalAllNight) {
+  if (AstronomicalAllNightShown(events.astronomical)) {
     w.set(ResultLine::AstronomicalBegin, std::string(AstronomicalAllNightText));
     w.set(ResultLine::AstronomicalEnd, std::string(AstronomicalAllNightEnd));
   }
-  if (events.nauticalAllNight) {
+  if (events.nautical.allNight) {
     w.set(ResultLine::TwilightLengths,
-          std::string(TwilightLengthsPrefix) + w.number(events.civilLength));
+          std::string(TwilightLengthsPrefix) + w.number(events.civil.length));
     w.setToolTip(OneLengthToolTip);
     w.set(ResultLine::NauticalBegin, std::string(NauticalAllNightText));
     w.clear(ResultLine::NauticalEnd);

@@ -1,6 +1,6 @@
 // What the result panel shows for one computed day: the fourteen result lines, the tool tip of the
 // twilight-length line and the five result pictures, as a pure function of the day's events. The
-// window only applies it.
+// window applies it with Qt, the command line prints its lines, the web page shows them.
 #pragma once
 
 #include <array>
@@ -22,18 +22,17 @@ inline constexpr std::string_view TwoLengthsToolTip =
     "Продолжительность гражданских / навигационных сумерек";
 inline constexpr std::string_view OneLengthToolTip = "Продолжительность гражданских сумерек";
 
-// The pictures a result shows or hides.
-inline constexpr std::array ResultPanelPictures = {Picture::DayBanner, Picture::NightBanner,
-                                                   Picture::TwilightPenguins, Picture::ReportButton,
-                                                   Picture::ReportInactive};
-
 struct ResultPanel {
   std::array<std::string, ResultLineCount> lines;  // indexed like ResultLines
   std::optional<std::string> twilightToolTip;      // none: the tool tip stays as it is
-  std::array<PictureVisibility, ResultPanelPictures.size()> pictures;  // like ResultPanelPictures
+  std::array<PictureVisibility, ResultPictures.size()> pictures;  // like ResultPictures
 
   const std::string& line(ResultLine which) const { return lines[IndexOf(which)]; }
 };
+
+// The panel names astronomical twilight all night only when its limit is missed by more than an
+// hour; closer, it still shows the mirrored times.
+bool AstronomicalAllNightShown(const Twilight& astronomical);
 
 // latitudeLetter is the text of the latitude-name field ("N" or "S"); decimalSeparator that of the
 // regional settings.

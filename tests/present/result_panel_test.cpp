@@ -1,12 +1,12 @@
 // The texts, tool tip and pictures of the result panel for each kind of day, without a window.
-#include "ui/result_panel.h"
+#include "present/result_panel.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <ostream>
 
-#include "ui/form1_layout.h"
+#include "present/window_layout.h"
 
 namespace ortivo {
 namespace {
@@ -17,17 +17,17 @@ namespace {
 DayEvents OrdinaryDay() {
   DayEvents e;
   e.kind = DayKind::Ordinary;
-  e.riseHour = 8, e.riseMinute = 5;
-  e.setHour = 15, e.setMinute = 56;
-  e.dayLengthHours = 7, e.dayLengthMinutes = 0;
-  e.transitHour = 12, e.transitMinute = 9;
-  e.civilLength = 47, e.nauticalLength = 48, e.astronomicalLength = 46;
-  e.civilBeginHour = 8, e.civilBeginMinute = 10;
-  e.civilEndHour = 16, e.civilEndMinute = 43;
-  e.nauticalBeginHour = 7, e.nauticalBeginMinute = 18;
-  e.nauticalEndHour = 17, e.nauticalEndMinute = 31;
-  e.astronomicalBeginHour = 6, e.astronomicalBeginMinute = 32;
-  e.astronomicalEndHour = 18, e.astronomicalEndMinute = 1;
+  e.rise.hour = 8, e.rise.minute = 5;
+  e.set.hour = 15, e.set.minute = 56;
+  e.dayLength.hours = 7, e.dayLength.minutes = 0;
+  e.transit.hour = 12, e.transit.minute = 9;
+  e.civil.length = 47, e.nautical.length = 48, e.astronomical.length = 46;
+  e.civil.begin.hour = 8, e.civil.begin.minute = 10;
+  e.civil.end.hour = 16, e.civil.end.minute = 43;
+  e.nautical.begin.hour = 7, e.nautical.begin.minute = 18;
+  e.nautical.end.hour = 17, e.nautical.end.minute = 31;
+  e.astronomical.begin.hour = 6, e.astronomical.begin.minute = 32;
+  e.astronomical.end.hour = 18, e.astronomical.end.minute = 1;
   e.declinationAtRise = -23.28;
   e.risingAzimuth = 134.61;
   return e;
@@ -83,8 +83,8 @@ TEST(ResultPanelTest, NumbersTakeTheGivenSeparatorAndTheLatitudeLetter) {
 
 TEST(ResultPanelTest, HoursAreNeverPadded) {
   DayEvents day = OrdinaryDay();
-  day.riseHour = 0, day.riseMinute = 0;
-  day.setHour = 23, day.setMinute = 10;
+  day.rise.hour = 0, day.rise.minute = 0;
+  day.set.hour = 23, day.set.minute = 10;
   const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
   EXPECT_EQ(panel.line(ResultLine::Rising), "Восход солнца в 0 час 00 мин");
   EXPECT_EQ(panel.line(ResultLine::Setting), "Заход солнца в 23 час 10 мин");
@@ -93,7 +93,7 @@ TEST(ResultPanelTest, HoursAreNeverPadded) {
 TEST(ResultPanelTest, NoAstronomicalLengthShowsTwoLengthsAndTheirToolTip) {
   for (const double astronomical : {0.0, -600.0}) {
     DayEvents day = OrdinaryDay();
-    day.astronomicalLength = astronomical;
+    day.astronomical.length = astronomical;
     const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
     EXPECT_EQ(panel.line(ResultLine::TwilightLengths), "Продолжительность сумерек  47 / 48");
     EXPECT_EQ(panel.twilightToolTip, std::string(TwoLengthsToolTip));
@@ -102,18 +102,33 @@ TEST(ResultPanelTest, NoAstronomicalLengthShowsTwoLengthsAndTheirToolTip) {
 
 TEST(ResultPanelTest, AstronomicalTwilightAllNight) {
   DayEvents day = OrdinaryDay();
-  day.astronomicalAllNight = true;
+  day.astronomical.minutesAfterSetting = -61;
+  day.astronomical.allNight = true;
   const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
   EXPECT_EQ(panel.line(ResultLine::AstronomicalBegin), "Астрономические сумерки всю ночь!");
   EXPECT_EQ(panel.line(ResultLine::AstronomicalEnd), " ");
   EXPECT_EQ(panel.line(ResultLine::NauticalEnd), "Конец навигационных сумерек в 17 час 31 мин");
 }
 
+// The panel names the astronomical twilight all night only when its limit is missed by more than
+// an hour; up to an hour it still shows the times.
+TEST(ResultPanelTest, AstronomicalLimitMissedByAnHourStillShowsTheTimes) {
+  DayEvents day = OrdinaryDay();
+  day.astronomical.minutesAfterSetting = -60;
+  day.astronomical.allNight = true;
+  const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
+  EXPECT_EQ(panel.line(ResultLine::AstronomicalBegin),
+            "Начало астрономических сумерек в 6 час 32 мин");
+  EXPECT_EQ(panel.line(ResultLine::AstronomicalEnd),
+            "Конец астрономических сумерек в 18 час 01 мин");
+}
+
 TEST(ResultPanelTest, NauticalTwilightAllNightLeavesTheCivilLengthAlone) {
   DayEvents day = OrdinaryDay();
-  day.astronomicalAllNight = true;
-  day.nauticalAllNight = true;
-  day.astronomicalLength = 0;
+  day.astronomical.minutesAfterSetting = -526;
+  day.astronomical.allNight = true;
+  day.nautical.allNight = true;
+  day.astronomical.length = 0;
   const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
   EXPECT_EQ(panel.line(ResultLine::TwilightLengths), "Продолжительность сумерек  47");
   EXPECT_EQ(panel.twilightToolTip, std::string(OneLengthToolTip));
@@ -139,7 +154,7 @@ class TwilightKindTest : public ::testing::TestWithParam<TwilightKindCase> {};
 TEST_P(TwilightKindTest, NamesTheCaseKeepsTheSunLinesAndShowsThePenguins) {
   DayEvents day = OrdinaryDay();
   day.kind = GetParam().kind;
-  day.nauticalAllNight = true;
+  day.nautical.allNight = true;
   const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
   EXPECT_EQ(panel.line(ResultLine::CivilBegin), GetParam().text);
   for (const ResultLine emptied :

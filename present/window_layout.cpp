@@ -1,18 +1,18 @@
-#include "ui/form1_layout.h"
+#include "present/window_layout.h"
 
 #include "input/field_rules.h"
-#include "ui/result_panel.h"
+#include "present/result_panel.h"
 
 namespace ortivo {
 
 namespace {
 
-constexpr QColor Black(0, 0, 0);
-constexpr QColor Blue(0, 0, 255);
-constexpr QColor RisingBlue(0, 0, 192);
-constexpr QColor Navy(0, 0, 128);
-constexpr QColor Maroon(64, 0, 0);
-constexpr QColor Teal(0, 128, 128);
+constexpr Rgb Black = 0x000000;
+constexpr Rgb Blue = 0x0000FF;
+constexpr Rgb RisingBlue = 0x0000C0;
+constexpr Rgb Navy = 0x000080;
+constexpr Rgb Maroon = 0x400000;
+constexpr Rgb Teal = 0x008080;
 
 std::string_view CaptionOf(Field field) { return RuleOf(field).caption; }
 

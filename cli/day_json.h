@@ -1,0 +1,16 @@
+// `ortivo day --json`: the day's events as one JSON object, the same bytes in every locale. Every
+// field is always there; an event that does not happen is null. The keys of each object are in
+// alphabetical order. packaging/ortivo.1.in documents each field with its unit.
+#pragma once
+
+#include <string>
+
+#include "engine/calendar.h"
+#include "engine/events.h"
+
+namespace ortivo {
+
+// One line, without its line end.
+std::string DayJson(const DayEvents& events, const DayNumbers& numbers);
+
+}  // namespace ortivo
