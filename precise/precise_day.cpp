@@ -232,7 +232,7 @@ PreciseOutcome ComputePreciseDay(const PreciseRequest& r) {
   return {.day = day, .error = std::nullopt};
 }
 
-ClockTime ClockTimeOf(double seconds) {
+TimeOfDay TimeOfDayOf(double seconds) {
   const int whole = static_cast<int>(std::nearbyint(seconds));
   return {.hour = whole / static_cast<int>(SecondsPerHour),
           .minute = whole / static_cast<int>(SecondsPerMinute) % static_cast<int>(SecondsPerMinute),

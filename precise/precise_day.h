@@ -79,13 +79,13 @@ struct PreciseOutcome {
 PreciseOutcome ComputePreciseDay(const PreciseRequest& request);
 
 // A time of day rounded to the second.
-struct ClockTime {
+struct TimeOfDay {
   int hour = 0, minute = 0, second = 0;
-  bool operator==(const ClockTime&) const = default;
+  bool operator==(const TimeOfDay&) const = default;
 };
 
 // Seconds from midnight (0 up to 86400) as hours, minutes and seconds, rounded to the second; a
 // day's events are found from half a second before midnight, so that none rounds to 24:00:00.
-ClockTime ClockTimeOf(double seconds);
+TimeOfDay TimeOfDayOf(double seconds);
 
 }  // namespace ortivo::precise

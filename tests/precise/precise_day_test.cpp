@@ -28,8 +28,8 @@ TEST(PreciseDay, MoscowInDecemberRisesWhereItIsSeen) {
   const PreciseDay day = *ComputePreciseDay(Request(2009, 12, 15, 55.75, 37 + 37.0 / 60, 3)).day;
   EXPECT_NEAR(*day.azimuthAtRise, 132.9, 0.05);
   EXPECT_NEAR(*day.declinationAtRise, -23.27, 0.01);
-  EXPECT_EQ(ClockTimeOf(*day.sun.up).hour, 8);
-  EXPECT_EQ(ClockTimeOf(*day.sun.up).minute, 53);
+  EXPECT_EQ(TimeOfDayOf(*day.sun.up).hour, 8);
+  EXPECT_EQ(TimeOfDayOf(*day.sun.up).minute, 53);
   EXPECT_EQ(day.sun.side, DaySide::Crosses);
   EXPECT_FALSE(day.nextRising);
 }
@@ -144,12 +144,12 @@ TEST(PreciseDay, RefusesWhatItCannotCompute) {
   }
 }
 
-TEST(ClockTime, RoundsToTheSecondWithinTheDate) {
-  EXPECT_EQ(ClockTimeOf(-0.5), (ClockTime{0, 0, 0}));
-  EXPECT_EQ(ClockTimeOf(3661.49), (ClockTime{1, 1, 1}));
-  EXPECT_EQ(ClockTimeOf(3661.51), (ClockTime{1, 1, 2}));
-  EXPECT_EQ(ClockTimeOf(86399.49), (ClockTime{23, 59, 59}));
-  EXPECT_EQ(ClockTimeOf(45296), (ClockTime{12, 34, 56}));
+TEST(TimeOfDay, RoundsToTheSecondWithinTheDate) {
+  EXPECT_EQ(TimeOfDayOf(-0.5), (TimeOfDay{0, 0, 0}));
+  EXPECT_EQ(TimeOfDayOf(3661.49), (TimeOfDay{1, 1, 1}));
+  EXPECT_EQ(TimeOfDayOf(3661.51), (TimeOfDay{1, 1, 2}));
+  EXPECT_EQ(TimeOfDayOf(86399.49), (TimeOfDay{23, 59, 59}));
+  EXPECT_EQ(TimeOfDayOf(45296), (TimeOfDay{12, 34, 56}));
 }
 
 }  // namespace
