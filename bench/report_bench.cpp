@@ -9,8 +9,8 @@
 
 #include "engine/day_kind.h"
 #include "engine/julian.h"
-#include "platform/disk_report_folder.h"
-#include "platform/file_report_sink.h"
+#include "files/disk_report_folder.h"
+#include "files/file_report_sink.h"
 #include "report/report_sink.h"
 #include "report/report_window.h"
 #include "report/year_report_run.h"

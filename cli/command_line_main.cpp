@@ -1,10 +1,12 @@
-#include <QCoreApplication>
-#include <QLocale>
+#include "cli/command_line_main.h"
+
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli/command_line.h"
-#include "platform/decimal_separator.h"
-#include "platform/disk_report_folder.h"
+#include "cli/system_services.h"
+#include "files/disk_report_folder.h"
 
 namespace ortivo {
 
@@ -15,18 +17,24 @@ constexpr char StandardOutputFailure[] = "не удалось записать �
 }  // namespace
 
 int CommandLineMain(int argc, char* argv[]) {
-  const QCoreApplication application(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("ortivo"));
-  const CommandContext context{DefaultReportFolder(), DecimalSeparatorOf(QLocale::system())};
-  const CommandOutput output = RunCommandLine(QCoreApplication::arguments(), context);
-  std::cout << output.out << std::flush;
-  std::cerr << output.err << std::flush;
+  // The records go out as they are made; nothing here reads C stdio.
+  std::ios::sync_with_stdio(false);
+  CommandContext context;
+  context.reportFolder = DefaultReportFolder();
+  context.decimalSeparator = RegionalDecimalSeparator();
+  context.today = LocalToday();
+  context.now = RunTime();
+  context.input = &std::cin;
+  // The arguments are the bytes given, in every locale: file names included.
+  const std::vector<std::string> arguments(argv, argv + argc);
+  const int status = RunCommandLine(arguments, context, std::cout, std::cerr);
+  std::cout.flush();
   // A standard output that takes nothing (a full disk, a closed pipe) is no success.
   if (!std::cout) {
     std::cerr << "ortivo: " << StandardOutputFailure << std::endl;
     return ExitFileFailed;
   }
-  return output.status;
+  return status;
 }
 
 }  // namespace ortivo

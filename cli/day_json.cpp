@@ -1,9 +1,10 @@
 #include "cli/day_json.h"
 
-#include <string_view>
-#include <utility>
-#include <vector>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
+#include "cli/json_text.h"
 #include "engine/arithmetic.h"
 #include "present/day_words.h"
 
@@ -11,92 +12,125 @@ namespace ortivo {
 
 namespace {
 
-constexpr std::string_view Null = "null";
+constexpr int MinutesPerDayInt = 1440;
+constexpr int MinutesPerHourInt = 60;
 
-// A number as the program writes numbers: at most 15 significant digits, a decimal point, so that
-// a sum such as 34.25 - 23.28 reads 10.97 and not the 10.969999999999999 of its nearest double.
-std::string Number(double value) { return NumberText(value, '.'); }
+// A number as the program writes numbers: at most 15 significant digits, so that a sum such as
+// 34.25 - 23.28 reads 10.97 and not the 10.969999999999999 of its nearest double.
+double Shown(double value) { return Val(NumberText(value, '.')); }
 
-std::string Bool(bool value) { return value ? "true" : "false"; }
+// 2009-12-15T08:53+03:00: the time on its day, with the offset of the shown clock.
+std::string IsoTime(const DayRecord& r, const ClockTime& time) {
+  const int offsetMinutes = static_cast<int>(std::lround(r.shownOffset * MinutesPerHourInt));
+  int minutes = time.dayOffset() * MinutesPerDayInt +
+                static_cast<int>(time.hour) * MinutesPerHourInt + static_cast<int>(time.minute);
+  const int days = static_cast<int>(std::floor(minutes / static_cast<double>(MinutesPerDayInt)));
+  minutes -= days * MinutesPerDayInt;
+  char text[48];
+  std::snprintf(text, sizeof text, "T%02d:%02d%c%02d:%02d", minutes / MinutesPerHourInt,
+                minutes % MinutesPerHourInt, offsetMinutes < 0 ? '-' : '+',
+                std::abs(offsetMinutes) / MinutesPerHourInt,
+                std::abs(offsetMinutes) % MinutesPerHourInt);
+  return IsoDate(JulianDateToCalendar(r.numbers.julianNoon + days)) + text;
+}
 
-// The words written here are ASCII letters: no character needs an escape.
-std::string String(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-// An object of members already written as JSON, in the order given.
-class Object {
- public:
-  Object& add(std::string_view key, std::string value) {
-    members_.emplace_back(key, std::move(value));
-    return *this;
-  }
-  std::string text() const {
-    std::string text = "{";
-    for (std::size_t i = 0; i < members_.size(); ++i) {
-      if (i > 0) text += ',';
-      text += String(members_[i].first) + ":" + members_[i].second;
-    }
-    return text + "}";
-  }
-
- private:
-  std::vector<std::pair<std::string_view, std::string>> members_;
-};
-
-std::string ClockTimeJson(const ClockTime& time) {
-  return Object()
-      .add("dayOffset", Number(time.dayOffset()))
-      .add("hour", Number(time.hour))
-      .add("minute", Number(time.minute))
-      .text();
+JsonObject ClockTimeJson(const DayRecord& r, const ClockTime& time) {
+  return JsonObject()
+      .number("dayOffset", time.dayOffset())
+      .number("hour", time.hour)
+      .text("iso", IsoTime(r, time))
+      .number("minute", time.minute);
 }
 
 // A twilight that lasts all night has no begin, no end and no length.
-std::string TwilightJson(const Twilight& twilight) {
-  const bool happens = twilight.happens();
-  return Object()
-      .add("allNight", Bool(twilight.allNight))
-      .add("begin", happens ? ClockTimeJson(twilight.begin) : std::string(Null))
-      .add("end", happens ? ClockTimeJson(twilight.end) : std::string(Null))
-      .add("length", happens ? Number(twilight.length) : std::string(Null))
-      .add("minutesAfterSetting",
-           happens ? Number(twilight.minutesAfterSetting) : std::string(Null))
-      .text();
+void AddTwilight(JsonObject& day, std::string_view key, const DayRecord& r,
+                 const Twilight& twilight, bool timed) {
+  if (!timed) {
+    day.null(key);
+    return;
+  }
+  JsonObject object;
+  object.boolean("allNight", twilight.allNight);
+  if (twilight.happens()) {
+    object.object("begin", ClockTimeJson(r, twilight.begin))
+        .object("end", ClockTimeJson(r, twilight.end))
+        .number("length", twilight.length)
+        .number("minutesAfterSetting", twilight.minutesAfterSetting);
+  } else {
+    object.null("begin").null("end").null("length").null("minutesAfterSetting");
+  }
+  day.object(key, object);
 }
 
-std::string CulminationJson(const Culmination& culmination) {
-  return Object()
-      .add("altitude", Number(culmination.altitude))
-      .add("transit", String(culmination.transit == Transit::Upper ? "upper" : "lower"))
-      .text();
+void AddTime(JsonObject& day, std::string_view key, const DayRecord& r, const ClockTime& time,
+             bool timed) {
+  if (timed) {
+    day.object(key, ClockTimeJson(r, time));
+  } else {
+    day.null(key);
+  }
+}
+
+void AddNumber(JsonObject& day, std::string_view key, double value, bool timed) {
+  if (timed) {
+    day.number(key, Shown(value));
+  } else {
+    day.null(key);
+  }
+}
+
+// The inputs as the computation took them.
+JsonObject InputJson(const DayRecord& r) {
+  JsonObject input;
+  input.number("civilAltitude", r.input.twilightAltitude)
+      .number("clockOffset", Shown(r.shownOffset))
+      .text("date", IsoDate(r.date))
+      .number("latitude", Shown(r.input.latitude))
+      .number("longitude", Shown(r.input.longitude))
+      .number("summerTime", r.input.summerTime);
+  if (r.timeZone.empty()) {
+    input.null("timeZone");
+  } else {
+    input.text("timeZone", r.timeZone);
+  }
+  return input.number("zone", r.input.zone);
 }
 
 }  // namespace
 
-std::string DayJson(const DayEvents& e, const DayNumbers& numbers) {
+std::string DayJson(const DayRecord& r) {
+  const DayEvents& e = r.events;
   // A polar day or night has no times, and the window computes nothing more for it.
   const bool timed = !e.polar();
-  const auto timedOrNull = [timed](std::string text) {
-    return timed ? std::move(text) : std::string(Null);
-  };
-  return Object()
-      .add("astronomical", timedOrNull(TwilightJson(e.astronomical)))
-      .add("azimuth", timedOrNull(Number(e.risingAzimuth)))
-      .add("civil", timedOrNull(TwilightJson(e.civil)))
-      .add("culmination",
-           timed && e.culmination ? CulminationJson(*e.culmination) : std::string(Null))
-      .add("dayLength", timedOrNull(Object()
-                                        .add("hours", Number(e.dayLength.hours))
-                                        .add("minutes", Number(e.dayLength.minutes))
-                                        .text()))
-      .add("dayOfYear", Number(numbers.dayOfYear))
-      .add("declination", timedOrNull(Number(e.declinationAtRise)))
-      .add("julianDate", Number(numbers.julianNoon))
-      .add("kind", String(KindWord(e.kind)))
-      .add("nautical", timedOrNull(TwilightJson(e.nautical)))
-      .add("rise", timedOrNull(ClockTimeJson(e.rise)))
-      .add("set", timedOrNull(ClockTimeJson(e.set)))
-      .add("transit", timedOrNull(ClockTimeJson(e.transit)))
-      .text();
+  JsonObject day;
+  AddTwilight(day, "astronomical", r, e.astronomical, timed);
+  AddNumber(day, "azimuth", e.risingAzimuth, timed);
+  AddTwilight(day, "civil", r, e.civil, timed);
+  if (timed && e.culmination) {
+    day.object("culmination",
+               JsonObject()
+                   .number("altitude", Shown(e.culmination->altitude))
+                   .text("transit", e.culmination->transit == Transit::Upper ? "upper" : "lower"));
+  } else {
+    day.null("culmination");
+  }
+  if (timed) {
+    day.object("dayLength",
+               JsonObject().number("hours", e.dayLength.hours).number("minutes", e.dayLength.minutes));
+  } else {
+    day.null("dayLength");
+  }
+  day.number("dayOfYear", r.numbers.dayOfYear);
+  AddNumber(day, "declination", e.declinationAtRise, timed);
+  day.object("input", InputJson(r))
+      .number("julianDate", r.numbers.julianNoon)
+      .text("kind", KindWord(e.kind));
+  AddTwilight(day, "nautical", r, e.nautical, timed);
+  if (r.placeName != nullptr) day.text("place", *r.placeName);
+  AddTime(day, "rise", r, e.rise, timed);
+  AddTime(day, "set", r, e.set, timed);
+  AddTime(day, "transit", r, e.transit, timed);
+  return day.json();
 }
 
 }  // namespace ortivo

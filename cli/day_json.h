@@ -5,12 +5,11 @@
 
 #include <string>
 
-#include "engine/calendar.h"
-#include "engine/events.h"
+#include "cli/day_record.h"
 
 namespace ortivo {
 
 // One line, without its line end.
-std::string DayJson(const DayEvents& events, const DayNumbers& numbers);
+std::string DayJson(const DayRecord& record);
 
 }  // namespace ortivo

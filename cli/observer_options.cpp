@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/angle_text.h"
+#include "cli/shown_text.h"
 #include "input/field_rules.h"
 
 namespace ortivo {
@@ -10,10 +12,7 @@ namespace ortivo {
 namespace {
 
 constexpr char DateSeparator = '.';
-constexpr std::string_view AngleSeparators = ": \t";
 constexpr std::string_view SummerTimeOn = "1";
-
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separators, bool keepEmpty) {
   std::vector<std::string> pieces;
@@ -50,7 +49,7 @@ class FieldFiller {
 
   void refuse(std::string_view option, std::string_view given, std::string_view hint) {
     if (!error_.empty()) return;
-    error_ = "неверное значение " + std::string(option) + " «" + std::string(given) +
+    error_ = "неверное значение " + std::string(option) + " «" + ShownText(given) +
              "»: ожидается " + std::string(hint);
   }
 
@@ -65,9 +64,11 @@ class FieldFiller {
 };
 
 constexpr std::string_view DateHint = "день.месяц.год, например 15.12.2009";
-constexpr std::string_view LatitudeHint = "градусы[:минуты]N|S, например 55:45N или \"55 45 N\"";
-constexpr std::string_view LongitudeHint = "градусы[:минуты]E|W, например 37:37E или \"37 37 E\"";
-constexpr std::string_view ZoneHint = "номер часового пояса, например 3 или -5";
+constexpr std::string_view LatitudeHint =
+    "градусы[:минуты[:секунды]]N|S или градусы со знаком, например 55:45N, 55.7558N или -33.92";
+constexpr std::string_view LongitudeHint =
+    "градусы[:минуты[:секунды]]E|W или градусы со знаком, например 37:37E, 37.6173E или -70.67";
+constexpr std::string_view ZoneHint = "номер часового пояса, например 3, +3 или -5";
 constexpr std::string_view CivilHint = "высоту Солнца -6 или -7";
 
 void SetDate(FieldFiller& filler, const std::string& date) {
@@ -79,24 +80,36 @@ void SetDate(FieldFiller& filler, const std::string& date) {
   filler.set(Field::Year, parts[2], "--date", date, DateHint);
 }
 
-// Degrees, optional minutes and the letter, from "55:45N", "55 45 N" or "55N".
-void SetAngle(FieldFiller& filler, const std::string& text, Field degrees, Field minutes,
-              Field letter, std::string_view option, std::string_view hint) {
+// Degrees, minutes and the letter in any of the forms of ReadAngleText.
+struct AngleFields {
+  Field degrees, minutes, letter;
+  char positive, negative;  // the letters of a sign
+  std::string_view option, hint;
+};
+constexpr AngleFields LatitudeFields{Field::LatitudeDegrees, Field::LatitudeMinutes,
+                                     Field::LatitudeName,    'N',
+                                     'S',                    "--lat",
+                                     LatitudeHint};
+constexpr AngleFields LongitudeFields{Field::LongitudeDegrees, Field::LongitudeMinutes,
+                                      Field::LongitudeName,    'E',
+                                      'W',                     "--lon",
+                                      LongitudeHint};
+
+void SetAngle(FieldFiller& filler, const std::string& text, const AngleFields& f) {
   if (text.empty()) return;
-  std::vector<std::string> pieces = Split(text, AngleSeparators, false);
-  std::string name;
-  if (!pieces.empty()) {
-    std::string& last = pieces.back();
-    std::size_t letters = last.size();
-    while (letters > 0 && IsLetter(last[letters - 1])) --letters;
-    name = last.substr(letters);
-    last.erase(letters);
-    if (last.empty()) pieces.pop_back();
-  }
-  if (pieces.empty() || pieces.size() > 2) return filler.refuse(option, text, hint);
-  filler.set(degrees, pieces[0], option, text, hint);
-  if (pieces.size() == 2) filler.set(minutes, pieces[1], option, text, hint);
-  filler.set(letter, name, option, text, hint);
+  const std::optional<AngleTexts> angle = ReadAngleText(text, f.positive, f.negative);
+  const std::string_view option = f.option, hint = f.hint;
+  if (!angle) return filler.refuse(option, text, hint);
+  filler.set(f.degrees, angle->degrees, option, text, hint);
+  filler.set(f.minutes, angle->minutes, option, text, hint);
+  filler.set(f.letter, angle->letter, option, text, hint);
+}
+
+// The zone with an optional sign: "+3", "-5", "−5".
+std::string ZoneText(const std::string& zone) {
+  std::string text = WithAsciiMinus(zone);
+  if (!text.empty() && text.front() == '+') text.erase(0, 1);
+  return text;
 }
 
 }  // namespace
@@ -104,11 +117,9 @@ void SetAngle(FieldFiller& filler, const std::string& text, Field degrees, Field
 OptionFields FieldTextsOfOptions(const ObserverOptions& options) {
   FieldFiller filler;
   SetDate(filler, options.date);
-  SetAngle(filler, options.latitude, Field::LatitudeDegrees, Field::LatitudeMinutes,
-           Field::LatitudeName, "--lat", LatitudeHint);
-  SetAngle(filler, options.longitude, Field::LongitudeDegrees, Field::LongitudeMinutes,
-           Field::LongitudeName, "--lon", LongitudeHint);
-  filler.set(Field::Zone, options.zone, "--zone", options.zone, ZoneHint);
+  SetAngle(filler, options.latitude, LatitudeFields);
+  SetAngle(filler, options.longitude, LongitudeFields);
+  filler.set(Field::Zone, ZoneText(options.zone), "--zone", options.zone, ZoneHint);
   if (options.summerTime) filler.set(Field::SummerTime, SummerTimeOn, "--summer", SummerTimeOn, "");
   filler.set(Field::CivilAltitude, options.civilAltitude, "--civil", options.civilAltitude,
              CivilHint);

@@ -2,19 +2,20 @@
 
 #include "cli/year_tables.h"
 #include "engine/arithmetic.h"
+#include "engine/units.h"
 #include "present/day_words.h"
 
 namespace ortivo {
 
 namespace {
 
-constexpr char Point = '.';
-constexpr char Comma = ',';
-
-constexpr char Header[] =
+constexpr char PlaceColumn[] = "place";
+constexpr char Columns[] =
     "date,kind,clock_offset,sunrise,sunset,civil_begin,civil_end,civil_length,nautical_begin,"
     "nautical_end,nautical_length,astronomical_begin,astronomical_end,astronomical_length,"
-    "declination,azimuth\r\n";
+    "declination,azimuth,day_length,transit";
+constexpr char RecordEnd[] = "\r\n";
+constexpr char Quote = '"';
 
 // HH:MM on the clock of the day the time falls on.
 std::string ClockText(const ClockTime& time) {
@@ -26,11 +27,25 @@ std::string ClockText(const ClockTime& time) {
 
 class Row {
  public:
+  explicit Row(const CsvDialect& dialect) : dialect_(dialect) {}
   void cell(const std::string& text) {
-    if (!first_) text_ += Comma;
+    if (!first_) text_ += dialect_.cell;
     first_ = false;
     text_ += text;
   }
+  // A text that may hold the separator, a quotation mark or a line end: quoted (RFC 4180).
+  void quoted(const std::string& text) {
+    if (text.find_first_of(std::string{dialect_.cell, Quote, '\r', '\n'}) == std::string::npos) {
+      return cell(text);
+    }
+    std::string q(1, Quote);
+    for (const char c : text) {
+      if (c == Quote) q += Quote;
+      q += c;
+    }
+    cell(q + Quote);
+  }
+  void number(double value) { cell(NumberText(value, dialect_.decimal)); }
   void empty(int cells) {
     for (int i = 0; i < cells; ++i) cell("");
   }
@@ -41,47 +56,68 @@ class Row {
     } else {
       empty(2);
     }
-    cell(NumberText(twilight.length, Point));
+    number(twilight.length);
   }
-  std::string take() { return text_ + "\r\n"; }
+  std::string take() { return text_ + RecordEnd; }
 
  private:
+  const CsvDialect& dialect_;
   std::string text_;
   bool first_ = true;
 };
 
 }  // namespace
 
+CsvDialect CsvDialectOf(char decimalSeparator) {
+  if (decimalSeparator == ',') return {';', ','};
+  return {',', '.'};
+}
+
 std::string PlaceTitle(const YearPlace& place) {
   const ReportHeadValues& h = place.head;
+  constexpr char Point = '.';
   return NumberText(h.latitudeDegrees, Point) + "° " + NumberText(h.latitudeMinutes, Point) + "′ " +
          h.latitudeLetter + ", " + NumberText(h.longitudeDegrees, Point) + "° " +
          NumberText(h.longitudeMinutes, Point) + "′ " + h.longitudeLetter;
 }
 
-// CR LF ends the records, as RFC 4180 has it.
-std::string YearCsv(const std::vector<YearDay>& days) {
-  std::string csv = Header;
+std::string CsvHeader(const CsvDialect& dialect, bool places) {
+  std::string header = places ? std::string(PlaceColumn) + "," + Columns : std::string(Columns);
+  for (char& c : header) {
+    if (c == ',') c = dialect.cell;
+  }
+  return header + RecordEnd;
+}
+
+std::string CsvRow(const CsvDialect& dialect, const CsvDay& day) {
+  const DayEvents& e = day.events;
+  Row row(dialect);
+  if (day.place != nullptr) row.quoted(*day.place);
+  row.cell(IsoDate(day.date));
+  row.cell(std::string(KindWord(e.kind)));
+  row.number(day.clockOffset);
+  if (e.polar()) {
+    row.empty(11);
+    row.number(e.declinationAtRise);
+    row.empty(3);
+  } else {
+    row.cell(ClockText(e.rise));
+    row.cell(ClockText(e.set));
+    row.twilight(e.civil);
+    row.twilight(e.nautical);
+    row.twilight(e.astronomical);
+    row.number(e.declinationAtRise);
+    row.number(e.risingAzimuth);
+    row.number(e.dayLength.hours * MinutesPerHour + e.dayLength.minutes);
+    row.cell(ClockText(e.transit));
+  }
+  return row.take();
+}
+
+std::string YearCsv(const std::vector<YearDay>& days, const CsvDialect& dialect) {
+  std::string csv = CsvHeader(dialect, false);
   for (const YearDay& day : days) {
-    const DayEvents& e = day.events;
-    Row row;
-    row.cell(IsoDate(day.when.date));
-    row.cell(std::string(KindWord(e.kind)));
-    row.cell(NumberText(day.clockOffset, Point));
-    if (e.polar()) {
-      row.empty(11);
-      row.cell(NumberText(e.declinationAtRise, Point));
-      row.cell("");
-    } else {
-      row.cell(ClockText(e.rise));
-      row.cell(ClockText(e.set));
-      row.twilight(e.civil);
-      row.twilight(e.nautical);
-      row.twilight(e.astronomical);
-      row.cell(NumberText(e.declinationAtRise, Point));
-      row.cell(NumberText(e.risingAzimuth, Point));
-    }
-    csv += row.take();
+    csv += CsvRow(dialect, {nullptr, day.when.date, day.clockOffset, day.events});
   }
   return csv;
 }

@@ -1,11 +1,11 @@
 // iCalendar (RFC 5545) of the year's days: times in UTC, lines ended by CR LF and folded at 75
-// octets, UIDs and stamps that follow from the date and the place alone, so that the same run
-// gives the same bytes.
-#include <QDate>
-#include <QDateTime>
-#include <QTime>
-#include <QTimeZone>
+// octets, UIDs that follow from the date and the place alone. Each rising, setting and twilight
+// limit is an instant (its end is its start) that marks nobody busy; a run of polar nights or days
+// is one all-day event over its days.
+#include <cmath>
+#include <cstdio>
 
+#include "cli/time_zone.h"
 #include "cli/year_tables.h"
 #include "engine/arithmetic.h"
 #include "engine/units.h"
@@ -19,7 +19,9 @@ namespace {
 constexpr char LineEnd[] = "\r\n";
 constexpr std::size_t FoldAt = 75;  // octets of a content line, its line end not counted
 constexpr char Point = '.';
-constexpr int SecondsPerMinute = 60;
+constexpr std::int64_t SecondsPerMinuteIcs = 60;
+constexpr std::int64_t SecondsPerDayIcs = 86400;
+constexpr double JulianDateOfUnixEpochNoon = 2440588;  // 1970-01-01 at Greenwich noon
 
 class Calendar {
  public:
@@ -43,21 +45,37 @@ class Calendar {
   std::string text_;
 };
 
-QDate DateOf(const CalendarDate& date) {
-  return QDate(static_cast<int>(date.year), static_cast<int>(date.month),
-               static_cast<int>(date.day));
+// Days from 1970-01-01 of the row's date.
+std::int64_t DaysOf(const YearDayDate& when) {
+  return static_cast<std::int64_t>(when.julianNoon - JulianDateOfUnixEpochNoon);
 }
 
-std::string Basic(const QDate& date) { return date.toString("yyyyMMdd").toStdString(); }
+// 20091215 of a day count from 1970.
+std::string Basic(std::int64_t days) {
+  const CalendarDate date = JulianDateToCalendar(JulianDateOfUnixEpochNoon + static_cast<double>(days));
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", static_cast<int>(date.year),
+                static_cast<int>(date.month), static_cast<int>(date.day));
+  return text;
+}
+
+// 20091215T055300Z of seconds from 1970.
+std::string Stamp(std::int64_t seconds) {
+  const std::int64_t days =
+      seconds >= 0 ? seconds / SecondsPerDayIcs : -((-seconds + SecondsPerDayIcs - 1) / SecondsPerDayIcs);
+  const std::int64_t ofDay = seconds - days * SecondsPerDayIcs;
+  char text[16];
+  std::snprintf(text, sizeof text, "T%02d%02d%02dZ", static_cast<int>(ofDay / 3600),
+                static_cast<int>(ofDay / 60 % 60), static_cast<int>(ofDay % 60));
+  return Basic(days) + text;
+}
 
 // A clock time of the row's date, on the day it falls on, less the clock offset: UTC.
-std::string UtcStamp(const QDate& date, const ClockTime& time, double clockOffset) {
-  const QDateTime midnight(date, QTime(0, 0), QTimeZone::utc());
+std::string UtcStamp(std::int64_t days, const ClockTime& time, double clockOffset) {
   const double minutes =
       (time.dayOffset() * HoursPerDay + time.hour - clockOffset) * MinutesPerHour + time.minute;
-  return midnight.addSecs(static_cast<qint64>(minutes) * SecondsPerMinute)
-      .toString("yyyyMMdd'T'HHmmss'Z'")
-      .toStdString();
+  return Stamp(days * SecondsPerDayIcs +
+               static_cast<std::int64_t>(std::llround(minutes)) * SecondsPerMinuteIcs);
 }
 
 // TEXT values escape the backslash, semicolon and comma.
@@ -72,31 +90,37 @@ std::string Escaped(const std::string& text) {
 
 class Events {
  public:
-  Events(Calendar& calendar, const YearPlace& place)
+  Events(Calendar& calendar, const IcsPlace& place, std::int64_t stamp)
       : calendar_(calendar),
-        placeKey_(NumberText(place.latitude, Point) + "_" + NumberText(place.longitude, Point)),
-        location_(Escaped(PlaceTitle(place))) {}
+        placeKey_(NumberText(place.place.latitude, Point) + "_" +
+                  NumberText(place.place.longitude, Point)),
+        location_(Escaped((place.name != nullptr ? *place.name + ", " : std::string()) +
+                          PlaceTitle(place.place))),
+        stamp_(Stamp(stamp)) {}
 
-  void instant(const QDate& date, std::string_view key, std::string_view name,
+  void instant(std::int64_t days, std::string_view key, std::string_view name,
                const std::string& start) {
-    begin(date, key, name);
+    begin(days, key, name);
     calendar_.line("DTSTART:" + start);
+    calendar_.line("DTEND:" + start);
+    calendar_.line("TRANSP:TRANSPARENT");
     end();
   }
-  void allDay(const QDate& date, std::string_view key, std::string_view name) {
-    begin(date, key, name);
-    calendar_.line("DTSTART;VALUE=DATE:" + Basic(date));
-    calendar_.line("DTEND;VALUE=DATE:" + Basic(date.addDays(1)));
+  // From the first day to the last, both included.
+  void allDays(std::int64_t first, std::int64_t last, std::string_view key, std::string_view name) {
+    begin(first, key, name);
+    calendar_.line("DTSTART;VALUE=DATE:" + Basic(first));
+    calendar_.line("DTEND;VALUE=DATE:" + Basic(last + 1));
     calendar_.line("TRANSP:TRANSPARENT");
     end();
   }
 
  private:
-  void begin(const QDate& date, std::string_view key, std::string_view name) {
+  void begin(std::int64_t days, std::string_view key, std::string_view name) {
     calendar_.line("BEGIN:VEVENT");
-    calendar_.line("UID:" + Basic(date) + "-" + std::string(key) + "-" + placeKey_ + "@" +
+    calendar_.line("UID:" + Basic(days) + "-" + std::string(key) + "-" + placeKey_ + "@" +
                    std::string(ClubHost));
-    calendar_.line("DTSTAMP:" + Basic(date) + "T000000Z");
+    calendar_.line("DTSTAMP:" + stamp_);
     calendar_.line("SUMMARY:" + Escaped(std::string(name)));
     calendar_.line("LOCATION:" + location_);
   }
@@ -105,6 +129,7 @@ class Events {
   Calendar& calendar_;
   std::string placeKey_;
   std::string location_;
+  std::string stamp_;
 };
 
 struct TwilightEvents {
@@ -113,25 +138,21 @@ struct TwilightEvents {
   const Twilight& twilight;
 };
 
-}  // namespace
-
-std::string YearIcs(const std::vector<YearDay>& days, const YearPlace& place, bool twilight) {
-  Calendar calendar;
-  calendar.line("BEGIN:VCALENDAR");
-  calendar.line("VERSION:2.0");
-  calendar.line("PRODID:-//" + std::string(ClubHost) + "//ortivo " ORTIVO_VERSION "//RU");
-  calendar.line("CALSCALE:GREGORIAN");
-  calendar.line("X-WR-CALNAME:" + Escaped("Восход и заход Солнца, " + PlaceTitle(place)));
-  Events events(calendar, place);
-  for (const YearDay& day : days) {
+void AddPlace(Calendar& calendar, const IcsPlace& place, bool twilight, std::int64_t stamp) {
+  Events events(calendar, place, stamp);
+  const std::vector<YearDay>& days = *place.days;
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    const YearDay& day = days[i];
     const DayEvents& e = day.events;
-    const QDate date = DateOf(day.when.date);
-    if (e.kind == DayKind::PolarNight) {
-      events.allDay(date, "polar-night", PolarNightText);
-      continue;
-    }
-    if (e.kind == DayKind::PolarDay) {
-      events.allDay(date, "polar-day", PolarDayText);
+    const std::int64_t date = DaysOf(day.when);
+    if (e.polar()) {
+      // The run of days of the same polar kind: one event.
+      std::size_t last = i;
+      while (last + 1 < days.size() && days[last + 1].events.kind == e.kind) ++last;
+      const bool night = e.kind == DayKind::PolarNight;
+      events.allDays(date, DaysOf(days[last].when), night ? "polar-night" : "polar-day",
+                     night ? PolarNightText : PolarDayText);
+      i = last;
       continue;
     }
     const double offset = day.clockOffset;
@@ -152,6 +173,22 @@ std::string YearIcs(const std::vector<YearDay>& days, const YearPlace& place, bo
                      UtcStamp(date, t.twilight.end, offset));
     }
   }
+}
+
+}  // namespace
+
+std::string YearIcs(const std::vector<IcsPlace>& places, bool twilight, std::int64_t stamp) {
+  Calendar calendar;
+  calendar.line("BEGIN:VCALENDAR");
+  calendar.line("VERSION:2.0");
+  calendar.line("PRODID:-//" + std::string(ClubHost) + "//ortivo " ORTIVO_VERSION "//RU");
+  calendar.line("CALSCALE:GREGORIAN");
+  const std::string where =
+      places.size() == 1 && places.front().name == nullptr ? PlaceTitle(places.front().place)
+      : places.size() == 1                                 ? *places.front().name
+                                                           : "места из списка";
+  calendar.line("X-WR-CALNAME:" + Escaped("Восход и заход Солнца, " + where));
+  for (const IcsPlace& place : places) AddPlace(calendar, place, twilight, stamp);
   calendar.line("END:VCALENDAR");
   return calendar.take();
 }

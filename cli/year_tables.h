@@ -2,6 +2,7 @@
 // text of the computed days; nothing here computes an event.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,43 @@ struct YearPlace {
 // "55° 45′ N, 37° 37′ E".
 std::string PlaceTitle(const YearPlace& place);
 
-// UTF-8 with a header row, one row a day: ISO date, the kind of day as a word, the clock offset,
-// times HH:MM, lengths in minutes, declination and azimuth with a decimal point; a cell is empty
-// where the event does not happen.
-std::string YearCsv(const std::vector<YearDay>& days);
+// The CSV's dialect: commas between cells and decimal points, or (for a spreadsheet in a Russian
+// locale, which reads "10,97" as a number) semicolons between cells and decimal commas.
+struct CsvDialect {
+  char cell = ',';
+  char decimal = '.';
+};
+// The dialect of a decimal separator: '.' the first, ',' the second.
+CsvDialect CsvDialectOf(char decimalSeparator);
+
+// One row: the place's name (none without --places), the date, the clock offset and the events.
+struct CsvDay {
+  const std::string* place = nullptr;
+  CalendarDate date;
+  double clockOffset = 0;
+  const DayEvents& events;
+};
+
+// UTF-8 with a header row, one row a day: (the place,) ISO date, the kind of day as a word, the
+// clock offset, times HH:MM, lengths in minutes, declination and azimuth; a cell is empty where the
+// event does not happen. Records end with CR LF (RFC 4180).
+std::string CsvHeader(const CsvDialect& dialect, bool places);
+std::string CsvRow(const CsvDialect& dialect, const CsvDay& day);
+
+// The header and a row for each day.
+std::string YearCsv(const std::vector<YearDay>& days, const CsvDialect& dialect = {});
+
+// A place's days for the calendar: its name of --places (none without) and where it lies.
+struct IcsPlace {
+  const std::string* name = nullptr;
+  YearPlace place;
+  const std::vector<YearDay>* days = nullptr;
+};
 
 // iCalendar: one event per rising and setting (and with twilight each twilight's begin and end) in
-// UTC, the polar days and nights as all-day events.
-std::string YearIcs(const std::vector<YearDay>& days, const YearPlace& place, bool twilight);
+// UTC, a run of polar days or nights as one all-day event; stamp (seconds from 1970 UTC) is the
+// DTSTAMP of every event.
+std::string YearIcs(const std::vector<IcsPlace>& places, bool twilight, std::int64_t stamp);
 
 // The year at a glance: a column of bands per day, clock time up.
 std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place);

@@ -11,9 +11,9 @@
 
 #include "cli/command_line.h"
 #include "fake_report_window.h"
+#include "files/disk_report_folder.h"
+#include "files/file_report_sink.h"
 #include "ortivo/club_settings.h"
-#include "platform/disk_report_folder.h"
-#include "platform/file_report_sink.h"
 #include "report/year_report_run.h"
 
 namespace ortivo {

@@ -9,10 +9,10 @@
 #include <QUrl>
 #include <vector>
 
+#include "files/disk_report_folder.h"
+#include "files/file_report_sink.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/disk_report_folder.h"
-#include "platform/file_report_sink.h"
 #include "platform/instance_lock.h"
 #include "platform/keyboard_layout.h"
 #include "platform/services.h"

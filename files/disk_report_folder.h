@@ -7,8 +7,8 @@
 
 namespace ortivo {
 
-// "C:\Ortivo\" on Windows, the folder Ortivo in the user's home folder elsewhere; always with a
-// closing separator, to which the file name is appended.
+// "C:\Ortivo\" on Windows, the folder Ortivo in the user's home folder elsewhere (HOME, else the
+// password database's entry); always with a closing separator, to which the file name is appended.
 std::string DefaultReportFolder();
 
 class DiskReportFolder : public ReportFolder {

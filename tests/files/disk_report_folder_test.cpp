@@ -1,4 +1,4 @@
-#include "platform/disk_report_folder.h"
+#include "files/disk_report_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "platform/file_report_sink.h"
+#include "files/file_report_sink.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,8 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace ortivo {
 namespace {
@@ -140,6 +146,111 @@ TEST_F(FileReportSinkTest, APieceThatDoesNotFitIsCutOffWholeAndReported) {
   }
   EXPECT_TRUE(sink.close());
   EXPECT_EQ(ReadBytes(path), QByteArray::fromStdString("head\r\n" + row + "\r\n"));
+}
+
+// Two writers of one file, each writing a page of many rows: the second waits for the first's
+// lock, so the pages follow each other whole instead of mixing their rows.
+TEST_F(FileReportSinkTest, TwoWritersOfOneFileTakeTurnsPageByPage) {
+  const std::string path = pathOf("ortivo55,75.html");
+  constexpr int Rows = 200;
+  const auto writePage = [&path](char writer) {
+    FileReportSink own;
+    ASSERT_TRUE(own.open(path));
+    ASSERT_TRUE(own.append({std::string("<html> ") + writer}));
+    for (int row = 0; row < Rows; ++row) {
+      ASSERT_TRUE(own.append({std::string("row ") + writer}));
+      std::this_thread::yield();
+    }
+    ASSERT_TRUE(own.append({std::string("</html> ") + writer}));
+    ASSERT_TRUE(own.close());
+  };
+  std::thread first(writePage, 'a');
+  std::thread second(writePage, 'b');
+  first.join();
+  second.join();
+  const QByteArray page = ReadBytes(path);
+  QByteArray expected[2];
+  for (const char writer : {'a', 'b'}) {
+    QByteArray& one = expected[writer - 'a'];
+    one += QByteArray("<html> ") + writer + "\r\n";
+    for (int row = 0; row < Rows; ++row) one += QByteArray("row ") + writer + "\r\n";
+    one += QByteArray("</html> ") + writer + "\r\n";
+  }
+  EXPECT_TRUE(page == expected[0] + expected[1] || page == expected[1] + expected[0]);
+}
+
+TEST_F(FileReportSinkTest, AWriterThatCannotGetTheLockInTimeFailsAndWritesNothing) {
+  const std::string path = pathOf("page.html");
+  ASSERT_TRUE(sink.open(path));
+  ASSERT_TRUE(sink.append({"first"}));
+  FileReportSink late(std::chrono::milliseconds(100));
+  EXPECT_FALSE(late.open(path));
+  EXPECT_FALSE(late.append({"second"}));
+  EXPECT_TRUE(sink.close());
+  // Once the first page is done, the lock is free.
+  ASSERT_TRUE(late.open(path));
+  EXPECT_TRUE(late.append({"second"}));
+  EXPECT_TRUE(late.close());
+  EXPECT_EQ(ReadBytes(path), QByteArray("first\r\nsecond\r\n"));
+}
+
+// The lock is held from open to close, on the file itself, as any other program sees it.
+TEST_F(FileReportSinkTest, TheLockIsTheFilesOwnAdvisoryLock) {
+  const std::string path = pathOf("page.html");
+  ASSERT_TRUE(sink.open(path));
+  const int other = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+  EXPECT_TRUE(sink.close());
+  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  FileReportSink waiting(std::chrono::milliseconds(100));
+  EXPECT_FALSE(waiting.open(path));
+  ::close(other);
+}
+
+// A write that fails half-way is cut off where that piece began, and not at a length taken
+// before: what another program wrote in between stays.
+TEST_F(FileReportSinkTest, ARollbackRemovesOnlyTheWritersOwnPiece) {
+  const std::string path = pathOf("page.html");
+  const std::string row(100, 'r');
+  ASSERT_TRUE(sink.open(path));
+  ASSERT_TRUE(sink.append({"head"}));
+  const int other = ::open(path.c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(other, 0);
+  const std::string othersRows = "<tr>another writer's row</tr>\r\n";
+  ASSERT_EQ(::write(other, othersRows.data(), othersRows.size()),
+            static_cast<ssize_t>(othersRows.size()));
+  ::close(other);
+  {
+    const FileSizeLimit limit(6 + othersRows.size() + row.size() / 2);
+    EXPECT_FALSE(sink.append({row}));
+  }
+  EXPECT_TRUE(sink.close());
+  EXPECT_EQ(ReadBytes(path), QByteArray::fromStdString("head\r\n" + othersRows));
+}
+
+// A writer that takes part of a piece and then fails, as a disk does when it fills up.
+TEST(FileReportSinkFailingWriteTest, APieceWrittenHalfWayIsTakenBackAndTheRestFails) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("page.html").toStdString();
+  long long allowed = 10;
+  FileReportSink sink(FileReportSink::DefaultLockWait,
+                      [&allowed](int file, const char* bytes, std::size_t count) -> long long {
+                        if (allowed <= 0) {
+                          errno = ENOSPC;
+                          return -1;
+                        }
+                        const long long step = std::min<long long>(allowed, count);
+                        allowed -= step;
+                        return ::write(file, bytes, static_cast<std::size_t>(step));
+                      });
+  ASSERT_TRUE(sink.open(path));
+  EXPECT_TRUE(sink.append({"head"}));
+  EXPECT_FALSE(sink.append({"a row longer than the room"}));
+  allowed = 1000;
+  EXPECT_FALSE(sink.append({"foot"}));
+  EXPECT_TRUE(sink.close());
+  EXPECT_EQ(ReadBytes(path), QByteArray("head\r\n"));
 }
 
 TEST_F(FileReportSinkTest, NothingIsWrittenBeforeOpen) { EXPECT_FALSE(sink.append({"line"})); }

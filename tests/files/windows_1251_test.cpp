@@ -1,4 +1,4 @@
-#include "platform/single_byte_encoder.h"
+#include "files/windows_1251.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@ std::optional<std::string> QtBytes(const std::string& utf8) {
   return bytes.toStdString();
 }
 
-std::optional<std::string> TableBytes(const SingleByteEncoder& table, const std::string& utf8) {
+std::optional<std::string> TableBytes(const std::string& utf8) {
   std::string out = "kept";
-  if (!table.encode(utf8, out)) {
+  if (!AppendWindows1251(utf8, out)) {
     EXPECT_EQ(out, "kept") << utf8;
     return std::nullopt;
   }
@@ -37,24 +37,21 @@ std::optional<std::string> TableBytes(const SingleByteEncoder& table, const std:
 
 std::string Utf8Of(char16_t character) { return QString(QChar(character)).toUtf8().toStdString(); }
 
-TEST(SingleByteEncoderTest, EveryCharacterOfThePlaneEncodesAsQtEncodesIt) {
-  const SingleByteEncoder table(Windows1251);
-  ASSERT_TRUE(table.isValid());
+TEST(Windows1251Test, EveryCharacterOfThePlaneEncodesAsQtEncodesIt) {
   int encodable = 0;
   for (char32_t character = 0; character <= 0xFFFF; ++character) {
     if (character >= 0xD800 && character <= 0xDFFF) continue;  // surrogates are no characters
     const std::string utf8 = Utf8Of(static_cast<char16_t>(character));
     const std::optional<std::string> expected =
         character == ByteOrderMark ? std::nullopt : QtBytes(utf8);
-    ASSERT_EQ(TableBytes(table, utf8), expected) << std::hex << static_cast<int>(character);
+    ASSERT_EQ(TableBytes(utf8), expected) << std::hex << static_cast<int>(character);
     if (expected) ++encodable;
   }
   // One character for each of the code page's bytes (0x98, undefined, holds U+0098).
   EXPECT_EQ(encodable, 256);
 }
 
-TEST(SingleByteEncoderTest, TextsEncodeAsQtEncodesThemOrFailAsItFails) {
-  const SingleByteEncoder table(Windows1251);
+TEST(Windows1251Test, TextsEncodeAsQtEncodesThemOrFailAsItFails) {
   const std::string texts[] = {
       "",
       "<td><h3 align=center>-23,28</td><td><h3 align=center>N 134,61 E</td></tr>",
@@ -67,14 +64,7 @@ TEST(SingleByteEncoderTest, TextsEncodeAsQtEncodesThemOrFailAsItFails) {
       "a cut sequence \xD0",
       "\xF4\x90\x80\x80 beyond the last plane",
   };
-  for (const std::string& text : texts) EXPECT_EQ(TableBytes(table, text), QtBytes(text)) << text;
-}
-
-TEST(SingleByteEncoderTest, AnUnknownCodePageIsInvalidAndEncodesNothing) {
-  const SingleByteEncoder table("no-such-code-page");
-  EXPECT_FALSE(table.isValid());
-  std::string out;
-  EXPECT_FALSE(table.encode("a", out));
+  for (const std::string& text : texts) EXPECT_EQ(TableBytes(text), QtBytes(text)) << text;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/dir_exists.h"
+#include "files/dir_exists.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,0 +1,56 @@
+// The window of the program, which `ortivo` without a command starts: the desktop's services, the
+// main window and the event loop.
+#include <QApplication>
+#include <QLocale>
+
+#include "caption/caption_frame.h"
+#include "files/disk_report_folder.h"
+#include "files/file_report_sink.h"
+#include "files/system_calls.h"
+#include "platform/cities_page_location.h"
+#include "platform/desktop_url_opener.h"
+#include "platform/lock_file_instance_lock.h"
+#include "platform/message_box_dialogs.h"
+#include "platform/program_shortcut_folder.h"
+#include "platform/qt_translations.h"
+#include "platform/services.h"
+#include "platform/system_clock.h"
+#include "platform/termination_signals.h"
+#include "platform/us_keyboard.h"
+#include "ui/form1.h"
+#include "ui/lifebuoy.h"
+
+int main(int argc, char* argv[]) {
+  // A file-size limit fails a write like a full disk, and the program says so.
+  ortivo::IgnoreFileSizeSignal();
+
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("ortivo"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.ortivo"));
+  ortivo::InstallQtRussian(application);
+
+  ortivo::MessageBoxDialogs dialogs(ortivo::LifebuoyIcon());
+  ortivo::SystemClock clock;
+  ortivo::DesktopUrlOpener urlOpener;
+  ortivo::LockFileInstanceLock instanceLock;
+  ortivo::ProgramShortcutFolder shortcutFolder;
+  ortivo::UsKeyboard keyboard;
+  ortivo::DiskReportFolder reportFolder;
+  ortivo::FileReportSink reportFile;
+  const ortivo::Services services{
+      dialogs,           clock,
+      urlOpener,         instanceLock,
+      shortcutFolder,    keyboard,
+      QLocale::system(), reportFolder,
+      reportFile,        ortivo::CitiesPagePath(QCoreApplication::applicationDirPath())};
+
+  // The window wears its painted caption: the frame installs the caption painter before the window
+  // loads, and owns the window from here on.
+  auto* window = new ortivo::Form1(services);
+  ortivo::CaptionFrame frame(window, window->windowTitle(), window->windowIcon());
+  // A termination signal closes the window as the user would, from before the window loads.
+  ortivo::TerminationSignals termination;
+  ortivo::CloseOnTerminationSignal(termination, frame);
+  if (!window->Load()) return 0;
+  return application.exec();
+}

@@ -1,0 +1,115 @@
+#include "cli/angle_text.h"
+
+#include <vector>
+
+#include "engine/arithmetic.h"
+#include "engine/units.h"
+
+namespace ortivo {
+
+namespace {
+
+constexpr std::string_view UnicodeMinus = "\u2212";
+// The marks that end a number of degrees, minutes or seconds; any of them separates the numbers.
+constexpr std::string_view Marks[] = {"\u00b0", "\u2032", "\u2033", "'", "\"", ":", " ", "\t"};
+constexpr std::size_t MaxNumbers = 3;  // degrees, minutes, seconds
+constexpr double SecondsPerMinute = 60;
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The numbers between the marks, in order.
+std::vector<std::string> Numbers(std::string_view text) {
+  std::vector<std::string> numbers;
+  std::string number;
+  while (!text.empty()) {
+    bool mark = false;
+    for (const std::string_view m : Marks) {
+      if (text.substr(0, m.size()) == m) {
+        if (!number.empty()) numbers.push_back(number);
+        number.clear();
+        text.remove_prefix(m.size());
+        mark = true;
+        break;
+      }
+    }
+    if (mark) continue;
+    number += text.front();
+    text.remove_prefix(1);
+  }
+  if (!number.empty()) numbers.push_back(number);
+  return numbers;
+}
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
+}
+
+// Digits with at most one decimal point and a digit on at least one side of it.
+bool IsDecimal(std::string_view text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return AllDigits(text);
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = text.substr(point + 1);
+  return (whole.empty() || AllDigits(whole)) && (fraction.empty() || AllDigits(fraction)) &&
+         !(whole.empty() && fraction.empty());
+}
+
+}  // namespace
+
+std::string WithAsciiMinus(std::string_view text) {
+  std::string ascii;
+  while (!text.empty()) {
+    if (text.substr(0, UnicodeMinus.size()) == UnicodeMinus) {
+      ascii += '-';
+      text.remove_prefix(UnicodeMinus.size());
+    } else {
+      ascii += text.front();
+      text.remove_prefix(1);
+    }
+  }
+  return ascii;
+}
+
+std::optional<AngleTexts> ReadAngleText(std::string_view given, char positive, char negative) {
+  std::string text = WithAsciiMinus(given);
+  // The letter at the end, possibly after a space.
+  std::string letter;
+  while (!text.empty() && IsAsciiLetter(text.back())) {
+    letter.insert(letter.begin(), Upper(text.back()));
+    text.pop_back();
+  }
+  std::optional<char> sign;
+  std::size_t start = text.find_first_not_of(" \t");
+  if (start != std::string::npos && (text[start] == '-' || text[start] == '+')) {
+    sign = text[start];
+    text.erase(0, start + 1);
+  }
+  if (sign && !letter.empty()) return std::nullopt;
+  const std::vector<std::string> numbers = Numbers(text);
+  if (numbers.empty() || numbers.size() > MaxNumbers) return std::nullopt;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const bool last = i + 1 == numbers.size();
+    if (!(last ? IsDecimal(numbers[i]) : AllDigits(numbers[i]))) return std::nullopt;
+  }
+  if (letter.empty()) letter = sign == '-' ? std::string(1, negative) : std::string(1, positive);
+
+  // Whole degrees and whole minutes go into the fields as typed, as the window takes them.
+  if (numbers.size() <= 2 && AllDigits(numbers.back())) {
+    return AngleTexts{numbers[0], numbers.size() == 2 ? numbers[1] : "", letter};
+  }
+  double minutes = Val(numbers[0]) * MinutesPerDegree;
+  if (numbers.size() > 1) minutes += Val(numbers[1]);
+  if (numbers.size() > 2) minutes += Val(numbers[2]) / SecondsPerMinute;
+  const double whole = RoundHalfEven(minutes);
+  const double degrees = Trunc(whole / MinutesPerDegree);
+  return AngleTexts{NumberText(degrees, '.'), NumberText(whole - degrees * MinutesPerDegree, '.'),
+                    letter};
+}
+
+}  // namespace ortivo

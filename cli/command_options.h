@@ -1,0 +1,49 @@
+// The options of the commands: each defined once in one table (its name, the name of its value, its
+// help text and the reader that stores it), parsed with getopt_long, and the help made from it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/command_output.h"
+
+namespace ortivo {
+
+enum class Command { Day, Year };
+
+// The options as given; an option not given stays empty.
+struct CommandOptions {
+  std::optional<std::string> date, latitude, longitude, zone, timeZone, civil;
+  bool summer = false;
+  bool utc = false;
+  std::optional<char> separator;
+  std::optional<std::string> places;
+  std::optional<std::string> from, to;
+  std::optional<int> days;
+  std::optional<std::string> format;  // looked up in the command's table of formats
+  bool json = false;
+  std::optional<std::string> output;
+  bool twilight = false;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  std::optional<CommandOptions> options;
+  std::optional<CommandOutput> error;  // a usage error
+};
+
+// arguments: the program's name, then the command's options (the command itself left out).
+ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string>& arguments);
+
+// The command's usage, purpose and options, wrapped to a terminal's width.
+std::string CommandHelp(Command command);
+
+// The command's word: "day", "year".
+std::string_view CommandName(Command command);
+
+// A usage error of the command (status 2): "ortivo: message" and where the help is; command none
+// for the program's own options.
+CommandOutput UsageError(const std::string& message, std::optional<Command> command);
+
+}  // namespace ortivo

@@ -1,0 +1,76 @@
+#include "cli/day_formats.h"
+
+#include <array>
+
+#include "cli/command_places.h"
+#include "cli/day_json.h"
+#include "cli/year_tables.h"
+#include "present/result_panel.h"
+
+namespace ortivo {
+
+namespace {
+
+std::string NoHead(const DayWriting&) { return ""; }
+
+// The window's fourteen lines; several records each under its place and date.
+std::string TextRecord(const DayRecord& r, const DayWriting& w) {
+  std::string text;
+  if (w.headings) {
+    if (r.placeName != nullptr) text += *r.placeName + ", ";
+    text += DateText(r.date) + "\n";
+  }
+  const ResultPanel panel =
+      ComposeResultPanel(r.events, r.numbers, r.latitudeLetter, w.decimalSeparator);
+  for (const std::string& line : panel.lines) text += line + "\n";
+  if (w.headings) text += "\n";
+  return text;
+}
+
+// JSON Lines: one object a line.
+std::string JsonRecord(const DayRecord& r, const DayWriting&) { return DayJson(r) + "\n"; }
+
+std::string CsvHead(const DayWriting& w) {
+  return CsvHeader(CsvDialectOf(w.decimalSeparator), w.places);
+}
+
+std::string CsvRecord(const DayRecord& r, const DayWriting& w) {
+  return CsvRow(CsvDialectOf(w.decimalSeparator), {r.placeName, r.date, r.shownOffset, r.events});
+}
+
+// In the order of DayFormat.
+constexpr std::array<DayFormatEntry, 3> Formats = {{
+    {"text", DayFormat::Text, NoHead, TextRecord},
+    {"json", DayFormat::Json, NoHead, JsonRecord},
+    {"csv", DayFormat::Csv, CsvHead, CsvRecord},
+}};
+constexpr bool InFormatOrder() {
+  for (std::size_t i = 0; i < Formats.size(); ++i) {
+    if (static_cast<std::size_t>(Formats[i].format) != i) return false;
+  }
+  return true;
+}
+static_assert(InFormatOrder());
+
+}  // namespace
+
+std::optional<DayFormatEntry> DayFormatNamed(std::string_view name) {
+  for (const DayFormatEntry& entry : Formats) {
+    if (entry.name == name) return entry;
+  }
+  return std::nullopt;
+}
+
+const DayFormatEntry& DayFormatOf(DayFormat format) {
+  return Formats[static_cast<std::size_t>(format)];
+}
+
+std::string DayFormatNames() {
+  std::string names;
+  for (std::size_t i = 0; i < Formats.size(); ++i) {
+    names += (i == 0 ? "" : i + 1 == Formats.size() ? " или " : ", ") + std::string(Formats[i].name);
+  }
+  return names;
+}
+
+}  // namespace ortivo

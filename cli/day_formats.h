@@ -1,0 +1,34 @@
+// The formats of `ortivo day`: one table of each format's name and writers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/day_record.h"
+
+namespace ortivo {
+
+enum class DayFormat { Text, Json, Csv };
+
+// What a writer needs besides the record.
+struct DayWriting {
+  char decimalSeparator = '.';  // of the lines for a person, and of the CSV dialect ','
+  bool headings = false;        // more than one record: each text block under its date
+  bool places = false;          // the records are of --places: the CSV names the place
+};
+
+struct DayFormatEntry {
+  std::string_view name;
+  DayFormat format;
+  std::string (*head)(const DayWriting&);  // before the first record
+  std::string (*record)(const DayRecord&, const DayWriting&);
+};
+
+std::optional<DayFormatEntry> DayFormatNamed(std::string_view name);
+const DayFormatEntry& DayFormatOf(DayFormat format);
+
+// The names, for a usage message: "text, json или csv".
+std::string DayFormatNames();
+
+}  // namespace ortivo

@@ -1,0 +1,24 @@
+// One computed day of a command for one place: what every format of `ortivo day` writes.
+#pragma once
+
+#include <string>
+
+#include "engine/calendar.h"
+#include "engine/events.h"
+#include "engine/julian.h"
+#include "engine/observer.h"
+
+namespace ortivo {
+
+struct DayRecord {
+  const std::string* placeName = nullptr;  // the place's name of --places; none without
+  CalendarDate date;
+  ObserverInput input;  // as the validation gave it
+  DayNumbers numbers;
+  DayEvents events;          // with the clock times on the shown clock
+  double shownOffset = 0;    // hours of the shown clock ahead of UTC
+  std::string latitudeLetter;  // the latitude field's letter, for the azimuth line
+  std::string timeZone;        // the IANA name of --tz, or empty
+};
+
+}  // namespace ortivo

@@ -1,0 +1,96 @@
+#include "cli/places_file.h"
+
+namespace ortivo {
+
+namespace {
+
+constexpr char FieldSeparator = ';';
+constexpr char CommentStart = '#';
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view Blanks = " \t\r";
+constexpr std::size_t RequiredFields = 4;
+constexpr std::size_t MostFields = 6;
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(Blanks);
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(Blanks);
+  return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> Fields(std::string_view line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = line.find(FieldSeparator, start);
+    fields.emplace_back(Trimmed(line.substr(start, end - start)));
+    if (end == std::string_view::npos) return fields;
+    start = end + 1;
+  }
+}
+
+// A zone that is not a whole number with an optional sign is a name of tzdata.
+bool IsZoneName(std::string_view zone) {
+  for (const char c : zone) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '/') return true;
+  }
+  return false;
+}
+
+PlaceLine ReadLine(int number, std::string_view line) {
+  PlaceLine place;
+  place.line = number;
+  const std::vector<std::string> fields = Fields(line);
+  if (fields.size() < RequiredFields || fields.size() > MostFields) {
+    place.error = "ожидается имя;широта;долгота;пояс[;летнее время;высота]";
+    return place;
+  }
+  place.name = fields[0];
+  place.options.civilAltitude.clear();  // none given: the command's
+  place.options.latitude = fields[1];
+  place.options.longitude = fields[2];
+  if (IsZoneName(fields[3])) {
+    place.timeZone = fields[3];
+  } else {
+    place.options.zone = fields[3];
+  }
+  if (fields.size() > 4) {
+    if (fields[4] != "" && fields[4] != "0" && fields[4] != "1") {
+      place.error = "летнее время: 1, 0 или пусто";
+      return place;
+    }
+    place.options.summerTime = fields[4] == "1";
+    if (place.timeZone && place.options.summerTime) {
+      place.error = "летнее время берется из правил пояса " + *place.timeZone;
+      return place;
+    }
+  }
+  if (fields.size() > 5 && !fields[5].empty()) {
+    if (fields[5] != "-6" && fields[5] != "-7") {
+      place.error = "высота Солнца для сумерек: -6 или -7";
+      return place;
+    }
+    place.options.civilAltitude = fields[5];
+  }
+  return place;
+}
+
+}  // namespace
+
+std::vector<PlaceLine> ReadPlaces(std::string_view text) {
+  if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
+  std::vector<PlaceLine> places;
+  int number = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++number;
+    const std::string_view content = Trimmed(line);
+    if (content.empty() || content.front() == CommentStart) continue;
+    places.push_back(ReadLine(number, content));
+  }
+  return places;
+}
+
+}  // namespace ortivo

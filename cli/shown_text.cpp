@@ -1,0 +1,74 @@
+#include "cli/shown_text.h"
+
+#include <cstdio>
+
+namespace ortivo {
+
+namespace {
+
+constexpr unsigned char FirstPrintable = 0x20;
+constexpr unsigned char Delete = 0x7F;
+constexpr unsigned char C1Lead = 0xC2;  // U+0080..U+00BF start with this byte
+constexpr unsigned char LastC1Trail = 0x9F;
+
+std::string Escaped(unsigned char byte) {
+  char text[8];
+  std::snprintf(text, sizeof text, "\\x%02X", byte);
+  return text;
+}
+
+// The length of the UTF-8 sequence at the start of text, or 0 when it is none (overlong forms,
+// surrogates and code points above U+10FFFF are none).
+std::size_t SequenceLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  if (byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+std::string ShownText(std::string_view text) {
+  std::string shown;
+  while (!text.empty()) {
+    const auto first = static_cast<unsigned char>(text.front());
+    if (first < 0x80) {
+      shown += first < FirstPrintable || first == Delete ? Escaped(first) : std::string(1, text[0]);
+      text.remove_prefix(1);
+      continue;
+    }
+    const std::size_t length = SequenceLength(text);
+    if (length == 0 ||
+        (first == C1Lead && static_cast<unsigned char>(text[1]) <= LastC1Trail)) {
+      // Not UTF-8, or a C1 control character: every byte of it escaped.
+      const std::size_t bytes = length == 0 ? 1 : length;
+      for (std::size_t i = 0; i < bytes; ++i) shown += Escaped(static_cast<unsigned char>(text[i]));
+      text.remove_prefix(bytes);
+      continue;
+    }
+    shown += text.substr(0, length);
+    text.remove_prefix(length);
+  }
+  return shown;
+}
+
+}  // namespace ortivo

@@ -1,0 +1,13 @@
+// A text given on the command line or in a file, made safe to show in a message: control
+// characters (C0, DEL and C1) and bytes that are not UTF-8 appear as \xNN, so that a value can
+// neither move the cursor nor send the terminal a command.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ortivo {
+
+std::string ShownText(std::string_view text);
+
+}  // namespace ortivo

@@ -1,0 +1,23 @@
+// The services of the system a command starts with: the decimal separator of the regional
+// settings, today's date, the time of the run. Each is one small function, so that a port to
+// another system replaces this file's .cpp alone.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/julian.h"
+
+namespace ortivo {
+
+// The decimal separator of LC_ALL, LC_NUMERIC or LANG, as the window's locale gives it; '.' when
+// the locale is none or its separator is no ASCII character. The program's own locale stays "C",
+// so that machine formats are the same bytes in every locale.
+char RegionalDecimalSeparator();
+
+// The local date now, in the local time zone (TZ).
+CalendarDate LocalToday();
+
+// Seconds from 1970 UTC: SOURCE_DATE_EPOCH when set to a number (reproducible files), else now.
+std::int64_t RunTime();
+
+}  // namespace ortivo

@@ -1,0 +1,62 @@
+// The rules of an IANA time zone, read from tzdata's compiled TZif file (RFC 8536): the offset
+// from UTC and whether summer time is on, at any instant. The table of transitions gives the past
+// and the near future; the POSIX TZ rule at the file's end gives every later year.
+//
+//   const auto moscow = ReadTimeZoneFile("/usr/share/zoneinfo/", "Europe/Moscow");
+//   moscow->at(1262304000).seconds == 10800  // 2010-01-01 00:00 UTC: UTC+3
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ortivo {
+
+struct ZoneOffset {
+  std::int32_t seconds = 0;  // east of Greenwich positive
+  bool summer = false;       // tzdata's isdst
+  bool operator==(const ZoneOffset&) const = default;
+};
+
+// A rule of the POSIX TZ form "MSK-3" or "EST5EDT,M3.2.0,M11.1.0".
+struct PosixZoneRule {
+  ZoneOffset standard;
+  std::optional<ZoneOffset> summer;  // none: no summer time
+  // Each switch: a day of the year by one of the three forms, and the local time of the switch.
+  struct Switch {
+    enum class Form { JulianNoLeap, ZeroBased, MonthWeekDay } form = Form::MonthWeekDay;
+    int day = 0;  // Jn: 1..365; n: 0..365; Mm.w.d: the weekday d (0 = Sunday)
+    int month = 0, week = 0;
+    std::int32_t seconds = 2 * 3600;  // local time of the switch, may be negative or past 24 h
+  };
+  Switch start, end;  // summer time starts, and ends
+};
+
+// Parses the rule; none when it is not one.
+std::optional<PosixZoneRule> ParsePosixZoneRule(std::string_view text);
+
+class TimeZoneRules {
+ public:
+  // The rules of a TZif file's bytes (version 2 or later: 64-bit times and the rule); none when
+  // they are not such a file.
+  static std::optional<TimeZoneRules> FromTzif(std::string_view bytes);
+
+  ZoneOffset at(std::int64_t utcSeconds) const;
+
+ private:
+  std::vector<std::int64_t> transitions_;  // UTC seconds, rising
+  std::vector<std::uint8_t> typeOf_;       // the type in force from each transition on
+  std::vector<ZoneOffset> types_;
+  std::optional<PosixZoneRule> rule_;  // after the last transition
+};
+
+// The zone named (Europe/Moscow) from the folder of tzdata's files (with its closing separator).
+// None when the name is no plain relative name or the file is no zone.
+std::optional<TimeZoneRules> ReadTimeZoneFile(const std::string& folder, std::string_view name);
+
+// Days from 1970-01-01 of a proleptic Gregorian date.
+std::int64_t DaysFromCivil(std::int64_t year, int month, int day);
+
+}  // namespace ortivo

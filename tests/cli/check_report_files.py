@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""The files of `ortivo year` as users meet them: two programs writing one page, a file-size limit,
+no temporary folder, no HOME. The page is appended under a lock; the other formats replace their
+file whole or keep the old one.
+
+    check_report_files.py PATH_TO_ORTIVO
+"""
+import fcntl
+import os
+import pwd
+import resource
+import subprocess
+import sys
+import tempfile
+import threading
+
+ORTIVO = sys.argv[1]
+YEAR = ["year", "--date", "1.1.2009", "--lat", "55:45N", "--lon", "37:37E", "--zone", "3",
+        "--separator", ","]
+ROW_END = b"</td></tr>\r\n"
+FOOT_END = b"</font></h3></body></html>\r\n"
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def environment(**changes):
+    env = dict(os.environ)
+    for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+        env.pop(name, None)
+    env["QT_QPA_PLATFORM"] = ""
+    for name, value in changes.items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value
+    return env
+
+
+def run(*arguments, file_size_limit=None, user=None, **changes):
+    def in_child():
+        if file_size_limit is not None:
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
+        if user is not None:
+            os.setgid(user.pw_gid)
+            os.setgroups([])
+            os.setuid(user.pw_uid)
+    done = subprocess.run([ORTIVO, *arguments], capture_output=True, env=environment(**changes),
+                          preexec_fn=in_child, timeout=60)
+    return done.returncode, done.stdout, done.stderr.decode("utf-8", "replace")
+
+
+def the_page():
+    status, page, err = run(*YEAR, "-o", "-")
+    assert status == 0 and page.endswith(FOOT_END), err
+    return page
+
+
+def check_two_writers(page, folder):
+    path = os.path.join(folder, "two.html")
+    writers = [subprocess.Popen([ORTIVO, *YEAR, "-o", path], env=environment(),
+                                stderr=subprocess.PIPE) for _ in range(8)]
+    statuses = [writer.wait(timeout=60) for writer in writers]
+    check(statuses == [0] * 8, f"eight writers of one page all succeed: {statuses}")
+    with open(path, "rb") as written:
+        check(written.read() == page * 8, "eight whole pages, one after the other, none mixed")
+
+
+def check_a_held_lock(page, folder):
+    path = os.path.join(folder, "held.html")
+    with open(path, "ab") as holder:
+        holder.write(b"another program's page\r\n")
+        holder.flush()
+        fcntl.flock(holder, fcntl.LOCK_EX)
+        status, out, err = run(*YEAR, "-o", path)
+        check(status == 3 and err == f"Полундра!\nНе удалось открыть файл отчета: {path}\n",
+              f"a lock held too long is a failure: {status} {err!r}")
+        with open(path, "rb") as written:
+            check(written.read() == b"another program's page\r\n", "the held file is untouched")
+        # Given up within the wait, the lock passes to the waiting writer.
+        release = threading.Timer(1.0, lambda: fcntl.flock(holder, fcntl.LOCK_UN))
+        release.start()
+        status, out, err = run(*YEAR, "-o", path)
+        release.join()
+        check(status == 0, f"a writer waits for the lock: {status} {err!r}")
+    with open(path, "rb") as written:
+        check(written.read() == b"another program's page\r\n" + page, "its page follows whole")
+
+
+def check_file_size_limit(page, folder):
+    path = os.path.join(folder, "limited.html")
+    limit = 20000
+    status, out, err = run(*YEAR, "-o", path, file_size_limit=limit)
+    check(status == 3 and err == f"Полундра!\nНе удалось записать отчет в файл: {path}\n",
+          f"a size limit is a write failure with the message: {status} {err!r}")
+    with open(path, "rb") as written:
+        part = written.read()
+    check(0 < len(part) <= limit and part.endswith(ROW_END) and page.startswith(part),
+          f"the page up to its last whole row: {len(part)} bytes")
+
+    table = os.path.join(folder, "kept.csv")
+    with open(table, "wb") as old:
+        old.write(b"the good old table\r\n")
+    status, out, err = run(*YEAR, "--format", "csv", "-o", table, file_size_limit=2000)
+    check(status == 3 and err == f"Не удалось записать файл: {table}\n",
+          f"a table beyond the limit fails: {status} {err!r}")
+    with open(table, "rb") as kept:
+        check(kept.read() == b"the good old table\r\n", "the old table is kept whole")
+    check(sorted(os.listdir(folder)) == ["kept.csv", "limited.html"],
+          f"no temporary file is left: {sorted(os.listdir(folder))}")
+
+
+def check_no_temporary_folder(page):
+    stray = "/page.html"
+    was_there = os.path.exists(stray)
+    status, out, err = run(*YEAR, "-o", "-", TMPDIR="/proc")
+    check(status == 0 and out == page, f"the page on the standard output needs no folder: {status}")
+    check(was_there or not os.path.exists(stray), "nothing is written into /")
+
+
+def check_default_folder(page):
+    with tempfile.TemporaryDirectory() as home:
+        status, out, err = run(*YEAR, HOME=home)
+        path = os.path.join(home, "Ortivo", "ortivo55,75.html")
+        check(status == 0 and err == f"Отчет записан в файл: {path}\n",
+              f"the default folder is named: {status} {err!r}")
+    # Without HOME, the home of the password database; as root the test takes a user whose home
+    # does not exist, so that nothing is written.
+    if os.getuid() != 0:
+        return
+    nobody = pwd.getpwnam("nobody")
+    status, out, err = run(*YEAR, user=nobody, HOME=None)
+    folder = os.path.join(nobody.pw_dir, "Ortivo") + "/"
+    check(status == 3 and err == f"Полундра!\nНе удалось создать папку для отчета: {folder}\n",
+          f"without HOME the password database's home: {status} {err!r}")
+
+
+page = the_page()
+for check_files in (check_two_writers, check_a_held_lock, check_file_size_limit):
+    with tempfile.TemporaryDirectory() as folder:
+        check_files(page, folder)
+check_no_temporary_folder(page)
+check_default_folder(page)
+sys.exit(1 if failures else 0)
