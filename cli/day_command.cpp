@@ -10,6 +10,7 @@
 #include "cli/refusal_codes.h"
 #include "cli/shown_text.h"
 #include "engine/day_kind.h"
+#include "present/precise_lines.h"
 
 namespace ortivo {
 
@@ -119,10 +120,10 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
   if (options.format) {
     const std::optional<DayFormatEntry> named = DayFormatNamed(*options.format);
     if (!named || (options.json && named->format != DayFormat::Json)) {
-      const CommandOutput usage = UsageError("неверное значение --format «" +
-                                                 ShownText(*options.format) + "»: ожидается " +
-                                                 DayFormatNames(),
-                                             Command::Day);
+      const CommandOutput usage =
+          UsageError("неверное значение --format «" + ShownText(*options.format) + "»: ожидается " +
+                         DayFormatNames(),
+                     Command::Day);
       err << usage.err;
       return usage.status;
     }
@@ -142,13 +143,15 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
     return row.error->status;
   }
   const bool many = options.places.has_value();
-  DayWriting writing{options.separator.value_or(context.decimalSeparator), many || row.row, many};
+  DayWriting writing{options.separator.value_or(context.decimalSeparator), many || row.row, many,
+                     options.precise};
   out << writer.head(writing);
 
   int status = ExitOk;
   for (const CommandPlace& place : places.places) {
     const auto refuse = [&](int answer, const std::string& message, std::string_view code) {
-      if (format == DayFormat::Json && answer == ExitRefused) out << RefusalJson(place, message, code);
+      if (format == DayFormat::Json && answer == ExitRefused)
+        out << RefusalJson(place, message, code);
       err << (many ? std::string(Program) + ": " + LineLabel(place) + OneLine(message) : message)
           << "\n";
       status = many ? ExitRefused : answer;
@@ -184,6 +187,18 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
       record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading.input->clockOffset;
       record.latitudeLetter = TextOf(*fields.texts, Field::LatitudeName);
       record.timeZone = place.timeZoneName.value_or("");
+      if (options.precise) {
+        // The precise day on the shown clock, whatever the fields could hold of it.
+        precise::PreciseRequest request =
+            PreciseRequestOf(*reading.input, options.heightOfEye.value_or(0));
+        request.clockOffset = record.shownOffset;
+        const precise::PreciseOutcome outcome = precise::ComputePreciseDay(request);
+        if (!outcome.day) {
+          refuse(ExitRefused, std::string(precise::PreciseErrorText(*outcome.error)), "precise");
+          break;
+        }
+        record.precise = outcome.day;
+      }
       out << writer.record(record, writing);
     }
   }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "cli/json_text.h"
+#include "cli/precise_json.h"
 #include "engine/arithmetic.h"
 #include "present/day_words.h"
 
@@ -115,8 +116,9 @@ std::string DayJson(const DayRecord& r) {
     day.null("culmination");
   }
   if (timed) {
-    day.object("dayLength",
-               JsonObject().number("hours", e.dayLength.hours).number("minutes", e.dayLength.minutes));
+    day.object(
+        "dayLength",
+        JsonObject().number("hours", e.dayLength.hours).number("minutes", e.dayLength.minutes));
   } else {
     day.null("dayLength");
   }
@@ -127,6 +129,7 @@ std::string DayJson(const DayRecord& r) {
       .text("kind", KindWord(e.kind));
   AddTwilight(day, "nautical", r, e.nautical, timed);
   if (r.placeName != nullptr) day.text("place", *r.placeName);
+  if (r.precise) day.object("precise", PreciseJson(*r.precise));
   AddTime(day, "rise", r, e.rise, timed);
   AddTime(day, "set", r, e.set, timed);
   AddTime(day, "transit", r, e.transit, timed);

@@ -111,18 +111,14 @@ double MinutesOfDay(const ClockTime& time) {
   return time.hours() * MinutesPerHour + time.dayOffset() * MinutesPerDay;
 }
 
-PreciseComparison ComparePreciseDay(const ObserverInput& input, const DayEvents& program,
-                                    double heightOfEye, char separator) {
-  const precise::PreciseOutcome outcome =
-      precise::ComputePreciseDay(PreciseRequestOf(input, heightOfEye));
-  if (!outcome.day) return {{}, std::string(precise::PreciseErrorText(*outcome.error))};
-  const precise::PreciseDay& p = *outcome.day;
+std::vector<std::string> ComposePreciseLines(const DayEvents& program, const precise::PreciseDay& p,
+                                             char separator) {
   const bool times = !program.polar();
   auto when = [&](const ClockTime& t, bool happens) { return times && happens ? &t : nullptr; };
 
-  PreciseComparison result;
-  result.lines.push_back("Программа | точный расчёт (ERFA), высота глаза " +
-                         NumberText(heightOfEye, separator) + " м | разница");
+  std::vector<std::string> lines;
+  lines.push_back("Программа | точный расчёт (ERFA), высота глаза " +
+                  NumberText(p.heightOfEye, separator) + " м | разница");
   const EventLine events[] = {
       {"Восход солнца", when(program.rise, true), p.sun.up, p.sun.side, true},
       {"Заход солнца", when(program.set, true), p.sun.down, p.sun.side, true},
@@ -142,21 +138,29 @@ PreciseComparison ComparePreciseDay(const ObserverInput& input, const DayEvents&
        when(program.astronomical.end, program.astronomical.happens()), p.astronomical.down,
        p.astronomical.side, false},
   };
-  for (const EventLine& e : events) result.lines.push_back(LineOf(e, separator));
-  result.lines.push_back(AngleLine("Склонение Солнца",
-                                   times ? std::optional(program.declinationAtRise) : std::nullopt,
-                                   p.declinationAtRise, separator));
-  result.lines.push_back(AngleLine("Азимут восхода",
-                                   times ? std::optional(program.risingAzimuth) : std::nullopt,
-                                   p.azimuthAtRise, separator));
+  for (const EventLine& e : events) lines.push_back(LineOf(e, separator));
+  lines.push_back(AngleLine("Склонение Солнца",
+                            times ? std::optional(program.declinationAtRise) : std::nullopt,
+                            p.declinationAtRise, separator));
+  lines.push_back(AngleLine("Азимут восхода",
+                            times ? std::optional(program.risingAzimuth) : std::nullopt,
+                            p.azimuthAtRise, separator));
   if (p.nextRising) {
-    result.lines.push_back("Следующий восход: " + DateText(p.nextRising->date) + " в " +
-                           PreciseTimeText(p.nextRising->seconds));
+    lines.push_back("Следующий восход: " + DateText(p.nextRising->date) + " в " +
+                    PreciseTimeText(p.nextRising->seconds));
   }
   if (p.outsideEphemeris) {
-    result.lines.push_back("Дата вне 1900–2100 годов: точный расчёт менее точен");
+    lines.push_back("Дата вне 1900–2100 годов: точный расчёт менее точен");
   }
-  return result;
+  return lines;
+}
+
+PreciseComparison ComparePreciseDay(const ObserverInput& input, const DayEvents& program,
+                                    double heightOfEye, char separator) {
+  const precise::PreciseOutcome outcome =
+      precise::ComputePreciseDay(PreciseRequestOf(input, heightOfEye));
+  if (!outcome.day) return {{}, std::string(precise::PreciseErrorText(*outcome.error))};
+  return {ComposePreciseLines(program, *outcome.day, separator), std::nullopt};
 }
 
 }  // namespace ortivo

@@ -31,9 +31,15 @@ struct PreciseComparison {
   std::optional<std::string> error;  // the precise opinion refused the request
 };
 
-// The lines of the two opinions of one validated day: a head naming the height of eye, then the
-// rising, setting, transit, the begin and end of each twilight, the declination and azimuth at
-// rising, and after a polar night the next rising. Numbers use the decimal separator given.
+// The lines of the two opinions of one day: a head naming the height of eye, then the rising,
+// setting, transit, the begin and end of each twilight, the declination and azimuth at rising, and
+// after a polar night the next rising. Numbers use the decimal separator given.
+std::vector<std::string> ComposePreciseLines(const DayEvents& program,
+                                             const precise::PreciseDay& precise,
+                                             char decimalSeparator);
+
+// The same for a face that has only the validated input and the program's day (the web page):
+// the precise day computed on the input's clock, then its lines, or the message that refuses it.
 PreciseComparison ComparePreciseDay(const ObserverInput& input, const DayEvents& program,
                                     double heightOfEye, char decimalSeparator);
 
