@@ -86,19 +86,13 @@ struct AngleFields {
   char positive, negative;  // the letters of a sign
   std::string_view option, hint;
 };
-constexpr AngleFields LatitudeFields{Field::LatitudeDegrees,
-                                     Field::LatitudeMinutes,
-                                     Field::LatitudeName,
-                                     'N',
-                                     'S',
-                                     "--lat",
+constexpr AngleFields LatitudeFields{Field::LatitudeDegrees, Field::LatitudeMinutes,
+                                     Field::LatitudeName,    'N',
+                                     'S',                    "--lat",
                                      LatitudeHint};
-constexpr AngleFields LongitudeFields{Field::LongitudeDegrees,
-                                      Field::LongitudeMinutes,
-                                      Field::LongitudeName,
-                                      'E',
-                                      'W',
-                                      "--lon",
+constexpr AngleFields LongitudeFields{Field::LongitudeDegrees, Field::LongitudeMinutes,
+                                      Field::LongitudeName,    'E',
+                                      'W',                     "--lon",
                                       LongitudeHint};
 
 void SetAngle(FieldFiller& filler, const std::string& text, const AngleFields& f) {

@@ -73,8 +73,8 @@ std::string SvgTable(const std::vector<PlaceYear>& years, const TableWriting&) {
 struct YearFormatEntry {
   std::string_view name;
   YearFormat format;
-  bool manyPlaces;                                                           // takes --places
-  bool zones;                                                                // takes --tz and --utc
+  bool manyPlaces;  // takes --places
+  bool zones;       // takes --tz and --utc
   std::string (*write)(const std::vector<PlaceYear>&, const TableWriting&);  // none: the page
 };
 
@@ -88,10 +88,7 @@ constexpr std::array<YearFormatEntry, 4> Formats = {{
 std::string FormatNames() {
   std::string names;
   for (std::size_t i = 0; i < Formats.size(); ++i) {
-    names += (i == 0                    ? ""
-              : i + 1 == Formats.size() ? " или "
-                                        : ", ") +
-             std::string(Formats[i].name);
+    names += (i == 0 ? "" : i + 1 == Formats.size() ? " или " : ", ") + std::string(Formats[i].name);
   }
   return names;
 }
@@ -222,8 +219,7 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
       continue;
     }
     const ObserverInput& input = *reading.input;
-    years.push_back({&place,
-                     {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
+    years.push_back({&place, {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
                      DaysOfPlace(place, input, *fields.texts, reading.numbers)});
   }
   if (years.empty()) return status == ExitOk ? ExitRefused : status;
@@ -242,8 +238,8 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
 
 }  // namespace
 
-int RunYearCommand(const CommandOptions& options, const CommandContext& context, std::ostream& out,
-                   std::ostream& err) {
+int RunYearCommand(const CommandOptions& options, const CommandContext& context,
+                   std::ostream& out, std::ostream& err) {
   const YearFormatEntry* format = &Formats.front();
   if (options.format) {
     format = nullptr;
@@ -259,14 +255,12 @@ int RunYearCommand(const CommandOptions& options, const CommandContext& context,
     }
   }
   if (options.places && !format->manyPlaces) {
-    err << UsageError("--places — для таблицы и календаря (--format csv или ics)", Command::Year)
-               .err;
+    err << UsageError("--places — для таблицы и календаря (--format csv или ics)", Command::Year).err;
     return ExitUsage;
   }
   if ((options.timeZone || options.utc) && !format->zones) {
-    err << UsageError(
-               "страница отчета считается по правилу окна; --tz и --utc — для csv, ics и svg",
-               Command::Year)
+    err << UsageError("страница отчета считается по правилу окна; --tz и --utc — для csv, ics и svg",
+                      Command::Year)
                .err;
     return ExitUsage;
   }
