@@ -56,6 +56,9 @@ struct IcsPlace {
   const std::string* name = nullptr;
   YearPlace place;
   const std::vector<YearDay>* days = nullptr;
+  // With --precise, the precise day of each day: the events are its, to the second, and each
+  // names the program's time beside it.
+  const std::vector<precise::PreciseDay>* precise = nullptr;
 };
 
 // iCalendar: one event per rising and setting (and with twilight each twilight's begin and end) in
@@ -63,7 +66,9 @@ struct IcsPlace {
 // DTSTAMP of every event.
 std::string YearIcs(const std::vector<IcsPlace>& places, bool twilight, std::int64_t stamp);
 
-// The year at a glance: a column of bands per day, clock time up.
-std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place);
+// The year at a glance: a column of bands per day, clock time up; with the precise days (one for
+// each day), their rising and setting as two lines over the bands.
+std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place,
+                    const std::vector<precise::PreciseDay>* precise = nullptr);
 
 }  // namespace ortivo
