@@ -50,6 +50,24 @@ void PrecisePolarNight(benchmark::State& state) {
 }
 BENCHMARK(PrecisePolarNight)->Unit(benchmark::kMillisecond);
 
+// The 365 days of a year, as ortivo year --precise computes them beside the program's.
+void PreciseYear(benchmark::State& state) {
+  constexpr int DaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (auto _ : state) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= DaysInMonth[month - 1]; ++day) {
+        benchmark::DoNotOptimize(precise::ComputePreciseDay({.year = 2009,
+                                                             .month = month,
+                                                             .day = day,
+                                                             .latitude = Latitude,
+                                                             .longitude = Longitude,
+                                                             .clockOffset = ClockOffset}));
+      }
+    }
+  }
+}
+BENCHMARK(PreciseYear)->Unit(benchmark::kMillisecond);
+
 void SunApparentPlace(benchmark::State& state) {
   const precise::GroundPlace place{.latitude = 0.973, .longitude = 0.656};
   precise::Instant instant{.utMjd = 55180.25, .deltaTSeconds = 66.7};
