@@ -12,8 +12,8 @@ constexpr double MinutesPerDayD = HoursPerDay * MinutesPerHour;
 
 // Whole minutes later, on the day they then fall on.
 ClockTime Moved(const ClockTime& time, int minutes) {
-  const double total = time.dayOffset() * MinutesPerDayD + time.hour * MinutesPerHour +
-                       time.minute + minutes;
+  const double total =
+      time.dayOffset() * MinutesPerDayD + time.hour * MinutesPerHour + time.minute + minutes;
   const double days = std::floor(total / MinutesPerDayD);
   const double ofDay = total - days * MinutesPerDayD;
   ClockTime moved;

@@ -71,8 +71,8 @@ std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
 
 // The option table: the order of the help.
 constexpr std::array<OptionDefinition, 22> Options = {{
-    {"date", 0, "ДД.ММ.ГГГГ", "дата: день, месяц и год (по умолчанию — сегодня по местному времени)",
-     Both,
+    {"date", 0, "ДД.ММ.ГГГГ",
+     "дата: день, месяц и год (по умолчанию — сегодня по местному времени)", Both,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.date = v;
        return std::nullopt;
@@ -117,10 +117,11 @@ constexpr std::array<OptionDefinition, 22> Options = {{
      "часовой пояс по базе tzdata, например Europe/Moscow: пояс и летнее время каждого дня по ее "
      "правилам (вместо --zone и --summer)",
      Both,
-     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
-       o.timeZone = v;
-       return std::nullopt;
-     }},
+     [](CommandOptions& o, const std::string& v) -> std::
+                                                     optional<std::string> {
+                                                       o.timeZone = v;
+                                                       return std::nullopt;
+                                                     }},
     {"utc", 0, nullptr, "время по Гринвичу (UTC) вместо местного", Both,
      [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
        o.utc = true;
@@ -136,29 +137,34 @@ constexpr std::array<OptionDefinition, 22> Options = {{
      "места по одному в строке: имя;широта;долгота;пояс[;летнее время 1;высота -6|-7], «-» — "
      "стандартный ввод",
      Both,
-     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
-       o.places = v;
-       return std::nullopt;
-     }},
+     [](CommandOptions& o, const std::string& v) -> std::
+                                                     optional<std::string> {
+                                                       o.places = v;
+                                                       return std::nullopt;
+                                                     }},
     {"separator", 0, ",|.",
      "десятичный разделитель строк для человека (по умолчанию — системный); в CSV «,» дает "
      "десятичные запятые и точку с запятой между ячейками",
      Both,
-     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
-       if (v != "," && v != ".") return "ожидается , или .";
-       o.separator = v.front();
-       return std::nullopt;
-     }},
+     [](CommandOptions& o, const std::string& v) -> std::
+                                                     optional<std::string> {
+                                                       if (v != "," && v != ".")
+                                                         return "ожидается , или .";
+                                                       o.separator = v.front();
+                                                       return std::nullopt;
+                                                     }},
     {"json", 0, nullptr, "вывести каждый день объектом JSON в строке (как --format json)", DayOnly,
      [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
        o.json = true;
        return std::nullopt;
      }},
-    {"format", 0, "text|json|csv", "строки окна (по умолчанию), JSON Lines или таблица CSV", DayOnly,
-     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
-       o.format = v;
-       return std::nullopt;
-     }},
+    {"format", 0, "text|json|csv", "строки окна (по умолчанию), JSON Lines или таблица CSV",
+     DayOnly,
+     [](CommandOptions& o, const std::string& v) -> std::
+                                                     optional<std::string> {
+                                                       o.format = v;
+                                                       return std::nullopt;
+                                                     }},
     {"format", 0, "html|csv|ics|svg",
      "страница отчета (по умолчанию), таблица, календарь или рисунок года", YearOnly,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
@@ -169,11 +175,12 @@ constexpr std::array<OptionDefinition, 22> Options = {{
      "куда писать; «-» — стандартный вывод (по умолчанию: страница — в папку Ortivo, прочее — на "
      "стандартный вывод)",
      YearOnly,
-     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
-       if (v.empty()) return "пустое имя файла";
-       o.output = v;
-       return std::nullopt;
-     }},
+     [](CommandOptions& o, const std::string& v) -> std::
+                                                     optional<std::string> {
+                                                       if (v.empty()) return "пустое имя файла";
+                                                       o.output = v;
+                                                       return std::nullopt;
+                                                     }},
     {"twilight", 0, nullptr, "в календаре также начало и конец каждых сумерек", YearOnly,
      [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
        o.twilight = true;
@@ -221,7 +228,8 @@ const char* CommandNotes(Command command) {
   return command == Command::Day
              ? ""
              : "\nСтраница отчета (html) считается как в окне: летнее время включается в последнее "
-               "воскресенье марта и выключается в последнее воскресенье октября. Для пояса и летнего "
+               "воскресенье марта и выключается в последнее воскресенье октября. Для пояса и "
+               "летнего "
                "времени по правилам места — --tz с форматом csv, ics или svg.\n";
 }
 
@@ -234,8 +242,7 @@ std::string Wrapped(std::string line, std::string_view text, std::size_t indent)
     std::size_t end = text.find(' ', start);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view word = text.substr(start, end - start);
-    if (!words.empty() &&
-        Characters(line) + Characters(words) + 1 + Characters(word) > HelpWidth) {
+    if (!words.empty() && Characters(line) + Characters(words) + 1 + Characters(word) > HelpWidth) {
       wrapped += line + words + "\n";
       line = std::string(indent, ' ');
       words.clear();
@@ -261,7 +268,8 @@ std::string CommandHelp(Command command) {
                      " [ПАРАМЕТРЫ]\n" + Purpose(command) + "\n\nПараметры:\n";
   std::size_t width = 0;
   for (const OptionDefinition& option : Options) {
-    if (option.commands & BitOf(command)) width = std::max(width, Characters(OptionSynopsis(option)));
+    if (option.commands & BitOf(command))
+      width = std::max(width, Characters(OptionSynopsis(option)));
   }
   for (const OptionDefinition& option : Options) {
     if (!(option.commands & BitOf(command))) continue;
@@ -282,8 +290,8 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
   std::string shortOptions = ":";  // a missing value is ':', not '?'
   for (const OptionDefinition& definition : Options) {
     if (!(definition.commands & BitOf(command))) continue;
-    const int value = definition.shortName != 0 ? definition.shortName
-                                                : LongOnly + static_cast<int>(rows.size());
+    const int value =
+        definition.shortName != 0 ? definition.shortName : LongOnly + static_cast<int>(rows.size());
     const int argument = definition.valueName != nullptr ? required_argument : no_argument;
     longOptions.push_back({definition.name, argument, nullptr, value});
     if (definition.shortName != 0) {
@@ -294,6 +302,7 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
   }
   longOptions.push_back({nullptr, 0, nullptr, 0});
   const auto rowOf = [&](int value) -> const OptionDefinition* {
+    if (value == 0) return nullptr;  // getopt_long's unknown long option
     if (value >= LongOnly && value - LongOnly < static_cast<int>(rows.size())) {
       return rows[static_cast<std::size_t>(value - LongOnly)];
     }
@@ -313,8 +322,8 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
   opterr = 0;
   optind = 0;  // a fresh scan: GNU getopt starts over at 0
   for (;;) {
-    const int found = getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(),
-                                  nullptr);
+    const int found =
+        getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
     if (found == -1) break;
     const std::string typed = optind >= 1 && optind <= argc ? argv[optind - 1] : "";
     if (found == '?') {
@@ -323,8 +332,8 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
         return {std::nullopt,
                 UsageError("параметр не принимает значения: " + ShownText(typed), command)};
       }
-      const std::string given =
-          optopt != 0 ? std::string("-") + static_cast<char>(optopt) : typed.substr(0, typed.find('='));
+      const std::string given = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
+                                            : typed.substr(0, typed.find('='));
       return {std::nullopt, UsageError("неизвестный параметр: " + ShownText(given), command)};
     }
     const OptionDefinition* row = rowOf(found == ':' ? optopt : found);

@@ -83,8 +83,8 @@ CommandPlaces PlacesOfOptions(Command command, const CommandOptions& options,
     }
     const std::optional<std::string> text = ReadAll(*options.places, context);
     if (!text) {
-      result.error = UsageError("не удалось прочитать --places " + ShownText(*options.places),
-                                command);
+      result.error =
+          UsageError("не удалось прочитать --places " + ShownText(*options.places), command);
       return result;
     }
     for (const PlaceLine& line : ReadPlaces(*text)) {
@@ -101,8 +101,8 @@ CommandPlaces PlacesOfOptions(Command command, const CommandOptions& options,
     }
     return result;
   }
-  const char* missing = !options.latitude    ? "--lat"
-                        : !options.longitude ? "--lon"
+  const char* missing = !options.latitude                    ? "--lat"
+                        : !options.longitude                 ? "--lon"
                         : !options.zone && !options.timeZone ? "--zone (или --tz)"
                                                              : nullptr;
   if (missing != nullptr) {
@@ -152,8 +152,8 @@ DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
     dated.offsetKnown = true;
   }
   if (place.utc) {
-    const int fieldOffset =
-        static_cast<int>(Val(WithAsciiMinus(dated.options.zone))) + (dated.options.summerTime ? 1 : 0);
+    const int fieldOffset = static_cast<int>(Val(WithAsciiMinus(dated.options.zone))) +
+                            (dated.options.summerTime ? 1 : 0);
     dated.restMinutes = -fieldOffset * MinutesPerHourCli;
     dated.shownOffset = 0;
     dated.offsetKnown = true;

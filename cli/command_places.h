@@ -38,7 +38,8 @@ CommandPlaces PlacesOfOptions(Command command, const CommandOptions& options,
 struct DatedOptions {
   ObserverOptions options;
   int restMinutes = 0;
-  double shownOffset = 0;  // hours of the shown clock ahead of UTC; set with a zone of tzdata or UTC
+  double shownOffset =
+      0;  // hours of the shown clock ahead of UTC; set with a zone of tzdata or UTC
   bool offsetKnown = false;
 };
 DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,

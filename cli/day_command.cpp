@@ -55,7 +55,8 @@ DateRow DatesOf(const CommandOptions& options, const CommandContext& context) {
   row.row = options.from || options.to || options.days;
   if (!row.row) {
     // One date, its text as given: the fields take it as typed.
-    row.dates.push_back({options.date.value_or(today), {}});
+    const std::string date = options.date.value_or(today);
+    row.dates.push_back({date, DateOfText(date)});
     return row;
   }
   if (options.from && options.date) {

@@ -10,7 +10,7 @@ namespace ortivo {
 namespace {
 
 constexpr int MinutesPerHourInt = 60;
-constexpr int MaxClockOffset = 12;         // hours, the validation's limit of zone + summer time
+constexpr int MaxClockOffset = 12;          // hours, the validation's limit of zone + summer time
 constexpr double MaxZoneFromLongitude = 2;  // hours, the validation's limit
 
 }  // namespace

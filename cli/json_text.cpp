@@ -19,7 +19,8 @@ std::string JsonNumberText(double value) {
   // JSON has no infinity or NaN; the engine gives neither, and null says so if one comes.
   if (!std::isfinite(value)) return "null";
   if (std::fabs(value) < ExactWholeLimit && std::trunc(value) == value) {
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
     return std::string(buffer, written.ptr);
   }
   const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);

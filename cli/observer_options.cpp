@@ -86,13 +86,19 @@ struct AngleFields {
   char positive, negative;  // the letters of a sign
   std::string_view option, hint;
 };
-constexpr AngleFields LatitudeFields{Field::LatitudeDegrees, Field::LatitudeMinutes,
-                                     Field::LatitudeName,    'N',
-                                     'S',                    "--lat",
+constexpr AngleFields LatitudeFields{Field::LatitudeDegrees,
+                                     Field::LatitudeMinutes,
+                                     Field::LatitudeName,
+                                     'N',
+                                     'S',
+                                     "--lat",
                                      LatitudeHint};
-constexpr AngleFields LongitudeFields{Field::LongitudeDegrees, Field::LongitudeMinutes,
-                                      Field::LongitudeName,    'E',
-                                      'W',                     "--lon",
+constexpr AngleFields LongitudeFields{Field::LongitudeDegrees,
+                                      Field::LongitudeMinutes,
+                                      Field::LongitudeName,
+                                      'E',
+                                      'W',
+                                      "--lon",
                                       LongitudeHint};
 
 void SetAngle(FieldFiller& filler, const std::string& text, const AngleFields& f) {
@@ -108,7 +114,7 @@ void SetAngle(FieldFiller& filler, const std::string& text, const AngleFields& f
 // The zone with an optional sign: "+3", "-5", "−5".
 std::string ZoneText(const std::string& zone) {
   std::string text = WithAsciiMinus(zone);
-  if (!text.empty() && text.front() == '+') text.erase(0, 1);
+  if (text.size() > 1 && text.front() == '+' && text[1] >= '0' && text[1] <= '9') text.erase(0, 1);
   return text;
 }
 

@@ -78,7 +78,8 @@ PlaceLine ReadLine(int number, std::string_view line) {
 }  // namespace
 
 std::vector<PlaceLine> ReadPlaces(std::string_view text) {
-  if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
+  if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+    text.remove_prefix(ByteOrderMark.size());
   std::vector<PlaceLine> places;
   int number = 0;
   while (!text.empty()) {

@@ -18,7 +18,7 @@ namespace ortivo {
 struct PlaceLine {
   int line = 0;  // from 1
   std::string name;
-  ObserverOptions options;              // the date left empty; the civil altitude empty if not given
+  ObserverOptions options;  // the date left empty; the civil altitude empty if not given
   std::optional<std::string> timeZone;  // the zone given as an IANA name
   std::optional<std::string> error;     // the line is no place: why
 };

@@ -57,8 +57,7 @@ std::string ShownText(std::string_view text) {
       continue;
     }
     const std::size_t length = SequenceLength(text);
-    if (length == 0 ||
-        (first == C1Lead && static_cast<unsigned char>(text[1]) <= LastC1Trail)) {
+    if (length == 0 || (first == C1Lead && static_cast<unsigned char>(text[1]) <= LastC1Trail)) {
       // Not UTF-8, or a C1 control character: every byte of it escaped.
       const std::size_t bytes = length == 0 ? 1 : length;
       for (std::size_t i = 0; i < bytes; ++i) shown += Escaped(static_cast<unsigned char>(text[i]));

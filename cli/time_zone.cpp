@@ -24,7 +24,8 @@ class Bytes {
   bool has(std::size_t count) const { return bytes_.size() - at_ >= count; }
   std::uint64_t number(std::size_t size) {
     std::uint64_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) value = value << 8 | static_cast<unsigned char>(bytes_[at_ + i]);
+    for (std::size_t i = 0; i < size; ++i)
+      value = value << 8 | static_cast<unsigned char>(bytes_[at_ + i]);
     at_ += size;
     return value;
   }
@@ -179,7 +180,8 @@ std::int64_t SwitchDay(const PosixZoneRule::Switch& s, std::int64_t year) {
     case Form::MonthWeekDay: {
       const std::int64_t first = DaysFromCivil(year, s.month, 1);
       // 1970-01-01 was a Thursday (4).
-      const int firstWeekday = static_cast<int>(((first % DaysPerWeek) + DaysPerWeek + 4) % DaysPerWeek);
+      const int firstWeekday =
+          static_cast<int>(((first % DaysPerWeek) + DaysPerWeek + 4) % DaysPerWeek);
       std::int64_t day = first + (s.day - firstWeekday + DaysPerWeek) % DaysPerWeek;
       day += static_cast<std::int64_t>(s.week - 1) * DaysPerWeek;
       const int nextMonth = s.month == 12 ? 1 : s.month + 1;
@@ -204,7 +206,9 @@ std::int64_t YearOfDays(std::int64_t days) {
   return yearOfEra + era * 400 + (monthIndex >= 10 ? 1 : 0);
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
 
 ZoneOffset RuleAt(const PosixZoneRule& rule, std::int64_t utc) {
   if (!rule.summer) return rule.standard;
@@ -308,8 +312,8 @@ std::optional<TimeZoneRules> ReadTimeZoneFile(const std::string& folder, std::st
     return std::nullopt;
   }
   for (const char c : name) {
-    const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' ||
-                       c == '-' || c == '+';
+    const bool plain =
+        std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-' || c == '+';
     if (!plain) return std::nullopt;
   }
   std::ifstream file(folder + std::string(name), std::ios::binary);

@@ -102,8 +102,8 @@ std::string SvgTable(const std::vector<PlaceYear>& years, const TableWriting& w)
 struct YearFormatEntry {
   std::string_view name;
   YearFormat format;
-  bool manyPlaces;  // takes --places
-  bool zones;       // takes --tz and --utc
+  bool manyPlaces;                                                           // takes --places
+  bool zones;                                                                // takes --tz and --utc
   std::string (*write)(const std::vector<PlaceYear>&, const TableWriting&);  // none: the page
 };
 
@@ -117,7 +117,10 @@ constexpr std::array<YearFormatEntry, 4> Formats = {{
 std::string FormatNames() {
   std::string names;
   for (std::size_t i = 0; i < Formats.size(); ++i) {
-    names += (i == 0 ? "" : i + 1 == Formats.size() ? " или " : ", ") + std::string(Formats[i].name);
+    names += (i == 0                    ? ""
+              : i + 1 == Formats.size() ? " или "
+                                        : ", ") +
+             std::string(Formats[i].name);
   }
   return names;
 }
@@ -248,10 +251,13 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
       continue;
     }
     const ObserverInput& input = *reading.input;
-    years.push_back({&place, {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
-                     DaysOfPlace(place, input, *fields.texts, reading.numbers), {}});
+    years.push_back({&place,
+                     {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
+                     DaysOfPlace(place, input, *fields.texts, reading.numbers),
+                     {}});
     if (options.precise) {
-      PreciseYear precise = PreciseDaysOf(input, years.back().days, options.heightOfEye.value_or(0));
+      PreciseYear precise =
+          PreciseDaysOf(input, years.back().days, options.heightOfEye.value_or(0));
       if (precise.error) {
         years.pop_back();
         refuse(ExitRefused, *precise.error);
@@ -276,8 +282,8 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
 
 }  // namespace
 
-int RunYearCommand(const CommandOptions& options, const CommandContext& context,
-                   std::ostream& out, std::ostream& err) {
+int RunYearCommand(const CommandOptions& options, const CommandContext& context, std::ostream& out,
+                   std::ostream& err) {
   const YearFormatEntry* format = &Formats.front();
   if (options.format) {
     format = nullptr;
@@ -293,7 +299,8 @@ int RunYearCommand(const CommandOptions& options, const CommandContext& context,
     }
   }
   if (options.places && !format->manyPlaces) {
-    err << UsageError("--places — для таблицы и календаря (--format csv или ics)", Command::Year).err;
+    err << UsageError("--places — для таблицы и календаря (--format csv или ics)", Command::Year)
+               .err;
     return ExitUsage;
   }
   if (options.precise && format->format == YearFormat::Html) {
@@ -301,8 +308,9 @@ int RunYearCommand(const CommandOptions& options, const CommandContext& context,
     return ExitUsage;
   }
   if ((options.timeZone || options.utc) && !format->zones) {
-    err << UsageError("страница отчета считается по правилу окна; --tz и --utc — для csv, ics и svg",
-                      Command::Year)
+    err << UsageError(
+               "страница отчета считается по правилу окна; --tz и --utc — для csv, ics и svg",
+               Command::Year)
                .err;
     return ExitUsage;
   }

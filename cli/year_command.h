@@ -12,7 +12,7 @@ namespace ortivo {
 // The standard output as a file name.
 inline constexpr char StandardOutputName[] = "-";
 
-int RunYearCommand(const CommandOptions& options, const CommandContext& context,
-                   std::ostream& out, std::ostream& err);
+int RunYearCommand(const CommandOptions& options, const CommandContext& context, std::ostream& out,
+                   std::ostream& err);
 
 }  // namespace ortivo

@@ -55,7 +55,8 @@ std::int64_t DaysOf(const YearDayDate& when) {
 
 // 20091215 of a day count from 1970.
 std::string Basic(std::int64_t days) {
-  const CalendarDate date = JulianDateToCalendar(JulianDateOfUnixEpochNoon + static_cast<double>(days));
+  const CalendarDate date =
+      JulianDateToCalendar(JulianDateOfUnixEpochNoon + static_cast<double>(days));
   char text[16];
   std::snprintf(text, sizeof text, "%04d%02d%02d", static_cast<int>(date.year),
                 static_cast<int>(date.month), static_cast<int>(date.day));
@@ -64,8 +65,8 @@ std::string Basic(std::int64_t days) {
 
 // 20091215T055300Z of seconds from 1970.
 std::string Stamp(std::int64_t seconds) {
-  const std::int64_t days =
-      seconds >= 0 ? seconds / SecondsPerDayIcs : -((-seconds + SecondsPerDayIcs - 1) / SecondsPerDayIcs);
+  const std::int64_t days = seconds >= 0 ? seconds / SecondsPerDayIcs
+                                         : -((-seconds + SecondsPerDayIcs - 1) / SecondsPerDayIcs);
   const std::int64_t ofDay = seconds - days * SecondsPerDayIcs;
   char text[16];
   std::snprintf(text, sizeof text, "T%02d%02d%02dZ", static_cast<int>(ofDay / 3600),
@@ -259,10 +260,10 @@ std::string YearIcs(const std::vector<IcsPlace>& places, bool twilight, std::int
   calendar.line("VERSION:2.0");
   calendar.line("PRODID:-//" + std::string(ClubHost) + "//ortivo " ORTIVO_VERSION "//RU");
   calendar.line("CALSCALE:GREGORIAN");
-  const std::string where =
-      places.size() == 1 && places.front().name == nullptr ? PlaceTitle(places.front().place)
-      : places.size() == 1                                 ? *places.front().name
-                                                           : "места из списка";
+  const std::string where = places.size() == 1 && places.front().name == nullptr
+                                ? PlaceTitle(places.front().place)
+                            : places.size() == 1 ? *places.front().name
+                                                 : "места из списка";
   calendar.line("X-WR-CALNAME:" + Escaped("Восход и заход Солнца, " + where));
   for (const IcsPlace& place : places) AddPlace(calendar, place, twilight, stamp);
   calendar.line("END:VCALENDAR");

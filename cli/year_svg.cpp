@@ -2,8 +2,8 @@
 // at the head, and in each column the night with the astronomical, nautical and civil twilight and
 // the day laid over it, lighter and lighter, as the day's events bound them.
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "cli/year_tables.h"
@@ -38,10 +38,11 @@ constexpr std::array<const char*, 12> MonthNames = {"январь",   "февр�
                                                     "май",      "июнь",    "июль",   "август",
                                                     "сентябрь", "октябрь", "ноябрь", "декабрь"};
 
+// Two decimals at most, with a point in every locale (printf would take the locale's comma).
 std::string Number(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  std::string s = text;
+  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+  std::string s(text, written.ptr);
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
   return s;

@@ -18,8 +18,16 @@ MOSCOW = ["--lat", "55:45N", "--lon", "37:37E", "--zone", "3"]
 failures = []
 
 
-def run(*arguments, home=None):
+# The calendar's stamps are the time of the run unless this is set: the checks compare runs.
+SOURCE_DATE_EPOCH = "1262304000"  # 2010-01-01 00:00 UTC
+
+
+def run(*arguments, home=None, stamped=True):
     env = dict(os.environ)
+    if stamped:
+        env["SOURCE_DATE_EPOCH"] = SOURCE_DATE_EPOCH
+    else:
+        env.pop("SOURCE_DATE_EPOCH", None)
     for name in ("DISPLAY", "WAYLAND_DISPLAY"):
         env.pop(name, None)
     env["QT_QPA_PLATFORM"] = ""
@@ -48,7 +56,8 @@ def check_day():
     status, out, err = run("day", "--date", "15.12.2009", *MOSCOW, "--json")
     day = json.loads(out)
     check(status == 0, "json status")
-    check(day["kind"] == "ordinary" and day["rise"] == {"dayOffset": 0, "hour": 8, "minute": 53},
+    check(day["kind"] == "ordinary" and day["rise"] == {"dayOffset": 0, "hour": 8, "minute": 53,
+                                                        "iso": "2009-12-15T08:53+03:00"},
           f"json rise {day.get('rise')}")
     check(day["declination"] == -23.28 and day["azimuth"] == 134.61, "json angles")
     check(day["julianDate"] == 2455181 and day["dayOfYear"] == 349, "json day numbers")
@@ -201,9 +210,9 @@ def check_ics():
     _, calendar = calendar_of("--date", "15.12.2009", "--lat", "68:58N", "--lon", "33:05E",
                               "--zone", "3")
     polar = [e for e in calendar.walk("VEVENT") if str(e["SUMMARY"]) == "Полярная ночь!"]
-    check(polar and polar[0].decoded("DTSTART") == datetime.date(2009, 12, 15)
-          and polar[0].decoded("DTEND") == datetime.date(2009, 12, 16),
-          "polar night as an all-day event on its date")
+    check(len(polar) == 1 and polar[0].decoded("DTSTART") == datetime.date(2009, 12, 15)
+          and polar[0].decoded("DTEND") == datetime.date(2010, 1, 1),
+          "the polar night to the year's end as one all-day event over its days")
     check(not [e for e in calendar.walk("VEVENT") if str(e["SUMMARY"]) == "Восход солнца"
                and e.decoded("DTSTART").date() == datetime.date(2009, 12, 15)],
           "no rising on a polar night")

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "qt_arguments.h"
 #include "window_fixture.h"
 
 namespace ortivo {
@@ -168,9 +169,10 @@ TEST_F(DayRefusal, TheWindowsMessageWithStatusOne) {
   TypedInput tooFarEast = MoscowDecember;
   tooFarEast.zone = "9";
   typeAndCompute(tooFarEast);
-  const CommandOutput output = RunCommandLine({"ortivo", "day", "--date", "15.12.2009", "--lat",
-                                               "55:45N", "--lon", "37:37E", "--zone", "9"},
-                                              {"/nonexistent/", ','});
+  const CommandOutput output =
+      RunCommandLine(QStringList{"ortivo", "day", "--date", "15.12.2009", "--lat", "55:45N",
+                                 "--lon", "37:37E", "--zone", "9"},
+                     {"/nonexistent/", ','});
   EXPECT_EQ(output.status, ExitRefused);
   EXPECT_EQ(output.out, "");
   EXPECT_EQ(output.err, text(ResultLine::Rising).toStdString() + "\n");

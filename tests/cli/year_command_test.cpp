@@ -14,6 +14,7 @@
 #include "files/disk_report_folder.h"
 #include "files/file_report_sink.h"
 #include "ortivo/club_settings.h"
+#include "qt_arguments.h"
 #include "report/year_report_run.h"
 
 namespace ortivo {
@@ -200,8 +201,8 @@ TEST(YearPage, FailuresAreTheWindowsMessages) {
 // winter night the night's colour, in a summer afternoon the day's.
 TEST(YearPicture, RendersWithQtSvg) {
   const CommandOutput output =
-      RunCommandLine({"ortivo", "year", "--date", "1.1.2008", "--lat", "55:45N", "--lon", "37:37E",
-                      "--zone", "3", "--format", "svg"},
+      RunCommandLine(QStringList{"ortivo", "year", "--date", "1.1.2008", "--lat", "55:45N", "--lon",
+                                 "37:37E", "--zone", "3", "--format", "svg"},
                      {"/nowhere/", '.'});
   ASSERT_EQ(output.status, ExitOk) << output.err;
   QSvgRenderer renderer(QByteArray::fromStdString(output.out));

@@ -15,7 +15,7 @@ class CitiesPageLocationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(root.isValid());
-    ASSERT_TRUE(QDir(root.path()).mkpath("bin"));
+    ASSERT_TRUE(QDir(root.path()).mkpath("libexec/ortivo"));
     ASSERT_TRUE(QDir(root.path()).mkpath("share/ortivo"));
   }
   QString path(const QString& relative) const { return QDir(root.path()).filePath(relative); }
@@ -27,19 +27,19 @@ class CitiesPageLocationTest : public ::testing::Test {
 };
 
 TEST_F(CitiesPageLocationTest, ThePageBesideTheProgramComesFirst) {
-  touch("bin/cities.html");
+  touch("libexec/ortivo/cities.html");
   touch("share/ortivo/cities.html");
-  EXPECT_EQ(CitiesPagePath(path("bin")), path("bin/cities.html"));
+  EXPECT_EQ(CitiesPagePath(path("libexec/ortivo")), path("libexec/ortivo/cities.html"));
 }
 
 TEST_F(CitiesPageLocationTest, AnInstalledProgramFindsItInTheDataFolder) {
   touch("share/ortivo/cities.html");
-  EXPECT_EQ(CitiesPagePath(path("bin")), path("share/ortivo/cities.html"));
+  EXPECT_EQ(CitiesPagePath(path("libexec/ortivo")), path("share/ortivo/cities.html"));
 }
 
 TEST_F(CitiesPageLocationTest, AFolderOfThePagesNameIsNoPage) {
-  ASSERT_TRUE(QDir(root.path()).mkpath("bin/cities.html"));
-  EXPECT_EQ(CitiesPagePath(path("bin")), path("share/ortivo/cities.html"));
+  ASSERT_TRUE(QDir(root.path()).mkpath("libexec/ortivo/cities.html"));
+  EXPECT_EQ(CitiesPagePath(path("libexec/ortivo")), path("share/ortivo/cities.html"));
 }
 
 }  // namespace

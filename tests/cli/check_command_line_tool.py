@@ -1,0 +1,334 @@
+#!/usr/bin/env python3
+"""The command line as scripts and navigators use it: the same machine bytes in every locale, the
+impossible refused, file names as given, today's date, coordinate forms, rows of dates, many
+places, real time zones, UTC, a spreadsheet's reading of the CSV and a calendar's of the ICS.
+
+    check_command_line_tool.py PATH_TO_ORTIVO NODE CALENDAR_CHECK_DIR
+"""
+import csv
+import datetime
+import gzip
+import io
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+import zoneinfo
+
+ORTIVO, NODE, CALENDAR_CHECK = (os.path.abspath(path) if os.sep in path else path
+                                for path in sys.argv[1:4])
+MOSCOW = ["--lat", "55:45N", "--lon", "37:37E", "--zone", "3"]
+STAMP = "1262304000"  # 2010-01-01 00:00 UTC
+failures = []
+
+
+def run(*arguments, env=None, stdin=None, cwd=None):
+    environment = {k: v for k, v in os.environ.items()
+                   if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
+    environment["SOURCE_DATE_EPOCH"] = STAMP
+    environment.update(env or {})
+    done = subprocess.run([ORTIVO, *arguments], capture_output=True, env=environment,
+                          input=stdin, cwd=cwd, timeout=120)
+    return done.returncode, done.stdout, done.stderr.decode("utf-8", "replace")
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+LOCALES = [{"LC_ALL": "C"}, {"LC_ALL": "ru_RU.UTF-8"}, {"LC_ALL": "de_DE.UTF-8"},
+           {"LC_ALL": "tr_TR.UTF-8"}, {"LANG": "C", "LC_NUMERIC": "ru_RU.UTF-8"}]
+
+
+def check_locales():
+    machine = {
+        "json": ["day", "--date", "15.12.2009", *MOSCOW, "--json"],
+        "csv": ["year", "--date", "1.12.2009", *MOSCOW, "--format", "csv"],
+        "ics": ["year", "--date", "1.12.2009", *MOSCOW, "--format", "ics", "--twilight"],
+        "svg": ["year", "--date", "1.1.2009", *MOSCOW, "--format", "svg"],
+    }
+    for name, arguments in machine.items():
+        outputs = [run(*arguments, env=locale) for locale in LOCALES]
+        check(all(o == outputs[0] for o in outputs) and outputs[0][0] == 0,
+              f"{name}: the same bytes in every locale")
+    _, out, _ = run(*machine["json"], env={"LC_ALL": "ru_RU.UTF-8"})
+    day = json.loads(out)
+    check(day["azimuth"] == 134.61 and day["declination"] == -23.28
+          and day["culmination"]["altitude"] == 10.97, f"JSON numbers in ru_RU: {day['azimuth']}")
+    _, out, _ = run(*machine["svg"], env={"LC_ALL": "de_DE.UTF-8"})
+    check(b'width="1167"' in out and b"2009:" in out, "SVG numbers with a point in de_DE")
+    # The lines for a person follow the locale, or --separator.
+    for locale, separator in (({"LC_ALL": "ru_RU.UTF-8"}, ","), ({"LC_ALL": "C"}, "."),
+                              ({"LANG": "de_DE.UTF-8"}, ",")):
+        _, out, _ = run("day", "--date", "15.12.2009", *MOSCOW, env=locale)
+        check(f"Склонение Солнца -23{separator}28 град" in out.decode(),
+              f"the lines in {locale} use {separator!r}")
+    _, out, _ = run("day", "--date", "15.12.2009", *MOSCOW, "--separator", ".",
+                    env={"LC_ALL": "ru_RU.UTF-8"})
+    check("-23.28" in out.decode(), "--separator . wins over the locale")
+
+
+# Each warning of the window's fields refuses the value, with the warning's text, status 1.
+REFUSALS = [
+    (["--date", "32.01.2009", *MOSCOW], "Полундра!\nВ месяце не более 31 дня!\n"),
+    (["--date", "15.13.2009", *MOSCOW], "Карамба!\nВ году 12 месяцев!\n"),
+    (["--date", "0.1.2009", *MOSCOW], "Полундра!\nДни месяца считают с 1!\n"),
+    (["--date", "15.0.2009", *MOSCOW], "Карамба!\nМесяцы года считают с 1!\n"),
+    (["--date", "15.12.2009", "--lat", "55:61N", *MOSCOW[2:]],
+     "Три тысячи чертей!\nВ 1 градусе не более 60 минут!\n"),
+    (["--date", "15.12.2009", "--lat", "55:45N", "--lon", "37:60E", "--zone", "3"],
+     "Гром и молния!\nВ 1 градусе не более 60 минут!\n"),
+    (["--date", "15.12.2009", "--lat", "91N", *MOSCOW[2:]],
+     "Гром и молния!\nШирота не может быть более 90 градусов!\n"),
+    (["--date", "15.12.2009", "--lat", "55:45N", "--lon", "181E", "--zone", "3"],
+     "Гром и молния!\nДолгота не может быть более 180 градусов!\n"),
+    (["--date", "15.12.2009", *MOSCOW[:4], "--zone", "13"],
+     "Гром и молния!\nЧасовой пояс не может быть более 12!\n"),
+]
+
+
+def check_refusals():
+    for arguments, message in REFUSALS:
+        for command in (["day"], ["year", "--format", "csv"], ["year", "-o", "-"]):
+            status, out, err = run(*command, *arguments)
+            check(status == 1 and out == b"" and err == message,
+                  f"{command[0]} {arguments[:2]}: {status} {err!r}")
+
+
+def check_usage():
+    status, _, err = run("day", "--date", "15.12.2009", "--lon", "37:37E", "--zone", "3")
+    check(status == 2 and "--lat" in err, f"a missing --lat is a usage error naming it: {err!r}")
+    status, _, err = run("year", "--date", "15.12.2009", "--lat", "55:45N", "--lon", "37:37E")
+    check(status == 2 and "--zone" in err, f"a missing --zone names it: {err!r}")
+    answers = [run("day", "--date", "15.12.2009", *MOSCOW, "--civil", civil) for civil in ("6", "-8")]
+    check(all(a[0] == 2 and "--civil" in a[2] for a in answers),
+          f"--civil 6 and -8 are the same kind of answer: {answers}")
+    for typed, shown in (("--frobnicate", "--frobnicate"), ("--frobnicate=1", "--frobnicate"),
+                         ("-x", "-x")):
+        status, _, err = run("day", typed)
+        check(status == 2 and f"неизвестный параметр: {shown}\n" in err, f"{typed}: {err!r}")
+    status, _, err = run("day", "--date", "15.12.2009", "--lat", "55\x1b[2J\x07N", *MOSCOW[2:])
+    check(status == 2 and "\x1b" not in err and "\x07" not in err and "\\x1B[2J\\x07" in err,
+          f"control characters escaped: {err!r}")
+    status, _, err = run("day", "--date", "1\u009b5.12.2009", *MOSCOW)
+    check(status == 2 and "\u009b" not in err and "\\xC2\\x9B" in err, f"C1 escaped: {err!r}")
+
+
+def check_file_names():
+    for locale in ({"LC_ALL": "C"}, {"LC_ALL": "ru_RU.UTF-8"}):
+        with tempfile.TemporaryDirectory() as folder:
+            name = b"\xff.csv"
+            os.makedirs(os.path.join(folder.encode(), b"sub"))
+            status, _, err = run("year", "--date", "30.12.2009", *MOSCOW, "--format", "csv",
+                                 "-o", name, env=locale, cwd=folder)
+            check(status == 0 and sorted(os.listdir(folder.encode())) == sorted([b"sub", name]),
+                  f"{locale}: the file is named by the bytes given: {os.listdir(folder.encode())}")
+            status, _, err = run("year", "--date", "30.12.2009", *MOSCOW, "-o", b"sub/\xfe.html",
+                                 env=locale, cwd=folder)
+            check(status == 0 and os.listdir(os.path.join(folder.encode(), b"sub")) == [b"\xfe.html"],
+                  f"{locale}: the page's file is named by the bytes given")
+
+
+def check_today():
+    for zone in ("Pacific/Kiritimati", "Pacific/Pago_Pago"):
+        today = datetime.datetime.now(zoneinfo.ZoneInfo(zone)).date()
+        text = f"{today.day}.{today.month}.{today.year}"
+        env = {"TZ": zone}
+        without = run("day", *MOSCOW, "--json", env=env)
+        given = run("day", "--date", text, *MOSCOW, "--json", env=env)
+        check(without == given and json.loads(without[1])["input"]["date"] == today.isoformat(),
+              f"{zone}: the date left out is today there ({today})")
+
+
+FORMS = [
+    ("55:45N", "37:37E"), ("55 45 N", "37 37 E"), ("55°45′N", "37°37′E"), ("55°45'N", "37°37'E"),
+    ("55:45.2N", "37:36.8E"), ("55:45:10N", "37:37:10E"), ("55.7558N", "37.6173E"),
+    ("55.7558", "37.6173"), ("+55.7558", "+37.6173"),
+]
+
+
+def check_forms():
+    _, expected, _ = run("day", "--date", "15.12.2009", *MOSCOW)
+    for latitude, longitude in FORMS:
+        status, out, err = run("day", "--date", "15.12.2009", "--lat", latitude, "--lon", longitude,
+                               "--zone", "+3")
+        check(status == 0 and out == expected, f"{latitude} {longitude}: {status} {err!r}")
+    south = run("day", "--date", "15.12.2009", "--lat", "33:55S", "--lon", "18:25E", "--zone", "2")
+    for latitude in ("-33.92", "\u221233.92", "-33°55′"):
+        check(run("day", "--date", "15.12.2009", "--lat", latitude, "--lon", "18:25E",
+                  "--zone", "2") == south, f"{latitude} is south")
+    west = run("day", "--date", "15.12.2009", "--lat", "40:43N", "--lon", "74:00W", "--zone", "-5")
+    check(run("day", "--date", "15.12.2009", "--lat", "40:43N", "--lon", "-74",
+              "--zone", "\u22125") == west, "-74 is west, the Unicode minus a minus")
+
+
+def check_ranges():
+    arguments = ["day", "--from", "30.12.2009", *MOSCOW]
+    status, out, _ = run(*arguments, "--to", "2.1.2010", "--json")
+    days = [json.loads(line) for line in out.decode().splitlines()]
+    check(status == 0 and [d["input"]["date"] for d in days]
+          == ["2009-12-30", "2009-12-31", "2010-01-01", "2010-01-02"], "a row across the New Year")
+    check(run(*arguments, "--days", "4", "--json")[1] == out, "--days 4 is --to the fourth day")
+    _, single, _ = run("day", "--date", "1.1.2010", *MOSCOW)
+    status, text, _ = run(*arguments, "--days", "4")
+    blocks = text.decode().split("\n\n")
+    check(len(blocks) == 5 and blocks[2] == "1.1.2010\n" + single.decode().rstrip("\n"),
+          "text blocks under their dates, each the day's lines")
+    status, out, _ = run(*arguments, "--days", "4", "--format", "csv")
+    rows = list(csv.DictReader(io.StringIO(out.decode(), newline="")))
+    new_year = days[2]
+    check(len(rows) == 4 and rows[2]["date"] == "2010-01-01"
+          and int(rows[2]["day_length"]) == new_year["dayLength"]["hours"] * 60
+          + new_year["dayLength"]["minutes"]
+          and rows[2]["transit"] == "%02d:%02d" % (new_year["transit"]["hour"],
+                                                   new_year["transit"]["minute"]),
+          f"CSV rows with the day length and transit: {rows[2] if len(rows) > 2 else rows}")
+    status, _, err = run(*arguments, "--to", "29.12.2009")
+    check(status == 2, f"--to before --from is a usage error: {err!r}")
+
+
+PLACES = ("# name;lat;lon;zone[;summer;civil]\n"
+          "Москва;55:45N;37:37E;3\n"
+          "\n"
+          "Нигде;95N;37E;3\n"
+          "Мурманск;68.97;33.08;Europe/Moscow\n"
+          "Кейптаун, порт;-33.92;18.42;2;;-7\n")
+
+
+def check_places():
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as file:
+        file.write(PLACES)
+    try:
+        status, out, err = run("day", "--date", "15.12.2009", "--places", file.name, "--json")
+        lines = [json.loads(line) for line in out.decode().splitlines()]
+        check(status == 1 and "строка 4: " in err and err.count("\n") == 1,
+              f"a refused line on stderr with its number, status 1: {status} {err!r}")
+        check([d.get("place") for d in lines] == ["Москва", "Нигде", "Мурманск", "Кейптаун, порт"]
+              and lines[1]["error"]["code"] == "outOfRange" and lines[1]["line"] == 4,
+              f"the others go on: {[d.get('place') for d in lines]}")
+        check(lines[2]["kind"] == "polarNight" and lines[3]["input"]["civilAltitude"] == -7,
+              "each place's own values")
+        _, moscow, _ = run("day", "--date", "15.12.2009", *MOSCOW, "--json")
+        check(json.loads(moscow) == {k: v for k, v in lines[0].items() if k != "place"},
+              "a place of the file is the place of the options")
+        from_stdin = run("day", "--date", "15.12.2009", "--places", "-", "--json",
+                         stdin=PLACES.encode())
+        check(from_stdin == (status, out, err), "--places - reads the standard input")
+        status, out, err = run("year", "--date", "30.12.2009", "--places", file.name,
+                               "--format", "csv")
+        rows = list(csv.DictReader(io.StringIO(out.decode(), newline="")))
+        check(status == 1 and [r["place"] for r in rows]
+              == ["Москва", "Москва", "Мурманск", "Мурманск", "Кейптаун, порт", "Кейптаун, порт"],
+              f"the year's table of every place: {[r['place'] for r in rows]}")
+        status, out, err = run("year", "--date", "30.12.2009", "--places", file.name,
+                               "--format", "ics")
+        check(status == 1 and out.count(b"LOCATION:\xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0")
+              == 4, "the calendar of every place, named")
+        status, _, err = run("year", "--date", "30.12.2009", "--places", file.name)
+        check(status == 2, "the page is one place's")
+    finally:
+        os.unlink(file.name)
+
+
+def iso(arguments, event="rise"):
+    status, out, err = run("day", *arguments, "--json")
+    if status != 0:
+        return f"status {status} {err}"
+    return json.loads(out)[event]["iso"]
+
+
+def check_time_zones():
+    place = ["--lat", "55:45N", "--lon", "37:37E"]
+    for date, fields in (("15.6.2010", ["--zone", "3", "--summer"]), ("15.6.2012", ["--zone", "4"]),
+                         ("15.6.2016", ["--zone", "3"]), ("15.12.2012", ["--zone", "4"])):
+        tz = run("day", "--date", date, *place, "--tz", "Europe/Moscow")
+        given = run("day", "--date", date, *place, *fields)
+        check(tz == given and tz[0] == 0, f"Europe/Moscow on {date} is {fields}")
+    delhi = ["--date", "15.6.2012", "--lat", "28:36N", "--lon", "77:12E"]
+    at5 = datetime.datetime.fromisoformat(iso([*delhi, "--zone", "5"]))
+    at530 = datetime.datetime.fromisoformat(iso([*delhi, "--tz", "Asia/Kolkata"]))
+    check(at530 == at5 and at530.utcoffset() == datetime.timedelta(hours=5, minutes=30),
+          f"+5:30 is the same instant on its own clock: {at5} {at530}")
+    for zone, latitude, longitude, offset in (("Asia/Kathmandu", "27:42N", "85:19E", (5, 45)),
+                                              ("Pacific/Kiritimati", "1:52N", "157:24W", (14, 0)),
+                                              ("America/St_Johns", "47:34N", "52:43W", (-3, 30))):
+        time = datetime.datetime.fromisoformat(
+            iso(["--date", "15.12.2012", "--lat", latitude, "--lon", longitude, "--tz", zone]))
+        hours, minutes = offset
+        expected = datetime.timedelta(hours=hours, minutes=minutes if hours > 0 else -minutes)
+        check(time.utcoffset() == expected, f"{zone}: {time}")
+        utc = datetime.datetime.fromisoformat(
+            iso(["--date", "15.12.2012", "--lat", latitude, "--lon", longitude, "--tz", zone,
+                 "--utc"]))
+        check(utc == time and utc.utcoffset() == datetime.timedelta(0), f"{zone} in UTC: {utc}")
+    status, out, _ = run("year", "--date", "1.3.2009", "--lat", "40:43N", "--lon", "74:00W",
+                         "--tz", "America/New_York", "--format", "csv")
+    offsets = {r["date"]: r["clock_offset"] for r in csv.DictReader(io.StringIO(out.decode()))}
+    check(offsets["2009-03-07"] == "-5" and offsets["2009-03-08"] == "-4"
+          and offsets["2009-10-31"] == "-4" and offsets["2009-11-01"] == "-5",
+          "New York's summer time by its own rule, not the window's")
+    status, _, err = run("day", "--date", "15.12.2009", *place, "--tz", "Europe/Nowhere")
+    check(status == 2 and "Europe/Nowhere" in err, f"an unknown zone: {err!r}")
+    status, _, err = run("year", "--date", "15.12.2009", *place, "--tz", "Europe/Moscow")
+    check(status == 2, "the page keeps the window's rule: --tz is for the tables")
+
+
+def check_spreadsheet():
+    with tempfile.TemporaryDirectory() as folder:
+        table = os.path.join(folder, "moscow.txt")
+        status, _, _ = run("year", "--date", "28.12.2009", *MOSCOW, "--format", "csv",
+                           "--separator", ",", "-o", table)
+        book = os.path.join(folder, "moscow.gnumeric")
+        subprocess.run(["ssconvert", table, book], capture_output=True, timeout=120, check=True,
+                       env={**os.environ, "LC_ALL": "ru_RU.UTF-8"})
+        with gzip.open(book) as xml:
+            root = ElementTree.parse(xml).getroot()
+        cells = {(int(c.get("Row")), int(c.get("Col"))): c
+                 for c in root.iter("{http://www.gnumeric.org/v10.dtd}Cell")}
+        header = [cells[(0, col)].text for col in range(18)]
+        value = cells[(1, header.index("declination"))]
+        check(value.get("ValueType") == "40" and abs(float(value.text) + 23.27) < 1e-9,
+              f"the declination is a number in a Russian spreadsheet: {value.text}")
+        length = cells[(1, header.index("civil_length"))]
+        check(length.get("ValueType") == "40" and float(length.text) == 47, "lengths are numbers")
+        sunrise = cells[(1, header.index("sunrise"))]
+        check(sunrise.get("ValueType") == "40" and sunrise.get("ValueFormat") == "h:mm",
+              "times are times")
+
+
+def check_calendar():
+    with tempfile.TemporaryDirectory() as folder:
+        for arguments in (["--date", "1.11.2009", "--lat", "70N", "--lon", "25E", "--zone", "2"],
+                          ["--date", "1.1.2009", *MOSCOW]):
+            calendar = os.path.join(folder, "c.ics")
+            status, _, err = run("year", *arguments, "--format", "ics", "--twilight", "-o", calendar)
+            done = subprocess.run([NODE, os.path.join(CALENDAR_CHECK, "check_calendar.mjs"), calendar,
+                                   "20100101T000000Z"], capture_output=True, timeout=120,
+                                  env={**os.environ, "NODE_PATH": os.path.join(CALENDAR_CHECK,
+                                                                               "node_modules")})
+            check(status == 0 and done.returncode == 0,
+                  f"ical.js reads {arguments[:2]}: {done.stderr.decode()[:400]}")
+            if arguments[3] == "70N":
+                polar = json.loads(done.stdout)["polar"]
+                check(polar == [["Полярная ночь!", "2009-11-26", "2010-01-01"]],
+                      f"the polar night as one event: {polar}")
+    env = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
+    before = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)
+    done = subprocess.run([ORTIVO, "year", "--date", "31.12.2009", *MOSCOW, "--format", "ics"],
+                          capture_output=True, env=env, timeout=60)
+    stamps = set(re.findall(rb"DTSTAMP:(\d{8}T\d{6}Z)", done.stdout))
+    after = datetime.datetime.now(datetime.timezone.utc)
+    stamp = datetime.datetime.strptime(stamps.pop().decode(), "%Y%m%dT%H%M%SZ").replace(
+        tzinfo=datetime.timezone.utc) if len(stamps) == 1 else None
+    check(stamp is not None and before <= stamp <= after, f"DTSTAMP is the time of the run: {stamp}")
+
+
+for test in (check_locales, check_refusals, check_usage, check_file_names, check_today, check_forms,
+             check_ranges, check_places, check_time_zones, check_spreadsheet, check_calendar):
+    test()
+sys.exit(1 if failures else 0)

@@ -1,0 +1,97 @@
+// The options table read by getopt_long: values, switches, and every way a command line can be
+// wrong, each a usage error naming what was typed.
+#include "cli/command_options.h"
+
+#include <gtest/gtest.h>
+
+namespace ortivo {
+namespace {
+
+ParsedOptions Parse(Command command, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "ortivo");
+  return ParseCommandOptions(command, arguments);
+}
+
+TEST(CommandOptions, ReadValuesAndSwitchesInAnyOrder) {
+  const ParsedOptions parsed =
+      Parse(Command::Day, {"--zone", "-5", "--lat=-33.92", "--summer", "--lon", "18E", "--json",
+                           "--civil", "-7", "--days", "3", "--separator", ","});
+  ASSERT_TRUE(parsed.options.has_value()) << parsed.error->err;
+  const CommandOptions& o = *parsed.options;
+  EXPECT_EQ(o.zone, "-5");
+  EXPECT_EQ(o.latitude, "-33.92");
+  EXPECT_EQ(o.longitude, "18E");
+  EXPECT_TRUE(o.summer && o.json);
+  EXPECT_EQ(o.civil, "-7");
+  EXPECT_EQ(o.days, 3);
+  EXPECT_EQ(o.separator, ',');
+  EXPECT_FALSE(o.date.has_value());
+}
+
+TEST(CommandOptions, ParseAgainAfterAnotherParse) {
+  ASSERT_TRUE(Parse(Command::Year, {"-o", "a.csv", "--format", "csv"}).options.has_value());
+  const ParsedOptions again = Parse(Command::Year, {"--output", "b.csv"});
+  ASSERT_TRUE(again.options.has_value());
+  EXPECT_EQ(again.options->output, "b.csv");
+  EXPECT_FALSE(again.options->format.has_value());
+}
+
+struct UsageCase {
+  Command command;
+  std::vector<std::string> arguments;
+  const char* message;  // the line after "ortivo: "
+};
+
+const UsageCase UsageCases[] = {
+    {Command::Day, {"--frobnicate"}, "неизвестный параметр: --frobnicate"},
+    {Command::Day, {"--frobnicate=3"}, "неизвестный параметр: --frobnicate"},
+    {Command::Day, {"-x"}, "неизвестный параметр: -x"},
+    {Command::Day, {"-hx"}, "неизвестный параметр: -x"},
+    {Command::Day, {"--output", "a"}, "неизвестный параметр: --output"},  // a year option
+    {Command::Year, {"--json"}, "неизвестный параметр: --json"},
+    {Command::Day, {"--zone"}, "у параметра нет значения: --zone"},
+    {Command::Year, {"-o"}, "у параметра нет значения: --output"},
+    {Command::Day, {"--json=1"}, "параметр не принимает значения: --json=1"},
+    {Command::Day, {"--civil", "6"}, "неверное значение --civil «6»: ожидается -6 или -7"},
+    {Command::Day, {"--civil", "-8"}, "неверное значение --civil «-8»: ожидается -6 или -7"},
+    {Command::Day, {"--separator", ";"}, "неверное значение --separator «;»: ожидается , или ."},
+    {Command::Day,
+     {"--days", "0"},
+     "неверное значение --days «0»: ожидается число дней от 1 до 100000"},
+    {Command::Day,
+     {"--days", "3x"},
+     "неверное значение --days «3x»: ожидается число дней от 1 до 100000"},
+    {Command::Year, {"-o", ""}, "неверное значение --output «»: пустое имя файла"},
+    {Command::Day,
+     {"--civil", "\x1b[1m"},
+     "неверное значение --civil «\\x1B[1m»: ожидается -6 или -7"},
+    {Command::Day, {"extra"}, "лишний аргумент: extra"},
+    {Command::Day, {"--json", "--", "--zone"}, "лишний аргумент: --zone"},
+};
+
+TEST(CommandOptions, UsageErrorsNameWhatWasTyped) {
+  for (const UsageCase& c : UsageCases) {
+    const ParsedOptions parsed = Parse(c.command, c.arguments);
+    ASSERT_TRUE(parsed.error.has_value()) << c.message;
+    EXPECT_EQ(parsed.error->status, ExitUsage);
+    const std::string help = c.command == Command::Day ? "day" : "year";
+    EXPECT_EQ(parsed.error->err,
+              "ortivo: " + std::string(c.message) + "\nСправка: ortivo " + help + " --help\n");
+  }
+}
+
+TEST(CommandOptions, TheHelpListsEveryOptionOfTheCommand) {
+  const std::string day = CommandHelp(Command::Day);
+  for (const char* option : {"--date", "--from", "--to", "--days", "--lat", "--lon", "--zone",
+                             "--tz", "--utc", "--places", "--json", "--format text|json|csv"}) {
+    EXPECT_NE(day.find(option), std::string::npos) << option;
+  }
+  EXPECT_EQ(day.find("--output"), std::string::npos);
+  const std::string year = CommandHelp(Command::Year);
+  EXPECT_NE(year.find("-o, --output ФАЙЛ"), std::string::npos);
+  EXPECT_NE(year.find("последнее воскресенье марта"), std::string::npos);
+  EXPECT_NE(year.find("--tz"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ortivo
