@@ -2,6 +2,7 @@
 // main window and the event loop.
 #include <QApplication>
 #include <QLocale>
+#include <optional>
 
 #include "caption/caption_frame.h"
 #include "files/disk_report_folder.h"
@@ -11,6 +12,7 @@
 #include "platform/desktop_url_opener.h"
 #include "platform/lock_file_instance_lock.h"
 #include "platform/message_box_dialogs.h"
+#include "platform/no_display.h"
 #include "platform/program_shortcut_folder.h"
 #include "platform/qt_translations.h"
 #include "platform/services.h"
@@ -24,7 +26,10 @@ int main(int argc, char* argv[]) {
   // A file-size limit fails a write like a full disk, and the program says so.
   ortivo::IgnoreFileSizeSignal();
 
+  if (!ortivo::DisplayNamed()) return ortivo::ReportNoDisplay();
+  std::optional<ortivo::NoDisplayExit> noDisplay(std::in_place);
   QApplication application(argc, argv);
+  noDisplay.reset();
   QApplication::setApplicationName(QStringLiteral("ortivo"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.ortivo"));
   ortivo::InstallQtRussian(application);

@@ -1,9 +1,5 @@
 #include "files/file_report_sink.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <thread>
 #include <utility>
 
@@ -15,7 +11,6 @@ namespace ortivo {
 namespace {
 
 constexpr char LineEnd[] = "\r\n";
-constexpr mode_t NewFileMode = 0666;  // less the umask, as for any file the user makes
 // How often open looks again whether the other writer has given up the lock.
 constexpr std::chrono::milliseconds LockRetry{20};
 
@@ -41,13 +36,11 @@ FileReportSink::~FileReportSink() { close(); }
 bool FileReportSink::open(const std::string& path) {
   close();
   path_ = path;
-  // O_NONBLOCK: opening a named pipe for writing would otherwise wait for a reader.
-  const int file = ::open(
-      path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, NewFileMode);
+  const int file = OpenForAppending(path);
   if (file < 0) return false;
-  struct stat status {};
-  if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || !LockWithin(file, lockWait_)) {
-    ::close(file);
+  long long size = 0;
+  if (!OrdinaryFileSize(file, size) || !LockWithin(file, lockWait_)) {
+    CloseFile(file);
     return false;
   }
   file_ = file;
@@ -76,19 +69,17 @@ bool FileReportSink::append(const ReportLines& lines) {
 // piece that still fails is cut off again at the length the file had just before it: the end of
 // this writer's last whole piece, since the lock keeps other writers out.
 bool FileReportSink::writePiece(const std::string& bytes) {
-  struct stat before {};
-  if (::fstat(file_, &before) != 0) return false;
+  long long before = 0;
+  if (!OrdinaryFileSize(file_, before)) return false;
   if (WriteAll(write_, file_, bytes.data(), bytes.size())) return true;
-  struct stat after {};
-  if (::fstat(file_, &after) == 0 && after.st_size != before.st_size) {
-    (void)!::ftruncate(file_, before.st_size);
-  }
+  long long after = 0;
+  if (OrdinaryFileSize(file_, after) && after != before) TruncateFile(file_, before);
   return false;
 }
 
 bool FileReportSink::close() {
   if (file_ < 0) return true;
-  const bool closed = ::close(file_) == 0;
+  const bool closed = CloseFile(file_);
   file_ = -1;
   return closed;
 }

@@ -1,5 +1,8 @@
 #include "files/system_calls.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -8,11 +11,15 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <process.h>
+#include <stdlib.h>
 #include <windows.h>
 #else
 #include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <climits>
 #endif
 
 namespace ortivo {
@@ -36,11 +43,37 @@ std::string UserHomeFolder() {
   return profile != nullptr ? profile : "";
 }
 
+int OpenForAppending(const std::string& path) {
+  return _open(path.c_str(), _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+int CreateNewFile(const std::string& path, int) {
+  return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+int OpenForWriting(const std::string& path) { return _open(path.c_str(), _O_WRONLY | _O_BINARY); }
+
+bool TruncateFile(int file, long long size) { return _chsize_s(file, size) == 0; }
+
+bool SetFileMode(int, int) { return true; }
+
 bool SyncFile(int file) { return _commit(file) == 0; }
+
+bool CloseFile(int file) { return _close(file) == 0; }
+
+void RemoveFile(const std::string& path) { _unlink(path.c_str()); }
 
 bool RenameOver(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
+
+std::string ResolvedPath(const std::string& path) {
+  char resolved[_MAX_PATH];
+  return _fullpath(resolved, path.c_str(), sizeof resolved) != nullptr ? std::string(resolved)
+                                                                       : path;
+}
+
+int ProcessId() { return _getpid(); }
 
 #else
 
@@ -71,12 +104,50 @@ std::string UserHomeFolder() {
   return found->pw_dir;
 }
 
+int OpenForAppending(const std::string& path) {
+  constexpr mode_t NewFileMode = 0666;  // less the umask, as for any file the user makes
+  // O_NONBLOCK: opening a named pipe for writing would otherwise wait for a reader.
+  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                NewFileMode);
+}
+
+int CreateNewFile(const std::string& path, int mode) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+                static_cast<mode_t>(mode));
+}
+
+int OpenForWriting(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+}
+
+bool TruncateFile(int file, long long size) { return ::ftruncate(file, size) == 0; }
+
+bool SetFileMode(int file, int mode) { return ::fchmod(file, static_cast<mode_t>(mode)) == 0; }
+
 bool SyncFile(int file) { return ::fsync(file) == 0; }
+
+bool CloseFile(int file) { return ::close(file) == 0; }
+
+void RemoveFile(const std::string& path) { ::unlink(path.c_str()); }
 
 bool RenameOver(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+std::string ResolvedPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
+
+int ProcessId() { return ::getpid(); }
+
 #endif
+
+bool OrdinaryFileSize(int file, long long& size) {
+  struct stat status {};
+  if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  size = status.st_size;
+  return true;
+}
 
 }  // namespace ortivo

@@ -24,10 +24,39 @@ void IgnoreFileSizeSignal();
 // neither names one.
 std::string UserHomeFolder();
 
+// The report page's file for appending, created with the mode 0666 less the umask where missing;
+// a descriptor, or -1. A named pipe is opened without waiting for a reader.
+int OpenForAppending(const std::string& path);
+
+// A new file that nobody else has opened (O_EXCL), in binary mode; a descriptor, or -1 with
+// errno EEXIST when the name is taken.
+int CreateNewFile(const std::string& path, int mode);
+
+// An existing file, device or pipe for writing in place, in binary mode; a descriptor, or -1.
+int OpenForWriting(const std::string& path);
+
+// True when the open file is an ordinary file; its length in size.
+bool OrdinaryFileSize(int file, long long& size);
+
+// Cuts the file to the length.
+bool TruncateFile(int file, long long size);
+
+// Gives the open file the permission bits mode; nothing to do where files have none.
+bool SetFileMode(int file, int mode);
+
 // The file's data on the disk (fsync).
 bool SyncFile(int file);
 
+bool CloseFile(int file);
+
+void RemoveFile(const std::string& path);
+
 // Renames from over to, replacing it in one step.
 bool RenameOver(const std::string& from, const std::string& to);
+
+// The path with every symbolic link resolved; the path itself when that fails.
+std::string ResolvedPath(const std::string& path);
+
+int ProcessId();
 
 }  // namespace ortivo

@@ -66,6 +66,9 @@ void TerminationSignals::drain() {
 
 void CloseOnTerminationSignal(TerminationSignals& termination, QWidget& window) {
   QObject::connect(&termination, &TerminationSignals::received, &window, [&window] {
+    // A box that waits for its OK (the report's failure, shown while the run is still in
+    // progress) goes first, as its Escape would close it; then the window closes.
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
     if (window.isVisible()) {
       window.close();
     } else {

@@ -42,8 +42,9 @@ class TerminationSignals : public QObject {
   std::array<struct sigaction, 3> previous_{};
 };
 
-// A signal closes the window as the user would; before the window is shown it closes what is shown
-// instead (the message of a second instance), so that the start-up ends.
+// A signal closes the window as the user would, and first the message box that waits for an answer
+// (a warning, the report's failure, the question to leave); before the window is shown it closes
+// what is shown instead (the message of a second instance), so that the start-up ends.
 void CloseOnTerminationSignal(TerminationSignals& termination, QWidget& window);
 
 }  // namespace ortivo

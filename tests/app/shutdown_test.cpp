@@ -2,11 +2,13 @@
 // takes SIGTERM as a close, and a close during a year report waits for the page's foot.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -19,6 +21,8 @@
 #include "caption/caption_frame.h"
 #include "fake_services.h"
 #include "input/field_rules.h"
+#include "platform/message_box_dialogs.h"
+#include "platform/services.h"
 #include "platform/termination_signals.h"
 #include "ui/form1.h"
 
@@ -29,17 +33,8 @@ constexpr char RowStart[] = "<tr><td><h3>";
 constexpr char RowEnd[] = "</td></tr>\r\n";
 constexpr char PageFoot[] = "</table>\r\n\r\n<br><br>";
 
-TEST(ShutdownTest, ATerminationSignalDuringAReportClosesTheWindowAfterTheFoot) {
-  ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-  FakeServices fakes;
-  auto* form = new Form1(fakes.services());
-  CaptionFrame frame(form, form->windowTitle(), form->windowIcon());
-  TerminationSignals termination;
-  ASSERT_TRUE(termination.isInstalled());
-  CloseOnTerminationSignal(termination, frame);
-  ASSERT_TRUE(form->Load());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-
+// Moscow on 1 January 2008, typed into the fields.
+void TypeMoscow(Form1& form) {
   const std::pair<Field, const char*> keys[] = {{Field::Day, "1"},
                                                 {Field::Month, "1"},
                                                 {Field::Year, "2008"},
@@ -52,8 +47,37 @@ TEST(ShutdownTest, ATerminationSignalDuringAReportClosesTheWindowAfterTheFoot) {
                                                 {Field::Zone, "3"}};
   for (const auto& [field, text] : keys) {
     const QString name = QString::fromUtf8(RuleOf(field).name.data(), RuleOf(field).name.size());
-    QTest::keyClicks(form->findChild<QWidget*>(name), QString::fromLatin1(text));
+    QTest::keyClicks(form.findChild<QWidget*>(name), QString::fromLatin1(text));
   }
+}
+
+// The window in its painted frame, closed by the termination signals as in the program.
+struct SignalledWindow {
+  explicit SignalledWindow(const Services& services)
+      : form(new Form1(services)), frame(form, form->windowTitle(), form->windowIcon()) {
+    CloseOnTerminationSignal(termination, frame);
+  }
+  // Shown on the screen, with Moscow on 1 January 2008 in the fields.
+  bool showWithMoscow() {
+    if (!termination.isInstalled() || !form->Load() || !QTest::qWaitForWindowExposed(&frame)) {
+      return false;
+    }
+    TypeMoscow(*form);
+    return true;
+  }
+  Form1* form;  // owned by the frame
+  CaptionFrame frame;
+  TerminationSignals termination;
+};
+
+TEST(ShutdownTest, ATerminationSignalDuringAReportClosesTheWindowAfterTheFoot) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+  FakeServices fakes;
+  SignalledWindow shown(fakes.services());
+  ASSERT_TRUE(shown.showWithMoscow());
+  Form1* form = shown.form;
+  CaptionFrame& frame = shown.frame;
+  TerminationSignals& termination = shown.termination;
   const QString file = QString::fromStdString(fakes.reportFolder) + "ortivo55,75.html";
   qint64 writtenAtSignal = -1;
   QObject::connect(&termination, &TerminationSignals::received,
@@ -72,6 +96,43 @@ TEST(ShutdownTest, ATerminationSignalDuringAReportClosesTheWindowAfterTheFoot) {
   EXPECT_TRUE(page.contains(QByteArray(RowEnd) + PageFoot));
   EXPECT_TRUE(page.endsWith("</font></h3></body></html>\r\n"));
   EXPECT_FALSE(frame.isVisible());
+}
+
+// The report's failure box is the program's real message box: a signal closes it and the window,
+// as it closes the window's other boxes.
+TEST(ShutdownTest, ATerminationSignalWhileTheReportsFailureIsShownClosesTheBoxAndTheWindow) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+  FakeServices fakes;
+  // A file where the report folder goes: the report file cannot be opened.
+  QFile blocker(QString::fromStdString(fakes.reportFolder).chopped(1));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  MessageBoxDialogs dialogs{QIcon()};
+  const Services services{
+      dialogs,        fakes.clock,    fakes.urlOpener,  fakes.instanceLock, fakes.shortcutFolder,
+      fakes.keyboard, fakes.regional, fakes.reportDisk, fakes.reportFile,   fakes.coordinatesPage};
+  SignalledWindow window(services);
+  ASSERT_TRUE(window.showWithMoscow());
+
+  QString shownText;
+  QTimer whenShown;
+  QObject::connect(&whenShown, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      whenShown.stop();
+      shownText = box->text();
+      std::raise(SIGTERM);
+      // The test's own way out, should the signal leave the box open.
+      QTimer::singleShot(10000, box, &QMessageBox::accept);
+    }
+  });
+  whenShown.start(20);
+  QElapsedTimer shown;
+  shown.start();
+  window.form->RunYearReport();
+  EXPECT_TRUE(shownText.startsWith(QString::fromUtf8("Полундра!")));
+  EXPECT_LT(shown.elapsed(), 5000);
+  QTest::qWait(100);
+  EXPECT_FALSE(window.frame.isVisible());
 }
 
 // The program itself, started as a user starts it.

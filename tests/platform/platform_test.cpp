@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,6 +137,110 @@ TEST_F(InstanceLockTest, WhereNoLockCanBeMadeTheProgramStarts) {
   EXPECT_TRUE(first.tryAcquire());
   LockFileInstanceLock second({path()});
   EXPECT_FALSE(second.tryAcquire());
+}
+
+// A starting instance has created the file and not yet taken its lock: the next one takes the
+// lock of that same file instead of replacing it, so the first then finds it held.
+TEST_F(InstanceLockTest, ALockFileBeingCreatedIsNeverReplacedSoOnlyOneInstanceStarts) {
+  const int starting =
+      ::open(QFile::encodeName(path()).constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(starting, 0);
+  struct stat created {};
+  ASSERT_EQ(::fstat(starting, &created), 0);
+  LockFileInstanceLock next({path()});
+  ASSERT_TRUE(next.tryAcquire());
+  struct stat now {};
+  ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &now), 0);
+  EXPECT_EQ(now.st_ino, created.st_ino);
+  EXPECT_NE(::flock(starting, LOCK_EX | LOCK_NB), 0);  // the first instance is refused
+  ::close(starting);
+}
+
+// Instances started at once: exactly one runs.
+TEST_F(InstanceLockTest, InstancesStartedTogetherNeverRunTwo) {
+  constexpr int Instances = 6;
+  for (int round = 0; round < 20; ++round) {
+    int results[2];
+    int hold[2];
+    ASSERT_EQ(::pipe(results), 0);
+    ASSERT_EQ(::pipe(hold), 0);
+    pid_t children[Instances];
+    for (pid_t& child : children) {
+      child = fork();
+      if (child == 0) {
+        ::close(results[0]);
+        ::close(hold[1]);
+        LockFileInstanceLock lock({path()});
+        const char started = lock.tryAcquire() ? '1' : '0';
+        (void)!::write(results[1], &started, 1);
+        char wait = 0;
+        (void)!::read(hold[0], &wait, 1);  // runs until the test lets it end
+        _exit(0);
+      }
+    }
+    ::close(results[1]);
+    ::close(hold[0]);
+    int started = 0;
+    char result = 0;
+    for (int i = 0; i < Instances && ::read(results[0], &result, 1) == 1; ++i) {
+      started += result == '1';
+    }
+    ::close(hold[1]);
+    for (const pid_t child : children) waitpid(child, nullptr, 0);
+    ::close(results[0]);
+    EXPECT_EQ(started, 1) << "round " << round;
+  }
+}
+
+// Another user could make a folder in the temporary folder, or write into one shared with all,
+// and plant a lock there: such a folder holds no lock, and the next place is used.
+TEST_F(InstanceLockTest, OnlyAFolderOfTheUsersOwnHoldsTheLock) {
+  const QString shared = QDir(folder.path()).filePath("shared");
+  ASSERT_TRUE(QDir().mkdir(shared));
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  const QString planted = QDir(shared).filePath("ortivo.lock");
+  write(planted, WithProcessId(liveLockContent(), DeadProcessId()));
+  const QByteArray plantedContent = [&] {
+    QFile file(planted);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }();
+  const QStringList places = {planted, path()};
+  LockFileInstanceLock first(places);
+  ASSERT_TRUE(first.tryAcquire());
+  LockFileInstanceLock second(places);
+  EXPECT_FALSE(second.tryAcquire());  // the lock is in the second place
+  QFile kept(planted);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), plantedContent);
+  const int probe = ::open(QFile::encodeName(planted).constData(), O_RDONLY);
+  EXPECT_EQ(::flock(probe, LOCK_EX | LOCK_NB), 0);  // nobody holds the planted file
+  ::close(probe);
+  // As root the test can also give a folder to another user.
+  if (::geteuid() == 0) {
+    const QString foreign = QDir(folder.path()).filePath("foreign");
+    ASSERT_TRUE(QDir().mkdir(foreign));
+    ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 12345, 12345), 0);
+    LockFileInstanceLock inForeign({QDir(foreign).filePath("ortivo.lock")});
+    EXPECT_TRUE(inForeign.tryAcquire());  // no lock, and no refusal
+    EXPECT_FALSE(QFile::exists(QDir(foreign).filePath("ortivo.lock")));
+  }
+}
+
+TEST_F(InstanceLockTest, TheFallbackFolderIsMadeForTheUserAloneAndNamedByTheUserId) {
+  const QString own = QDir(folder.path()).filePath(QStringLiteral("ortivo-%1").arg(::geteuid()));
+  LockFileInstanceLock first({QDir(own).filePath("ortivo.lock")});
+  ASSERT_TRUE(first.tryAcquire());
+  struct stat status {};
+  ASSERT_EQ(::lstat(QFile::encodeName(own).constData(), &status), 0);
+  EXPECT_TRUE(S_ISDIR(status.st_mode));
+  EXPECT_EQ(status.st_mode & 0777, 0700u);
+  EXPECT_EQ(status.st_uid, ::geteuid());
+  LockFileInstanceLock second({QDir(own).filePath("ortivo.lock")});
+  EXPECT_FALSE(second.tryAcquire());
+  EXPECT_EQ(
+      LockFileInstanceLock::DefaultPaths().back(),
+      QDir(QDir::tempPath()).filePath(QStringLiteral("ortivo-%1/ortivo.lock").arg(::geteuid())));
 }
 
 TEST_F(InstanceLockTest, TheDefaultPlacesEndInTheTemporaryFolder) {

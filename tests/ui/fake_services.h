@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <chrono>
 #include <vector>
 
 #include "files/disk_report_folder.h"
@@ -75,7 +76,8 @@ struct FakeServices {
   QTemporaryDir home;  // the report folder is made inside it
   std::string reportFolder = home.path().toStdString() + "/Ortivo/";
   DiskReportFolder reportDisk{reportFolder};
-  FileReportSink reportFile;
+  // The program's report file, with a wait for another writer shorter than the program's.
+  FileReportSink reportFile{std::chrono::milliseconds(1000)};
   // A space and Cyrillic letters, which the page's address must percent-encode.
   QString coordinatesPage = QString::fromUtf8("/opt/Морские карты/cities.html");
 

@@ -1,7 +1,14 @@
 // The seagull: the year report run from the window, with the window's own fields, pictures and
 // status line, into the report folder of the services.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 
 #include "window_fixture.h"
 
@@ -89,6 +96,48 @@ TEST_F(ReportCommandTest, AFolderThatCannotBeMadeIsSaidInAMessageBox) {
   ASSERT_EQ(fakes.dialogs.warnings.size(), 1);
   EXPECT_TRUE(fakes.dialogs.warnings.front().contains(
       QString::fromStdString(fakes.reportFolder).chopped(1)));
+  EXPECT_NE(text(StatusLineSpec()), QString::fromUtf8(Completion));
+}
+
+// Another program writing the same report file holds its lock: the window waits for it, and then
+// appends its page after the other's, never inside it.
+TEST_F(ReportCommandTest, AnotherWriterOfTheReportFileIsWaitedFor) {
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(fakes.reportFolder)));
+  const QByteArray path = QFile::encodeName(reportPath("ortivo55,75.html"));
+  const int other = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  ASSERT_EQ(::write(other, "<html>", 6), 6);
+  std::thread otherEnds([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    (void)!::write(other, "</html>\r\n", 9);
+    ::close(other);
+  });
+  type(LastDayOf2009);
+  clickSeagull();
+  otherEnds.join();
+
+  const QByteArray page = report("ortivo55,75.html");
+  EXPECT_TRUE(page.startsWith("<html></html>\r\n<html><head>")) << page.left(40).toStdString();
+  EXPECT_TRUE(page.endsWith("</font></h3></body></html>\r\n"));
+  EXPECT_TRUE(fakes.dialogs.warnings.isEmpty());
+  EXPECT_EQ(text(StatusLineSpec()), QString::fromUtf8(Completion));
+}
+
+TEST_F(ReportCommandTest, AWriterThatKeepsTheLockIsSaidInAMessageBox) {
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(fakes.reportFolder)));
+  const QString path = reportPath("ortivo55,75.html");
+  const int other = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  type(LastDayOf2009);
+  clickSeagull();
+  ::close(other);
+
+  ASSERT_EQ(fakes.dialogs.warnings.size(), 1);
+  EXPECT_EQ(fakes.dialogs.warnings.front(),
+            QString::fromUtf8("Полундра!\nНе удалось открыть файл отчета: ") + path);
+  EXPECT_EQ(report("ortivo55,75.html"), "");
   EXPECT_NE(text(StatusLineSpec()), QString::fromUtf8(Completion));
 }
 
