@@ -222,8 +222,8 @@ std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place,
   }
   if (precise != nullptr) {
     svg += "<g class=\"precise\" fill=\"none\" stroke=\"" + std::string(PreciseColour) +
-           "\" stroke-width=\"1.5\">\n" + PreciseLine(*precise, true) + PreciseLine(*precise, false) +
-           "</g>\n";
+           "\" stroke-width=\"1.5\">\n" + PreciseLine(*precise, true) +
+           PreciseLine(*precise, false) + "</g>\n";
   }
   svg += labels;
   svg += "</svg>\n";

@@ -37,6 +37,11 @@ def run(*arguments, home=None, stamped=True):
     return done.returncode, done.stdout, done.stderr.decode("utf-8")
 
 
+def clock(time):
+    """A time of the JSON day without its ISO text: the day, the hour and the minute."""
+    return {k: v for k, v in time.items() if k != "iso"}
+
+
 def check(condition, what):
     if not condition:
         failures.append(what)
@@ -72,17 +77,18 @@ def check_day():
         check(day[name] == {"allNight": True, "begin": None, "end": None, "length": None,
                             "minutesAfterSetting": None}, f"json {name} all night: {day[name]}")
     check(day["civil"]["allNight"] is False and day["civil"]["minutesAfterSetting"] == 61
-          and day["civil"]["end"] == {"dayOffset": 0, "hour": 23, "minute": 17},
+          and clock(day["civil"]["end"]) == {"dayOffset": 0, "hour": 23, "minute": 17},
           f"json civil twilight: {day['civil']}")
     # A setting after midnight, and a civil twilight that ends the morning after, say so.
     status, out, err = run("day", "--date", "15.6.2009", "--lat", "65:00N", "--lon", "40:00E",
                            "--zone", "4", "--summer", "--json")
     day = json.loads(out)
-    check(day["set"] == {"dayOffset": 1, "hour": 1, "minute": 17}, f"json set {day['set']}")
+    check(clock(day["set"]) == {"dayOffset": 1, "hour": 1, "minute": 17}, f"json set {day['set']}")
     status, out, err = run("day", "--date", "13.1.2009", "--lat", "66:58S", "--lon", "27:02E",
                            "--zone", "0", "--json")
     day = json.loads(out)
-    check(day["rise"] == {"dayOffset": -1, "hour": 23, "minute": 18}, f"json rise {day['rise']}")
+    check(clock(day["rise"]) == {"dayOffset": -1, "hour": 23, "minute": 18},
+          f"json rise {day['rise']}")
     # A polar night: every event null.
     status, out, err = run("day", "--date", "15.12.2009", "--lat", "68:58N", "--lon", "33:05E",
                            "--zone", "3", "--json")
