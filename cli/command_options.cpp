@@ -70,7 +70,7 @@ std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
 }
 
 // The option table: the order of the help.
-constexpr std::array<OptionDefinition, 22> Options = {{
+constexpr std::array<OptionDefinition, 21> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
      "дата: день, месяц и год (по умолчанию — сегодня по местному времени)", Both,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
@@ -158,19 +158,15 @@ constexpr std::array<OptionDefinition, 22> Options = {{
        o.json = true;
        return std::nullopt;
      }},
-    {"format", 0, "text|json|csv", "строки окна (по умолчанию), JSON Lines или таблица CSV",
-     DayOnly,
+    {"format", 0, "ФОРМАТ",
+     "day: text — строки окна (по умолчанию), json — JSON Lines, csv — таблица; year: html — "
+     "страница отчета (по умолчанию), csv — таблица, ics — календарь, svg — рисунок года",
+     Both,
      [](CommandOptions& o, const std::string& v) -> std::
                                                      optional<std::string> {
                                                        o.format = v;
                                                        return std::nullopt;
                                                      }},
-    {"format", 0, "html|csv|ics|svg",
-     "страница отчета (по умолчанию), таблица, календарь или рисунок года", YearOnly,
-     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
-       o.format = v;
-       return std::nullopt;
-     }},
     {"output", 'o', "ФАЙЛ",
      "куда писать; «-» — стандартный вывод (по умолчанию: страница — в папку Ortivo, прочее — на "
      "стандартный вывод)",

@@ -1,7 +1,6 @@
 #include "cli/day_json.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "cli/json_text.h"
@@ -20,22 +19,39 @@ constexpr int MinutesPerHourInt = 60;
 // 34.25 - 23.28 reads 10.97 and not the 10.969999999999999 of its nearest double.
 double Shown(double value) { return Val(NumberText(value, '.')); }
 
+// The record with its date in ISO 8601, which every time of the day starts from.
+struct Dated {
+  const DayRecord& record;
+  std::string isoDate;
+};
+
+void AppendTwoDigits(std::string& text, int value) {
+  text += static_cast<char>('0' + value / 10);
+  text += static_cast<char>('0' + value % 10);
+}
+
 // 2009-12-15T08:53+03:00: the time on its day, with the offset of the shown clock.
-std::string IsoTime(const DayRecord& r, const ClockTime& time) {
+std::string IsoTime(const Dated& d, const ClockTime& time) {
+  const DayRecord& r = d.record;
   const int offsetMinutes = static_cast<int>(std::lround(r.shownOffset * MinutesPerHourInt));
   int minutes = time.dayOffset() * MinutesPerDayInt +
                 static_cast<int>(time.hour) * MinutesPerHourInt + static_cast<int>(time.minute);
   const int days = static_cast<int>(std::floor(minutes / static_cast<double>(MinutesPerDayInt)));
   minutes -= days * MinutesPerDayInt;
-  char text[48];
-  std::snprintf(text, sizeof text, "T%02d:%02d%c%02d:%02d", minutes / MinutesPerHourInt,
-                minutes % MinutesPerHourInt, offsetMinutes < 0 ? '-' : '+',
-                std::abs(offsetMinutes) / MinutesPerHourInt,
-                std::abs(offsetMinutes) % MinutesPerHourInt);
-  return IsoDate(JulianDateToCalendar(r.numbers.julianNoon + days)) + text;
+  std::string text =
+      days == 0 ? d.isoDate : IsoDate(JulianDateToCalendar(r.numbers.julianNoon + days));
+  text += 'T';
+  AppendTwoDigits(text, minutes / MinutesPerHourInt);
+  text += ':';
+  AppendTwoDigits(text, minutes % MinutesPerHourInt);
+  text += offsetMinutes < 0 ? '-' : '+';
+  AppendTwoDigits(text, std::abs(offsetMinutes) / MinutesPerHourInt);
+  text += ':';
+  AppendTwoDigits(text, std::abs(offsetMinutes) % MinutesPerHourInt);
+  return text;
 }
 
-JsonObject ClockTimeJson(const DayRecord& r, const ClockTime& time) {
+JsonObject ClockTimeJson(const Dated& r, const ClockTime& time) {
   return JsonObject()
       .number("dayOffset", time.dayOffset())
       .number("hour", time.hour)
@@ -44,8 +60,8 @@ JsonObject ClockTimeJson(const DayRecord& r, const ClockTime& time) {
 }
 
 // A twilight that lasts all night has no begin, no end and no length.
-void AddTwilight(JsonObject& day, std::string_view key, const DayRecord& r,
-                 const Twilight& twilight, bool timed) {
+void AddTwilight(JsonObject& day, std::string_view key, const Dated& r, const Twilight& twilight,
+                 bool timed) {
   if (!timed) {
     day.null(key);
     return;
@@ -63,7 +79,7 @@ void AddTwilight(JsonObject& day, std::string_view key, const DayRecord& r,
   day.object(key, object);
 }
 
-void AddTime(JsonObject& day, std::string_view key, const DayRecord& r, const ClockTime& time,
+void AddTime(JsonObject& day, std::string_view key, const Dated& r, const ClockTime& time,
              bool timed) {
   if (timed) {
     day.object(key, ClockTimeJson(r, time));
@@ -81,7 +97,8 @@ void AddNumber(JsonObject& day, std::string_view key, double value, bool timed) 
 }
 
 // The inputs as the computation took them.
-JsonObject InputJson(const DayRecord& r) {
+JsonObject InputJson(const Dated& d) {
+  const DayRecord& r = d.record;
   JsonObject input;
   input.number("civilAltitude", r.input.twilightAltitude)
       .number("clockOffset", Shown(r.shownOffset))
@@ -99,8 +116,9 @@ JsonObject InputJson(const DayRecord& r) {
 
 }  // namespace
 
-std::string DayJson(const DayRecord& r) {
-  const DayEvents& e = r.events;
+std::string DayJson(const DayRecord& record) {
+  const Dated r{record, IsoDate(JulianDateToCalendar(record.numbers.julianNoon))};
+  const DayEvents& e = record.events;
   // A polar day or night has no times, and the window computes nothing more for it.
   const bool timed = !e.polar();
   JsonObject day;
@@ -122,14 +140,14 @@ std::string DayJson(const DayRecord& r) {
   } else {
     day.null("dayLength");
   }
-  day.number("dayOfYear", r.numbers.dayOfYear);
+  day.number("dayOfYear", record.numbers.dayOfYear);
   AddNumber(day, "declination", e.declinationAtRise, timed);
   day.object("input", InputJson(r))
-      .number("julianDate", r.numbers.julianNoon)
+      .number("julianDate", record.numbers.julianNoon)
       .text("kind", KindWord(e.kind));
   AddTwilight(day, "nautical", r, e.nautical, timed);
-  if (r.placeName != nullptr) day.text("place", *r.placeName);
-  if (r.precise) day.object("precise", PreciseJson(*r.precise));
+  if (record.placeName != nullptr) day.text("place", *record.placeName);
+  if (record.precise) day.object("precise", PreciseJson(*record.precise));
   AddTime(day, "rise", r, e.rise, timed);
   AddTime(day, "set", r, e.set, timed);
   AddTime(day, "transit", r, e.transit, timed);

@@ -27,41 +27,51 @@ std::string JsonNumberText(double value) {
   return std::string(buffer, written.ptr);
 }
 
-std::string JsonString(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  std::size_t plain = 0;  // the start of the run of characters that need no escape
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= FirstPrintable && c != '"' && c != '\\') continue;
+    out.append(text.substr(plain, i - plain));
+    plain = i + 1;
     switch (c) {
       case '"':
-        quoted += "\\\"";
+        out += "\\\"";
         break;
       case '\\':
-        quoted += "\\\\";
+        out += "\\\\";
         break;
       case '\n':
-        quoted += "\\n";
+        out += "\\n";
         break;
       case '\r':
-        quoted += "\\r";
+        out += "\\r";
         break;
       case '\t':
-        quoted += "\\t";
+        out += "\\t";
         break;
-      default:
-        if (static_cast<unsigned char>(c) < FirstPrintable) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-          quoted += escaped;
-        } else {
-          quoted += c;
-        }
+      default: {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+        out += escaped;
+      }
     }
   }
-  return quoted + "\"";
+  out.append(text.substr(plain));
+  out += '"';
+}
+
+std::string JsonString(std::string_view text) {
+  std::string quoted;
+  AppendJsonString(quoted, text);
+  return quoted;
 }
 
 void JsonObject::key(std::string_view name) {
   if (!members_.empty()) members_ += ',';
-  members_ += JsonString(name) + ":";
+  AppendJsonString(members_, name);
+  members_ += ':';
 }
 
 JsonObject& JsonObject::number(std::string_view name, double value) {
@@ -72,7 +82,7 @@ JsonObject& JsonObject::number(std::string_view name, double value) {
 
 JsonObject& JsonObject::text(std::string_view name, std::string_view value) {
   key(name);
-  members_ += JsonString(value);
+  AppendJsonString(members_, value);
   return *this;
 }
 

@@ -25,8 +25,9 @@ class JsonObject {
   std::string members_;
 };
 
-// The JSON string of a UTF-8 text, with its quotation marks.
+// The JSON string of a UTF-8 text, with its quotation marks; or appended to out.
 std::string JsonString(std::string_view text);
+void AppendJsonString(std::string& out, std::string_view text);
 
 // A number as JSON writes it (see JsonObject::number).
 std::string JsonNumberText(double value);

@@ -92,6 +92,21 @@ REFUSALS = [
 ]
 
 
+def check_no_qt():
+    libraries = subprocess.run(["ldd", ORTIVO], capture_output=True, text=True, check=True).stdout
+    check("libQt" not in libraries and "libicu" not in libraries,
+          f"a command loads no Qt library: {libraries}")
+
+
+def check_json_refusal():
+    status, out, err = run("day", "--date", "15.12.2009", *MOSCOW[:5], "9", "--json")
+    refusal = json.loads(out) if out else None
+    check(status == 1 and refusal == {"error": {"code": "zoneTooFarEast", "message":
+                                                "Проверьте, правильно ли вы ввели часовой пояс!"}}
+          and err == "Проверьте, правильно ли вы ввели часовой пояс!\n",
+          f"a refusal with --json is a JSON object too: {status} {out!r}")
+
+
 def check_refusals():
     for arguments, message in REFUSALS:
         for command in (["day"], ["year", "--format", "csv"], ["year", "-o", "-"]):
@@ -328,7 +343,7 @@ def check_calendar():
     check(stamp is not None and before <= stamp <= after, f"DTSTAMP is the time of the run: {stamp}")
 
 
-for test in (check_locales, check_refusals, check_usage, check_file_names, check_today, check_forms,
+for test in (check_no_qt, check_json_refusal, check_locales, check_refusals, check_usage, check_file_names, check_today, check_forms,
              check_ranges, check_places, check_time_zones, check_spreadsheet, check_calendar):
     test()
 sys.exit(1 if failures else 0)

@@ -82,8 +82,9 @@ TEST(CommandOptions, UsageErrorsNameWhatWasTyped) {
 
 TEST(CommandOptions, TheHelpListsEveryOptionOfTheCommand) {
   const std::string day = CommandHelp(Command::Day);
-  for (const char* option : {"--date", "--from", "--to", "--days", "--lat", "--lon", "--zone",
-                             "--tz", "--utc", "--places", "--json", "--format text|json|csv"}) {
+  for (const char* option :
+       {"--date", "--from", "--to", "--days", "--lat", "--lon", "--zone", "--tz", "--utc",
+        "--places", "--json", "--format ФОРМАТ", "json — JSON Lines"}) {
     EXPECT_NE(day.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(day.find("--output"), std::string::npos);
