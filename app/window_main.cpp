@@ -56,6 +56,7 @@ int main(int argc, char* argv[]) {
   // A termination signal closes the window as the user would, from before the window loads.
   ortivo::TerminationSignals termination;
   ortivo::CloseOnTerminationSignal(termination, frame);
-  if (!window->Load()) return 0;
+  // A refused second start is no success: the program did not run.
+  if (!window->Load()) return 1;
   return application.exec();
 }

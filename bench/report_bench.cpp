@@ -4,15 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
-#include <cstdint>
 #include <string>
 
 #include "engine/day_kind.h"
-#include "engine/julian.h"
 #include "files/disk_report_folder.h"
 #include "files/file_report_sink.h"
+#include "input/observer_reading.h"
 #include "report/report_sink.h"
 #include "report/report_window.h"
+#include "report/year_days.h"
 #include "report/year_report_run.h"
 
 namespace ortivo {
@@ -64,28 +64,18 @@ class PresentFolder : public ReportFolder {
   bool create() override { return true; }
 };
 
-// The engine's part of the run: 366 days of 2008 with the report's rules, summer time from 30 March
-// to 25 October, stepping the Julian date as the run does.
+// The engine's part of the run: the 366 days of 2008 as the run computes them, with the report's
+// rules and the summer-time switch, without a page.
 void EngineAlone366Days(benchmark::State& state) {
-  ObserverInput input;
-  input.day = 1, input.month = 1, input.year = 2008;
-  input.latitude = 55 + 45 / 60.0;
-  input.longitude = 37 + 37 / 60.0;
-  input.longitudeHours = input.longitude / 15;
-  input.zone = 3;
-  const DayNumbers start = ComputeDayNumbers(1, 1, 2008).value();
+  const ObserverReading reading = ReadObserverInput(MoscowFields, ReadPurpose::YearReport);
+  if (!reading.input) {
+    state.SkipWithError("the fields were refused");
+    return;
+  }
   RisingAzimuth(0, 0);  // the azimuth table's pages are read in once, before timing
   for (auto _ : state) {
-    double julianDate = start.julianNoon - 1;
-    for (std::int16_t day = start.dayOfYear; day <= 366; ++day) {
-      julianDate += 1;
-      const CalendarDate date = JulianDateToCalendar(julianDate);
-      benchmark::DoNotOptimize(WeekdayOfJulianDate(julianDate));
-      input.clockOffset = (day >= 90 && day < 300) ? 4 : 3;
-      benchmark::DoNotOptimize(date);
-      benchmark::DoNotOptimize(
-          ComputeDay(input, DayNumbersOfJulianNoon(start.isLeap, day, julianDate), ReportDayRules));
-    }
+    benchmark::DoNotOptimize(
+        ComputeYearDays(*reading.input, reading.numbers, TextOf(MoscowFields, Field::SummerTime)));
   }
   state.SetItemsProcessed(state.iterations() * 366);
 }

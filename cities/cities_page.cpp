@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "engine/units.h"
+
 namespace ortivo {
 
 namespace {
-
-constexpr int MinutesPerHour = 60;
 
 constexpr char Head[] = R"(<!DOCTYPE html>
 <html lang="ru">
@@ -17,12 +17,23 @@ constexpr char Head[] = R"(<!DOCTYPE html>
 <style>
 body { font-family: "Liberation Serif", "Times New Roman", serif; margin: 1em 2em; }
 h1 { color: #0000ff; font-size: 1.6em; }
-table { border-collapse: collapse; }
-th, td { border: 1px solid #808080; padding: 0.15em 0.5em; }
-th { background: #e0e8ff; position: sticky; top: 0; white-space: nowrap; }
+label { font-weight: bold; }
+input[type=search] { font: inherit; width: 20em; max-width: 100%; padding: 0.2em 0.4em; }
+table { border-collapse: separate; border-spacing: 0; margin-top: 0.5em; }
+th, td { border-right: 1px solid #808080; border-bottom: 1px solid #808080; padding: 0.15em 0.5em; }
+tbody tr > :first-child, thead tr:first-child > :first-child { border-left: 1px solid #808080; }
+thead tr:first-child > * { border-top: 1px solid #808080; }
+thead { position: sticky; top: 0; z-index: 1; }
+th { background: #e0e8ff; white-space: nowrap; }
 td.n { text-align: right; }
 td.l { text-align: center; }
 tbody tr:nth-child(even) { background: #f4f4f4; }
+@media (max-width: 600px) {
+  body { margin: 0.5em; }
+  table { font-size: 0.72em; }
+  th { white-space: normal; }
+  th, td { padding: 0.1em 0.2em; }
+}
 </style>
 </head>
 <body>
@@ -30,8 +41,11 @@ tbody tr:nth-child(even) { background: #f4f4f4; }
 <p>Вводите значения в поля программы так, как они стоят в строке: градусы, минуты (0–59) и букву
 широты N или S, долготы E или W; в поле «№ пояса» — число из столбца «№ пояса» (поясное, зимнее
 время; летний час ставится отдельно).</p>
-<p>Поле пояса принимает только целые часы от −12 до 12: где пояс места с минутами или за линией
-смены дат, в примечании сказано, что прибавить к найденным временам и на какую дату считать.</p>
+<p>Поле пояса принимает только целые часы от −12 до 12 и не дальше двух часов от пояса долготы: где
+пояс места с минутами, дальше от долготы или за линией смены дат, в примечании сказано, что
+прибавить к найденным временам или отнять от них и на какую дату считать.</p>
+<p><label for="search">Поиск:</label> <input type="search" id="search" autocomplete="off"
+placeholder="город или страна"> <span id="found" aria-live="polite"></span></p>
 <table>
 <thead>
 <tr><th rowspan="2">Страна</th><th rowspan="2">Город</th><th colspan="3">Широта</th><th colspan="3">Долгота</th><th rowspan="2">№ пояса</th><th rowspan="2">Примечание</th></tr>
@@ -42,8 +56,38 @@ tbody tr:nth-child(even) { background: #f4f4f4; }
 
 constexpr char Foot[] = R"(</tbody>
 </table>
-<p>Координаты — главные места часовых поясов базы tzdata, округлённые до минуты; названия — по
-данным ICU.</p>
+<p>Координаты округлены до минуты. Города и их русские названия — из базы мест libgweather (проект
+GNOME, лицензия GPL-2+), главные места часовых поясов и сами пояса — из базы tzdata (общественное
+достояние), названия стран и главных мест без перевода — по данным ICU.</p>
+<script>
+// The search: a row stays when its country or city holds the typed text, whatever the case and
+// whether «ё» is written as «е».
+(function () {
+  var field = document.getElementById("search");
+  var found = document.getElementById("found");
+  var rows = Array.prototype.slice.call(document.querySelectorAll("tbody tr"));
+  function folded(text) {
+    return text.toLocaleLowerCase("ru").replace(/ё/g, "е").replace(/\s+/g, " ").trim();
+  }
+  var keys = rows.map(function (row) {
+    return folded(row.cells[0].textContent + " " + row.cells[1].textContent);
+  });
+  function filter() {
+    var wanted = folded(field.value);
+    var shown = 0;
+    rows.forEach(function (row, i) {
+      var match = wanted === "" || keys[i].indexOf(wanted) !== -1;
+      row.hidden = !match;
+      if (match) shown++;
+    });
+    found.textContent = wanted === "" ? "мест: " + rows.length : "найдено: " + shown;
+  }
+  // An address may carry a search: cities.html#Мурманск.
+  if (location.hash.length > 1) field.value = decodeURIComponent(location.hash.slice(1));
+  field.addEventListener("input", filter);
+  filter();
+})();
+</script>
 </body>
 </html>
 )";
@@ -92,6 +136,15 @@ std::string OffsetText(int offsetMinutes) {
   return text;
 }
 
+// "30 мин", "1 ч", "1 ч 30 мин".
+std::string Span(int minutes) {
+  const int hours = minutes / MinutesPerHour;
+  const int rest = minutes % MinutesPerHour;
+  std::string text = hours != 0 ? std::to_string(hours) + " ч" : "";
+  if (rest != 0) text += (text.empty() ? "" : " ") + std::to_string(rest) + " мин";
+  return text;
+}
+
 }  // namespace
 
 std::string ZoneNote(const CityRow& row) {
@@ -101,9 +154,8 @@ std::string ZoneNote(const CityRow& row) {
   if (entry.daysEarlier > 0) note += " дату вводите на день раньше";
   if (entry.daysEarlier < 0) note += " дату вводите на день позже";
   if (entry.daysEarlier != 0 && entry.addMinutes != 0) note += ",";
-  if (entry.addMinutes != 0) {
-    note += " к найденным временам прибавьте " + std::to_string(entry.addMinutes) + " мин";
-  }
+  if (entry.addMinutes > 0) note += " к найденным временам прибавьте " + Span(entry.addMinutes);
+  if (entry.addMinutes < 0) note += " от найденных времён отнимите " + Span(-entry.addMinutes);
   return note;
 }
 

@@ -4,7 +4,9 @@
 #include <unicode/locid.h>
 #include <unicode/stringpiece.h>
 #include <unicode/timezone.h>
+#include <unicode/translit.h>
 #include <unicode/tznames.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@ namespace ortivo {
 namespace {
 
 constexpr char Russian[] = "ru";
+constexpr char LatinToCyrillic[] = "Latin-Cyrillic";
 
 std::string Utf8(const icu::UnicodeString& text) {
   std::string out;
@@ -31,6 +34,20 @@ icu::UnicodeString Unicode(std::string_view text) {
 struct RussianNames::Icu {
   std::unique_ptr<icu::TimeZoneNames> zoneNames;
   std::unique_ptr<icu::Collator> collator;
+  std::unique_ptr<icu::Transliterator> toCyrillic;
+
+  // A name in Latin letters sorts as its Cyrillic transliteration, among the Russian names.
+  icu::UnicodeString sortForm(std::string_view text) const {
+    icu::UnicodeString form = Unicode(text);
+    if (toCyrillic && !HasCyrillic(form)) toCyrillic->transliterate(form);
+    return form;
+  }
+  static bool HasCyrillic(const icu::UnicodeString& text) {
+    for (int32_t i = 0; i < text.length(); ++i) {
+      if (ublock_getCode(text.char32At(i)) == UBLOCK_CYRILLIC) return true;
+    }
+    return false;
+  }
 };
 
 RussianNames::RussianNames() : icu_(std::make_unique<Icu>()) {
@@ -40,11 +57,15 @@ RussianNames::RussianNames() : icu_(std::make_unique<Icu>()) {
   status = U_ZERO_ERROR;
   icu_->collator.reset(icu::Collator::createInstance(icu::Locale(Russian), status));
   if (U_FAILURE(status)) icu_->collator.reset();
+  status = U_ZERO_ERROR;
+  icu_->toCyrillic.reset(
+      icu::Transliterator::createInstance(LatinToCyrillic, UTRANS_FORWARD, status));
+  if (U_FAILURE(status)) icu_->toCyrillic.reset();
 }
 
 RussianNames::~RussianNames() = default;
 
-bool RussianNames::ok() const { return icu_->zoneNames && icu_->collator; }
+bool RussianNames::ok() const { return icu_->zoneNames && icu_->collator && icu_->toCyrillic; }
 
 std::string RussianNames::cityName(std::string_view zone) const {
   // ICU keys its names by the canonical ids of its own data, which keep older spellings
@@ -70,8 +91,7 @@ std::string RussianNames::countryName(std::string_view code) const {
 
 int RussianNames::compare(std::string_view a, std::string_view b) const {
   UErrorCode status = U_ZERO_ERROR;
-  return icu_->collator->compareUTF8(icu::StringPiece(a.data(), int32_t(a.size())),
-                                     icu::StringPiece(b.data(), int32_t(b.size())), status);
+  return icu_->collator->compare(icu_->sortForm(a), icu_->sortForm(b), status);
 }
 
 }  // namespace ortivo

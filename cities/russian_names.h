@@ -24,7 +24,9 @@ class RussianNames {
   // The country of an ISO 3166 code ("DE": "Германия"); the code itself where ICU has no name.
   std::string countryName(std::string_view code) const;
   // Russian alphabetical order of two UTF-8 texts (ICU's collation for Russian): negative when a
-  // comes first, 0 when they sort alike, positive when b comes first.
+  // comes first, 0 when they sort alike, positive when b comes first. A text without Cyrillic
+  // letters sorts as its Cyrillic transliteration ("Coyhaique" as «Цоyхаиqуе», among the names
+  // in Ц).
   int compare(std::string_view a, std::string_view b) const;
 
  private:

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/arithmetic.h"
+#include "engine/units.h"
 
 namespace ortivo {
 
@@ -11,12 +12,11 @@ namespace {
 
 constexpr std::string_view TzifMagic = "TZif";
 constexpr char FirstFooterVersion = '2';
-constexpr int MinutesPerHour = 60;
-constexpr int SecondsPerMinute = 60;
-constexpr int MinutesPerDay = 24 * MinutesPerHour;
+constexpr int MinutesPerDay = HoursPerDay * MinutesPerHour;
 constexpr int MaxOffsetHours = 24;                    // POSIX allows offsets of up to 24 hours
 constexpr int DaylightShiftMinutes = MinutesPerHour;  // when a TZ string names none
-constexpr double TimeMinutesPerDegree = 4;            // the Earth turns 1 degree in 4 minutes
+// The Earth turns 1 degree in 4 minutes.
+constexpr double TimeMinutesPerDegree = static_cast<double>(MinutesPerHour) / DegreesPerHour;
 
 // Reads a zone name at the front of tz: "<+0530>" or letters ("EST").
 bool SkipName(std::string_view& tz) {

@@ -1,15 +1,15 @@
 #include "cities/zone_table.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "engine/arithmetic.h"
+#include "engine/units.h"
 
 namespace ortivo {
 
 namespace {
 
-constexpr int MinutesPerDegree = 60;
-constexpr int SecondsPerMinute = 60;
 constexpr int MaxLatitude = 90;
 constexpr int MaxLongitude = 180;
 constexpr char ColumnSeparator = '\t';
@@ -79,14 +79,29 @@ std::optional<ZoneLine> ParseZoneLine(std::string_view line) {
   const std::string_view countries = NextColumn(rest);
   const std::string_view coordinates = NextColumn(rest);
   const std::string_view zone = NextColumn(rest);
-  const std::string_view country = countries.substr(0, countries.find(CountrySeparator));
-  if (country.size() != 2 || zone.empty()) return std::nullopt;
+  std::vector<std::string> served;
+  for (std::string_view rest = countries; !rest.empty();) {
+    const std::size_t end = rest.find(CountrySeparator);
+    served.emplace_back(rest.substr(0, end));
+    if (served.back().size() != 2) return std::nullopt;
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+  if (served.empty() || zone.empty()) return std::nullopt;
   const std::optional<FieldCoordinates> place = ParseIso6709(coordinates);
   if (!place) return std::nullopt;
-  return ZoneLine{std::string(country), *place, std::string(zone)};
+  return ZoneLine{served.front(), served, *place, std::string(zone)};
 }
 
 }  // namespace
+
+FieldCoordinates RoundedCoordinates(double latitude, double longitude) {
+  const auto angle = [](double degrees, const AngleFormat& format) {
+    const int minutes = static_cast<int>(RoundHalfEven(std::fabs(degrees) * MinutesPerDegree));
+    return FieldAngle{minutes / MinutesPerDegree, minutes % MinutesPerDegree,
+                      degrees < 0 ? format.negativeLetter : format.positiveLetter};
+  };
+  return FieldCoordinates{angle(latitude, Latitude), angle(longitude, Longitude)};
+}
 
 double SignedDegrees(const FieldAngle& longitude) {
   const double degrees =

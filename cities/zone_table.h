@@ -33,8 +33,13 @@ double SignedDegrees(const FieldAngle& longitude);
 // degrees. No value for any other text or for a value beyond 90 or 180 degrees.
 std::optional<FieldCoordinates> ParseIso6709(std::string_view text);
 
+// The field values of a position in signed degrees (north and east positive), each rounded to the
+// nearest whole minute, half to even, carrying into the degrees.
+FieldCoordinates RoundedCoordinates(double latitude, double longitude);
+
 struct ZoneLine {
-  std::string country;  // ISO 3166 code of the principal place's country
+  std::string country;                 // ISO 3166 code of the principal place's country
+  std::vector<std::string> countries;  // every country the zone serves, the principal one first
   FieldCoordinates coordinates;
   std::string zone;  // "Europe/Moscow"
 };

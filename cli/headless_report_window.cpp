@@ -17,9 +17,9 @@ void HeadlessReportWindow::setFirstLine(const std::string& text) { firstLine_ = 
 
 FieldTexts HeadlessReportWindow::fieldTexts() const { return texts_; }
 
-void HeadlessReportWindow::showStatusLine(const std::string& text) { statusLine_ = text; }
+void HeadlessReportWindow::showStatusLine(const std::string&) {}
 
-void HeadlessReportWindow::hideStatusLine() { statusLine_.clear(); }
+void HeadlessReportWindow::hideStatusLine() {}
 
 void HeadlessReportWindow::processPendingEvents() {}
 

@@ -23,17 +23,15 @@ class HeadlessReportWindow : public ReportWindow {
   void showFailure(const std::string& text) override;
   char decimalSeparator() const override;
 
-  // The rising line (a validation message, or empty), the last status line and the message box's
-  // text.
+  // The rising line (a validation message, or empty) and the message box's text; the status line
+  // is not shown.
   const std::string& firstLine() const { return firstLine_; }
-  const std::string& statusLine() const { return statusLine_; }
   const std::string& failure() const { return failure_; }
 
  private:
   FieldTexts texts_;
   char decimalSeparator_;
   std::string firstLine_;
-  std::string statusLine_;
   std::string failure_;
 };
 

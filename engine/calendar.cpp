@@ -20,8 +20,6 @@ constexpr double MarchShift = 9;    // months: March + 9 = 12
 constexpr double JanuarySpan = 30;  // N1 of January, so that 1 January is day 1
 constexpr int LeapFebruaryShortfall = 1;
 constexpr int CommonFebruaryShortfall = 2;
-constexpr int DaysInCommonYear = 365;
-constexpr int DaysInLeapYear = 366;
 
 // Julian date, Meeus (Astronomical Algorithms, ch. 7) for the Gregorian calendar:
 // JD = INT(365.25 (Y + 4716)) + INT(30.6001 (M + 1)) + D + B - 1524.5, with January and February

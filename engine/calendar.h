@@ -14,6 +14,10 @@ struct DayNumbers {
   double centuriesFromEpoch = 0;  // daysFromEpoch in Julian centuries
 };
 
+// The days of a year by the calendar's leap rule.
+inline constexpr std::int16_t DaysInCommonYear = 365;
+inline constexpr std::int16_t DaysInLeapYear = 366;
+
 // Julian date of 2000 January 1.5, the epoch of the solar series.
 inline constexpr double J2000 = 2451545;
 inline constexpr double DaysPerJulianCentury = 36525;

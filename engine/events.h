@@ -35,7 +35,7 @@ struct ClockTime {
 
   // Hours with fraction on the clock of the day it falls on.
   double hours() const;
-  // Days from the date to the day it falls on: -1, 0 or 1.
+  // Days from the date to the day it falls on: -1, 0 or 1 for a zone the field rules accept.
   int dayOffset() const { return static_cast<int>(day); }
 };
 
@@ -44,7 +44,9 @@ struct Twilight {
   ClockTime begin;
   ClockTime end;
   double minutesAfterSetting = 0;  // whole minutes from the setting to the end; <= 0: not reached
-  double length = 0;               // minutes of the evening part the panel and the page show
+  // Minutes from the end of the brighter twilight (for civil twilight, the setting) to this one's
+  // end; a negative length is 0, the astronomical one only with the report's rules.
+  double length = 0;
   // The Sun stays above the limit all night: begin and end do not happen, their times are only
   // the mirrored minutes the window and the page show.
   bool allNight = false;

@@ -1,13 +1,15 @@
-// Units of angle and time shared by the engine and the field reading.
+// Units of angle and time shared by the engine, the field reading and every face. Whole numbers:
+// in the engine's double arithmetic they convert exactly.
 #pragma once
 
 namespace ortivo {
 
-inline constexpr double FullCircle = 360;     // degrees
-inline constexpr double QuarterCircle = 90;   // degrees
-inline constexpr double DegreesPerHour = 15;  // of hour angle or longitude
-inline constexpr double MinutesPerHour = 60;
-inline constexpr double MinutesPerDegree = 60;  // arc minutes
-inline constexpr double HoursPerDay = 24;
+inline constexpr int FullCircle = 360;       // degrees
+inline constexpr int QuarterCircle = 90;     // degrees
+inline constexpr int DegreesPerHour = 15;    // of hour angle or longitude
+inline constexpr int MinutesPerDegree = 60;  // arc minutes
+inline constexpr int SecondsPerMinute = 60;  // of time, or arc seconds per arc minute
+inline constexpr int MinutesPerHour = 60;
+inline constexpr int HoursPerDay = 24;
 
 }  // namespace ortivo

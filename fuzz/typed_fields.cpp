@@ -54,7 +54,8 @@ FieldTexts TypedFieldTexts(ByteReader& bytes) {
   text(Field::LongitudeName) = west ? "W" : "E";
 
   // The zone of the longitude, give or take two hours.
-  const double longitudeHours = (west ? -1 : 1) * longitudeDegrees / DegreesPerHour;
+  const double longitudeHours =
+      (west ? -1 : 1) * static_cast<double>(longitudeDegrees) / DegreesPerHour;
   const int zone =
       static_cast<int>(std::lround(longitudeHours)) + bytes.below(2 * ZoneSpread + 1) - ZoneSpread;
   text(Field::Zone) = Typed(bytes, zone, Field::Zone);

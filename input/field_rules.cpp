@@ -12,8 +12,8 @@ constexpr std::string_view Digits = "0123456789";
 constexpr std::string_view SignedDigits = "0123456789-";
 constexpr std::string_view LatitudeLetters = "NS";
 constexpr std::string_view LongitudeLetters = "WE";
-constexpr std::string_view SummerTimeDigit = "1";
-constexpr std::string_view SummerTimeWritten = "01";
+constexpr std::string_view SummerTimeDigit = SummerTimeOn;  // the only character typed
+constexpr std::string_view SummerTimeWritten = "01";        // the texts the report writes
 constexpr std::string_view TwilightCharacters = "67-";
 
 constexpr std::string_view Thunder = "Гром и молния!";

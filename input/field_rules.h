@@ -45,6 +45,10 @@ struct FieldRule {
 const std::array<FieldRule, FieldCount>& FieldRules();
 const FieldRule& RuleOf(Field field);
 
+// The summer-time field's texts: one extra hour, or none (the year report writes both).
+inline constexpr std::string_view SummerTimeOn = "1";
+inline constexpr std::string_view SummerTimeOff = "0";
+
 // The Tab order of the window: the fields in their order, the Compute button after the latitude
 // degrees.
 inline constexpr std::string_view ComputeButtonName = "Command1";

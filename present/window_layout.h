@@ -59,12 +59,15 @@ const LabelSpec& ClockLineSpec();
 struct PictureSpec {
   Picture picture;
   std::string_view name;
-  std::string_view resource;  // the drawing in the program's resources
-  int left, top;              // twips
-  int width, height;          // pixels: pictures are shown at their natural size
+  std::string_view file;  // the drawing, a file of assets/ (in the program under :/pictures/)
+  int left, top;          // twips
+  int width, height;      // pixels: pictures are shown at their natural size
   bool shownAtStart;
   std::string_view toolTip;
   bool clickable;  // the lifebuoy pointer
+  // What the picture shows, a screen reader's name for it; empty for a button, which its tool tip
+  // names.
+  std::string_view description = "";
 };
 
 // The pictures, in the order of Picture.

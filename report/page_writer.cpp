@@ -1,6 +1,7 @@
 #include "report/page_writer.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/arithmetic.h"
 #include "ortivo/club_settings.h"
@@ -129,21 +130,19 @@ ReportLines WriteReportRow(const CalendarDate& date, const DayEvents& e,
   ReportLines lines(3);
   std::string& times = lines[0];
   times = RowStart(date, separator);
-  times += "</td><td><h3>";
-  AppendTimePair(times, e.rise, separator);
-  times += "</td><td><h3>";
-  AppendTimePair(times, e.set, separator);
+  for (const ClockTime* time : {&e.rise, &e.set}) {
+    times += "</td><td><h3>";
+    AppendTimePair(times, *time, separator);
+  }
   times += "</td>";
 
   std::string& twilights = lines[1];
   twilights.reserve(RowLineCapacity);
-  twilights += "<td><h4>";
-  AppendTwilightCell(twilights, e.civil, separator);
-  twilights += "</td><td><h4>";
-  AppendTwilightCell(twilights, e.nautical, separator);
-  twilights += "</td><td><h4>";
-  AppendTwilightCell(twilights, e.astronomical, separator);
-  twilights += "</td>";
+  for (const Twilight* twilight : {&e.civil, &e.nautical, &e.astronomical}) {
+    twilights += "<td><h4>";
+    AppendTwilightCell(twilights, *twilight, separator);
+    twilights += "</td>";
+  }
 
   std::string& rising = lines[2];
   rising.reserve(RowLineCapacity);

@@ -4,21 +4,17 @@
 
 #include "engine/arithmetic.h"
 #include "engine/day_kind.h"
+#include "input/field_rules.h"
 
 namespace ortivo {
 
 namespace {
-
-constexpr std::int16_t LastDayOfLeapYear = 366;
-constexpr std::int16_t LastDayOfYear = 365;
 
 // Summer time starts and ends on the last Sunday of March and of October: a Sunday after the 25th.
 constexpr double LastWeekStartsAfter = 25;
 constexpr int Sunday = 0;
 constexpr double SummerTimeStartMonth = 3;
 constexpr double SummerTimeEndMonth = 10;
-constexpr std::string_view SummerTimeOn = "1";
-constexpr std::string_view SummerTimeOff = "0";
 
 double ClockOffsetOf(const ObserverInput& input, std::string_view summerTimeText) {
   return input.zone + Val(summerTimeText);
@@ -27,7 +23,7 @@ double ClockOffsetOf(const ObserverInput& input, std::string_view summerTimeText
 }  // namespace
 
 std::vector<YearDayDate> YearDayDates(const DayNumbers& start) {
-  const std::int16_t lastDay = start.isLeap ? LastDayOfLeapYear : LastDayOfYear;
+  const std::int16_t lastDay = start.isLeap ? DaysInLeapYear : DaysInCommonYear;
   std::vector<YearDayDate> dates;
   double julianDate = start.julianNoon - 1;
   for (std::int16_t dayCounter = start.dayOfYear; dayCounter <= lastDay; ++dayCounter) {

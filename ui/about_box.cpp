@@ -12,6 +12,7 @@
 #include "present/layout_units.h"
 #include "ui/enter_key.h"
 #include "ui/fonts.h"
+#include "ui/framed_push_button.h"
 #include "ui/label_text.h"
 #include "ui/lifebuoy.h"
 #include "ui/utf8.h"
@@ -85,7 +86,7 @@ AboutBox::AboutBox()
   // Whatever the notice says, it stands in the middle of the box.
   notice->move((width() - notice->width()) / 2, notice->y());
 
-  auto* ok = new QPushButton(QString::fromLatin1(OkText), this);
+  auto* ok = new FramedPushButton(QString::fromLatin1(OkText), this);
   ok->setObjectName(FromUtf8(AboutOkName));
   ok->setGeometry(Pixels(OkLeft), Pixels(OkTop), Pixels(OkWidth), Pixels(OkHeight));
   SetWorkspaceFace(*ok);
@@ -101,7 +102,13 @@ void AboutBox::closeEvent(QCloseEvent* event) {
   emit programEndRequested();
 }
 
+// Escape dismisses the box as OK does; only its close button ends the program.
 void AboutBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    dismiss();
+    return;
+  }
   if (!PressFocusedButton(*event, focusWidget())) QWidget::keyPressEvent(event);
 }
 

@@ -1,6 +1,7 @@
 // The about box "spr": the name of the calculation, the version, a short description with the
 // contact address and the maker's notice. A window of its own, without an owner, shown beside the
-// main window. OK discards it; its own close button ends the program.
+// main window. OK or Escape discards it; its own close button ends the program. To a screen
+// reader it is a dialog, whose texts are read when it opens.
 #pragma once
 
 #include <QWidget>

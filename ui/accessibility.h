@@ -1,4 +1,6 @@
-// The window's own accessible interfaces: the picture buttons and the coordinates link.
+// The window's own accessible interfaces: the main window (a frame) and the frame around it, the
+// about box (a dialog), the announced lines (notifications), the pictures (images named from what
+// they show) and picture buttons, and the coordinates link.
 #pragma once
 
 namespace ortivo {

@@ -4,8 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/keyboard_access.h"
-
 namespace ortivo {
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {
@@ -17,13 +15,12 @@ void ClickableLabel::click() { emit clicked(); }
 
 void ClickableLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
-  if (!hasFocus()) return;
   QPainter painter(this);
   DrawFocusFrame(painter, *this);
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
-  pressedHere_ = true;
+  clickRule_.press();
   event->accept();
 }
 
@@ -31,10 +28,8 @@ void ClickableLabel::mousePressEvent(QMouseEvent* event) {
 void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressedHere_ && rect().contains(event->position().toPoint());
-  pressedHere_ = false;
   event->accept();
-  if (click) emit clicked();
+  if (clickRule_.release(*this, *event)) emit clicked();
 }
 
 void ClickableLabel::keyPressEvent(QKeyEvent* event) {

@@ -1,10 +1,11 @@
-// A label that reports a click: a press and a release of a mouse button both on the label; the
-// second press of a double click is no press, so a double click is one click. It is a link for
-// the keyboard too: Tab reaches it, a focus frame shows it has the focus, and Space or Enter click
-// it.
+// A label that reports a click (ClickRule: a press and a release both on the label). It is a link
+// for the keyboard too: Tab reaches it, a focus frame shows it has the focus, and Space or Enter
+// click it.
 #pragma once
 
 #include <QLabel>
+
+#include "ui/click_rule.h"
 
 namespace ortivo {
 
@@ -28,7 +29,7 @@ class ClickableLabel : public QLabel {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  bool pressedHere_ = false;
+  ClickRule clickRule_;
 };
 
 }  // namespace ortivo

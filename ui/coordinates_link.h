@@ -3,6 +3,8 @@
 // a local file written at build time.
 #pragma once
 
+#include <functional>
+
 class QString;
 class QUrl;
 
@@ -11,12 +13,20 @@ namespace ortivo {
 class ShortcutFolder;
 class UrlOpener;
 
+// The link's name for a screen reader: what it opens, not the caption it stands in.
+inline constexpr char CoordinatesLinkAccessibleName[] = "Координаты городов";
+
 // The file:// address of the page at pagePath (an absolute path), percent-encoded.
 QUrl CoordinatesPageUrl(const QString& pagePath);
 
+// The message box text when no program could open the page: where the page lies, so that the user
+// can open it by hand.
+QString CoordinatesPageFailure(const QString& pagePath);
+
 // Writes TEMP.URL into the shortcut folder, then starts the opener on the page's address without
-// waiting. The page opens even where the shortcut file cannot be written: the file is only a
-// record of it.
-void OpenCoordinatesPage(const QString& pagePath, const ShortcutFolder& folder, UrlOpener& opener);
+// waiting; failed runs later if no program could open it. The page opens even where the shortcut
+// file cannot be written: the file is only a record of it.
+void OpenCoordinatesPage(const QString& pagePath, const ShortcutFolder& folder, UrlOpener& opener,
+                         std::function<void()> failed);
 
 }  // namespace ortivo

@@ -22,11 +22,13 @@
 #include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/accessible_names.h"
+#include "ui/announced_label.h"
 #include "ui/clickable_label.h"
 #include "ui/clock_lines.h"
 #include "ui/coordinates_link.h"
 #include "ui/enter_key.h"
 #include "ui/fonts.h"
+#include "ui/framed_push_button.h"
 #include "ui/input_field.h"
 #include "ui/label_text.h"
 #include "ui/lifebuoy.h"
@@ -92,13 +94,16 @@ Form1::Form1(const Services& services, QWidget* parent)
 
 Form1::~Form1() { delete aboutBox_.data(); }
 
-QLabel* Form1::createLabel(const LabelSpec& entry, const QCursor& pointer) {
+QLabel* Form1::createLabel(const LabelSpec& entry, const QCursor& pointer, bool announced) {
   QLabel* label = nullptr;
   if (entry.opensCoordinatesPage) {
     auto* link = new ClickableLabel(this);
     connect(link, &ClickableLabel::clicked, this, &Form1::openCoordinatesPage);
     link->setCursor(pointer);
+    link->setAccessibleName(QString::fromUtf8(CoordinatesLinkAccessibleName));
     label = link;
+  } else if (announced) {
+    label = new AnnouncedLabel(this);
   } else {
     label = new QLabel(this);
   }
@@ -115,9 +120,12 @@ QLabel* Form1::createLabel(const LabelSpec& entry, const QCursor& pointer) {
 void Form1::createLabels(const QCursor& pointer) {
   for (const LabelSpec& entry : Form1Captions()) createLabel(entry, pointer);
   for (const ResultLineSpec& entry : Form1ResultLines()) {
-    resultLines_[IndexOf(entry.line)] = createLabel(entry.label, pointer);
+    QLabel* line = createLabel(entry.label, pointer, entry.line == ResultLine::Rising);
+    SetLineText(*line, QString());
+    resultLines_[IndexOf(entry.line)] = line;
   }
-  statusLine_ = createLabel(StatusLineSpec(), pointer);
+  risingLine_ = static_cast<AnnouncedLabel*>(&line(ResultLine::Rising));
+  statusLine_ = static_cast<AnnouncedLabel*>(createLabel(StatusLineSpec(), pointer, true));
   dateLine_ = createLabel(DateLineSpec(), pointer);
   clockLine_ = createLabel(ClockLineSpec(), pointer);
 }
@@ -134,7 +142,7 @@ void Form1::createFields() {
 }
 
 void Form1::createComputeButton(const QCursor& pointer) {
-  auto* button = new QPushButton(FromUtf8(ComputeButtonText), this);
+  auto* button = new FramedPushButton(FromUtf8(ComputeButtonText), this);
   button->setObjectName(FromUtf8(ComputeButtonName));
   button->setFont(ProgramFont(RegularFont));
   button->setGeometry(Pixels(ComputeButtonLeft), Pixels(ComputeButtonTop),
@@ -160,7 +168,8 @@ void Form1::createMakerNotice() {
 // of the table, so a pressed face lies over its button and the portrait over everything.
 void Form1::createPictures(const QCursor& pointer) {
   for (const PictureSpec& entry : Form1Pictures()) {
-    auto* image = new SvgPicture(FromUtf8(entry.resource), QSize(entry.width, entry.height), this);
+    auto* image = new SvgPicture(QStringLiteral(":/pictures/") + FromUtf8(entry.file),
+                                 QSize(entry.width, entry.height), this);
     // A button first, before anything asks what the picture is: its accessible interface is made
     // on the first question.
     if (entry.clickable) image->makeButton(FromUtf8(entry.toolTip), true);
@@ -168,6 +177,7 @@ void Form1::createPictures(const QCursor& pointer) {
     if (entry.picture == Picture::ReportInactive) {
       image->makeButton(FromUtf8(SpecOf(Picture::ReportButton).toolTip), false);
     }
+    if (!image->isButton()) image->setAccessibleName(FromUtf8(entry.description));
     image->setObjectName(FromUtf8(entry.name));
     image->move(Pixels(entry.left), Pixels(entry.top));
     if (!entry.toolTip.empty()) image->setToolTip(FromUtf8(entry.toolTip));
@@ -229,7 +239,12 @@ void Form1::ShowDayEvents(const DayNumbers& numbers, const DayEvents& events,
   const ResultPanel panel =
       ComposeResultPanel(events, numbers, latitudeLetter, DecimalSeparatorOf(services_.regional));
   for (const ResultLine which : ResultLines) {
-    SetLabelText(line(which), QString::fromStdString(panel.line(which)));
+    const QString text = QString::fromStdString(panel.line(which));
+    if (which == ResultLine::Rising && !text.isEmpty()) {
+      risingLine_->announce(text);
+    } else {
+      SetLineText(line(which), text);
+    }
   }
   if (panel.twilightToolTip) {
     line(ResultLine::TwilightLengths).setToolTip(QString::fromStdString(*panel.twilightToolTip));
@@ -240,7 +255,7 @@ void Form1::ShowDayEvents(const DayNumbers& numbers, const DayEvents& events,
 }
 
 void Form1::ClearResults() {
-  for (const ResultLine which : ResultLines) SetLabelText(line(which), QString());
+  for (const ResultLine which : ResultLines) SetLineText(line(which), QString());
   for (const Picture result : ResultPictures) {
     setPictureVisible(result, SpecOf(result).shownAtStart);
   }
@@ -263,8 +278,7 @@ void Form1::StartGreeting() {
 
 void Form1::GreetingTick() {
   ++greetingTicks_;
-  if (greetingTicks_ == FirstGreetingTick)
-    SetAnnouncedText(*statusLine_, QString::fromUtf8(GreetingText));
+  if (greetingTicks_ == FirstGreetingTick) statusLine_->announce(QString::fromUtf8(GreetingText));
   if (greetingTicks_ == LastGreetingTick) {
     statusLine_->hide();
     greetingTimer_->stop();
@@ -303,18 +317,15 @@ void Form1::setFieldText(Field which, const std::string& text) {
 void Form1::setPictureVisible(Picture which, bool visible) { picture(which).setVisible(visible); }
 
 void Form1::setFirstLine(const std::string& text) {
-  QLabel& first = line(ResultLine::Rising);
   if (text.empty()) {
-    SetLabelText(first, QString());
+    SetLineText(*risingLine_, QString());
   } else {
-    SetAnnouncedText(first, QString::fromStdString(text));
+    risingLine_->announce(QString::fromStdString(text));
   }
 }
 
-// Shown before the text is written, so that a screen reader hears the text of a visible line.
 void Form1::showStatusLine(const std::string& text) {
-  statusLine_->show();
-  SetAnnouncedText(*statusLine_, QString::fromStdString(text));
+  statusLine_->announce(QString::fromStdString(text));
 }
 
 void Form1::hideStatusLine() { statusLine_->hide(); }
@@ -374,7 +385,12 @@ void Form1::warnIfOutOfRange(const InputField& changed) {
 }
 
 void Form1::openCoordinatesPage() {
-  OpenCoordinatesPage(services_.coordinatesPage, services_.shortcutFolder, services_.urlOpener);
+  const QPointer<Form1> self(this);
+  OpenCoordinatesPage(
+      services_.coordinatesPage, services_.shortcutFolder, services_.urlOpener, [self] {
+        if (self)
+          self->showFailure(CoordinatesPageFailure(self->services_.coordinatesPage).toStdString());
+      });
 }
 
 void Form1::unloadAboutBox() {

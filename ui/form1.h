@@ -38,6 +38,7 @@ class QTimer;
 namespace ortivo {
 
 class AboutBox;
+class AnnouncedLabel;
 class InputField;
 class SvgPicture;
 struct LabelSpec;
@@ -97,7 +98,7 @@ class Form1 : public QWidget, public ReportWindow {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QLabel* createLabel(const LabelSpec& entry, const QCursor& pointer);
+  QLabel* createLabel(const LabelSpec& entry, const QCursor& pointer, bool announced = false);
   void createLabels(const QCursor& pointer);
   void createFields();
   void createComputeButton(const QCursor& pointer);
@@ -116,7 +117,8 @@ class Form1 : public QWidget, public ReportWindow {
   std::array<InputField*, FieldCount> fields_{};
   std::array<QLabel*, ResultLineCount> resultLines_{};
   std::array<SvgPicture*, PictureCount> pictures_{};
-  QLabel* statusLine_ = nullptr;
+  AnnouncedLabel* risingLine_ = nullptr;  // the first result line, which also carries messages
+  AnnouncedLabel* statusLine_ = nullptr;
   QLabel* dateLine_ = nullptr;
   QLabel* clockLine_ = nullptr;
   QTimer* clockTimer_ = nullptr;

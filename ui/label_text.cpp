@@ -1,6 +1,5 @@
 #include "ui/label_text.h"
 
-#include <QAccessible>
 #include <QLabel>
 
 namespace ortivo {
@@ -10,13 +9,9 @@ void SetLabelText(QLabel& label, const QString& text) {
   label.adjustSize();
 }
 
-void SetAnnouncedText(QLabel& label, const QString& text) {
-  if (label.text() != text) {
-    SetLabelText(label, text);
-    return;
-  }
-  QAccessibleEvent unchanged(&label, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&unchanged);
+void SetLineText(QLabel& line, const QString& text) {
+  SetLabelText(line, text);
+  line.setVisible(!text.isEmpty());
 }
 
 }  // namespace ortivo

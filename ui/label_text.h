@@ -8,8 +8,7 @@ namespace ortivo {
 
 void SetLabelText(QLabel& label, const QString& text);
 
-// A message or status text that a screen reader announces each time it is written: Qt announces a
-// label whose text changes, and this announces an unchanged one as well.
-void SetAnnouncedText(QLabel& label, const QString& text);
+// A result line: without text it is hidden, so that a screen reader finds no empty line.
+void SetLineText(QLabel& line, const QString& text);
 
 }  // namespace ortivo

@@ -24,13 +24,17 @@ void PictureButton::press() {
   face_.grabMouse();
 }
 
-void PictureButton::release() {
+void PictureButton::release(const QPoint& globalPosition) {
   if (face_.isHidden()) return;
+  const auto on = [&globalPosition](const QWidget& part) {
+    return part.rect().contains(part.mapFromGlobal(globalPosition));
+  };
+  const bool onButton = on(face_) || on(picture_);
   face_.releaseMouse();
   face_.hide();
   picture_.show();
   if (focusedAtPress_) picture_.setFocus();
-  command_();
+  if (onButton) command_();
 }
 
 }  // namespace ortivo

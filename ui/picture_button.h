@@ -1,9 +1,11 @@
 // A picture button: a picture and its pressed face. A press of any mouse button on the picture
-// hides it and shows the face; the release shows the picture again and runs the command, wherever
-// the pointer is by then. Space or Enter on the focused picture runs the command alone.
+// hides it and shows the face; the release shows the picture again and runs the command when the
+// pointer is still on the button (the face or the picture); released elsewhere it runs nothing, as
+// buttons behave everywhere. Space or Enter on the focused picture runs the command alone.
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <functional>
 
 namespace ortivo {
@@ -19,7 +21,7 @@ class PictureButton : public QObject {
 
  private:
   void press();
-  void release();
+  void release(const QPoint& globalPosition);
 
   SvgPicture& picture_;
   SvgPicture& face_;

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/keyboard_access.h"
 #include "ui/svg_pixmap.h"
 
 namespace ortivo {
@@ -34,11 +33,11 @@ void SvgPicture::paintEvent(QPaintEvent*) {
   }
   QPainter painter(this);
   if (!rendered_.isNull()) painter.drawPixmap(0, 0, rendered_);
-  if (hasFocus()) DrawFocusFrame(painter, *this);
+  DrawFocusFrame(painter, *this);
 }
 
 void SvgPicture::mousePressEvent(QMouseEvent* event) {
-  pressedHere_ = true;
+  clickRule_.press();
   event->accept();
   emit pressed();
 }
@@ -48,10 +47,9 @@ void SvgPicture::mousePressEvent(QMouseEvent* event) {
 void SvgPicture::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void SvgPicture::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressedHere_ && rect().contains(event->position().toPoint());
-  pressedHere_ = false;
+  const bool click = clickRule_.release(*this, *event);
   event->accept();
-  emit released();
+  emit released(event->globalPosition().toPoint());
   if (click) emit clicked();
 }
 

@@ -1,7 +1,6 @@
 // A still picture of the window: an SVG drawing at its natural size, rendered at the screen's
 // device pixel ratio so it stays sharp, with a transparent background. It reports the presses,
-// releases and clicks of any mouse button; the second press of a double click is no press, so a
-// double click is one click.
+// releases and clicks (ClickRule) of any mouse button.
 //
 // A picture that is a button is also one for the keyboard and for assistive technology: Tab
 // reaches it, a focus frame shows it has the focus, and Space or Enter activate it. An
@@ -11,6 +10,8 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+#include "ui/click_rule.h"
 
 namespace ortivo {
 
@@ -30,7 +31,8 @@ class SvgPicture : public QWidget {
 
  signals:
   void pressed();
-  void released();
+  // Where the pointer is at the release, in global coordinates.
+  void released(const QPoint& globalPosition);
   // A press and a release both on the picture.
   void clicked();
   void activated();
@@ -46,7 +48,7 @@ class SvgPicture : public QWidget {
   QString resource_;
   QPixmap rendered_;
   qreal renderedRatio_ = 0;  // the ratio rendered_ was drawn for; 0: not yet
-  bool pressedHere_ = false;
+  ClickRule clickRule_;
   bool button_ = false;
   bool available_ = false;
 };

@@ -1,8 +1,8 @@
 """The window of the running program through AT-SPI, driven from the keyboard alone.
 
 Types a place into the fields, presses the seagull and the Compute button from the keyboard,
-hears the status texts and a validation message announced, reads the result lines back and
-leaves through the exit fish. Every wait polls with a bounded timeout.
+hears the status texts and a validation message announced as notifications, reads the result
+lines back and leaves through the exit fish. Every wait polls with a bounded timeout.
 
     window_through_at_spi.py PROGRAM_PID HOME
 """
@@ -23,7 +23,7 @@ FieldNames = [
     "Долгота: градусы", "Долгота: минуты", "Долгота: E или W",
     "Поправки: № пояса", "Поправки: летнее время", "Поправки: сумерки",
 ]
-CoordinatesLink = "Введите широту"
+CoordinatesLink = "Координаты городов"
 Seagull = "Расчет данных до конца года с записью в файл"
 AboutFish = "Справка \"О программе\""
 ExitFish = "Сход с борта"
@@ -132,15 +132,14 @@ def expect(condition, message):
 
 
 class Announcements:
-    """The name changes of the program's objects, as a screen reader hears them: this desktop's
-    toolkit sends only the object whose name changed, and the listener reads the name when the
-    event reaches it."""
+    """What the program announces, as a screen reader hears it: the notifications it shows, each
+    read when its event reaches the listener."""
 
     def __init__(self):
         self.heard = []  # (object path, name read on arrival)
         # Registered with the registry, so that the program sends these events at all.
         pyatspi.Registry.registerEventListener(lambda event: None,
-                                               "object:property-change:accessible-name")
+                                               "object:state-changed:showing")
         session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
         address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
                                     None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
@@ -148,33 +147,35 @@ class Announcements:
         self.bus = Gio.DBusConnection.new_for_address_sync(
             address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-        self.bus.signal_subscribe(None, "org.a11y.atspi.Event.Object", "PropertyChange", None,
-                                  "accessible-name", Gio.DBusSignalFlags.NONE, self.on_signal)
+        self.bus.signal_subscribe(None, "org.a11y.atspi.Event.Object", "StateChanged", None,
+                                  "showing", Gio.DBusSignalFlags.NONE, self.on_signal)
+
+    def read(self, sender, path, name):
+        return self.bus.call_sync(sender, path, "org.freedesktop.DBus.Properties", "Get",
+                                  GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", name)),
+                                  GLib.VariantType("(v)"), Gio.DBusCallFlags.NONE, 5000,
+                                  None).unpack()[0]
 
     def on_signal(self, connection, sender, path, interface, signal, parameters):
-        value = parameters.get_child_value(3).get_variant()
-        if value.get_type_string() == "s":  # toolkits that send the new name
-            self.heard.append((path, value.get_string()))
+        if parameters.get_child_value(1).get_int32() != 1:  # hidden, not shown
             return
-        owner, changed = value.unpack()
         try:
-            name = self.bus.call_sync(owner, changed, "org.freedesktop.DBus.Properties", "Get",
-                                      GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")),
-                                      GLib.VariantType("(v)"), Gio.DBusCallFlags.NONE, 5000,
-                                      None).unpack()[0]
+            role = self.bus.call_sync(sender, path, "org.a11y.atspi.Accessible", "GetRoleName",
+                                      None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE,
+                                      5000, None).unpack()[0]
+            if role != "notification":
+                return
+            self.heard.append((path, self.read(sender, path, "Name")))
         except GLib.Error:  # an object, or a whole program, gone before it could be read
             return
-        self.heard.append((changed, name))
 
     def count(self, text):
         pump()
         return [name for _, name in self.heard].count(text)
 
-    def of_object_that_said(self, text):
-        """Everything heard from the object that once said text."""
+    def texts(self):
         pump()
-        paths = {path for path, name in self.heard if name == text}
-        return [name for path, name in self.heard if path in paths]
+        return [name for _, name in self.heard]
 
 
 def focus_reaches(app, name):
@@ -187,7 +188,11 @@ def check(pid, home):
     wait_for("the main window", lambda: by_name(app, "push button", "Вычислить"))
     announcements = Announcements()
 
-    # Names and roles.
+    # Names and roles: the main window is a frame; an empty line is not in the tree.
+    frames = [app.getChildAtIndex(i).getRoleName() for i in range(app.childCount)]
+    expect(frames == ["frame"], "the program's windows: %r" % frames)
+    empty = [node for node in descendants(app) if node.getRoleName() == "label" and not node.name]
+    expect(empty == [], "%d empty labels in the tree" % len(empty))
     fields = [node.name for node in descendants(app) if node.getRoleName() == "text"]
     expect(sorted(fields) == sorted(FieldNames), "field names: %r" % fields)
     for name in (Seagull, AboutFish, ExitFish):
@@ -228,11 +233,11 @@ def check(pid, home):
     wait_for("the greeting", lambda: announcements.count(GreetingText) >= 1)
     # The wait text, the completion text and the greeting, each announced; what the wait text's
     # announcement reads depends on how soon the run ends after it.
-    status = announcements.of_object_that_said(GreetingText)
+    # The wait text, the completion text and the greeting, once each and in that order.
+    status = announcements.texts()[2:]
     print("  status line heard:", status)
-    expect(len(status) >= 3 and status[-2:] == [CompletionText, GreetingText],
+    expect(status == [WaitText, CompletionText, GreetingText],
            "status line announcements: %r" % status)
-    expect(set(status[:-2]) <= {WaitText, CompletionText}, "status line: %r" % status)
     folder = os.path.join(home, "Ortivo")
     pages = [name for name in os.listdir(folder) if name.endswith(".html")]
     expect(pages == ["ortivo55,75.html"], "report files: %r" % pages)

@@ -158,6 +158,38 @@ TEST(ShutdownTest, TheProgramEndsNormallyOnSigterm) {
   EXPECT_FALSE(QFile::exists(lock));  // the lock went with the program
 }
 
+// A second start shows its message and ends without a window; its status says it did not run.
+TEST(ShutdownTest, ASecondStartEndsWithAFailureStatus) {
+  QTemporaryDir home;
+  QTemporaryDir runtime;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", home.path());
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  QProcess first;
+  first.setProcessEnvironment(environment);
+  first.start(ORTIVO_PROGRAM, {});
+  ASSERT_TRUE(first.waitForStarted());
+  const QString lock = QDir(runtime.path()).filePath("ortivo.lock");
+  for (int i = 0; i < 200 && !QFile::exists(lock); ++i) QTest::qWait(50);
+  ASSERT_TRUE(QFile::exists(lock));
+
+  QProcess second;
+  second.setProcessEnvironment(environment);
+  second.start(ORTIVO_PROGRAM, {});
+  ASSERT_TRUE(second.waitForStarted());
+  // Its message box waits for the user; a termination signal closes it as OK would.
+  EXPECT_FALSE(second.waitForFinished(1000));
+  ::kill(static_cast<pid_t>(second.processId()), SIGTERM);
+  ASSERT_TRUE(second.waitForFinished(10000));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 1);
+
+  ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+  ASSERT_TRUE(first.waitForFinished(10000));
+  EXPECT_EQ(first.exitCode(), 0);
+}
+
 TEST(ShutdownTest, ASignalBeforeTheWindowIsShownEndsTheMessageAndTheProgram) {
   TerminationSignals termination;
   QWidget neverShown;

@@ -7,7 +7,8 @@ The page must be UTF-8 with the title and heading «Координаты гор�
 type the values, and a table whose header names the window's fields. Every row must hold values
 that the fields take: degrees up to 90 and 180, minutes 0..59, the letters N/S and E/W and a
 whole zone from -12 to 12. With --rows the rows must be exactly those of the file, in its order;
-with --min-rows there must be at least that many.
+with --contains every row of the file must be among the page's; with --min-rows there must be at
+least that many.
 """
 import argparse
 import sys
@@ -101,6 +102,7 @@ def main():
     arguments = argparse.ArgumentParser()
     arguments.add_argument("page")
     arguments.add_argument("--rows")
+    arguments.add_argument("--contains")
     arguments.add_argument("--min-rows", type=int, default=1)
     options = arguments.parse_args()
 
@@ -131,6 +133,10 @@ def main():
             faults += [f"  page:     {row}" for row in page.rows]
             faults += [f"  expected: {row}" for row in expected]
 
+    if options.contains:
+        with open(options.contains, encoding="utf-8") as file:
+            required = [line.rstrip("\n").split("\t") for line in file if line.strip()]
+        faults += [f"no row {row}" for row in required if row not in page.rows]
     for fault in faults:
         print(fault, file=sys.stderr)
     print(f"{len(page.rows)} rows" + (", faults found" if faults else ", all within the fields' limits"))

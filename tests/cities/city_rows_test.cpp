@@ -34,6 +34,10 @@ TEST_F(CityRowsTest, SortsInRussianOrder) {
   EXPECT_LT(names.compare("Мехико", "Ciudad Juarez"), 0);
   EXPECT_LT(names.compare("Ёлкино", "Жуково"), 0);
   EXPECT_LT(names.compare("Еланск", "Ёлкино"), 0);
+  // Latin names sort by their transliteration, among the Russian names: Coyhaique as «Цоyхаиqуе».
+  EXPECT_LT(names.compare("Ханга-Роа", "Coyhaique"), 0);
+  EXPECT_LT(names.compare("Coyhaique", "Чайтен"), 0);
+  EXPECT_LT(names.compare("Tikal", "Флорес"), 0);
   EXPECT_EQ(names.compare("Москва", "Москва"), 0);
 }
 
@@ -85,6 +89,11 @@ TEST(ZoneNoteTest, SaysWhatTheFieldCannotHold) {
             "пояс +12:45: дату вводите на день раньше, к найденным временам прибавьте 45 мин");
   EXPECT_EQ(ZoneNote(Row(-660, {13, 0, -1})), "пояс −11: дату вводите на день позже");
   EXPECT_EQ(ZoneNote(Row(305, {5, 5, 0})), "пояс +5:05: к найденным временам прибавьте 5 мин");
+  // A zone the window refuses at the place's longitude, moved by whole hours.
+  EXPECT_EQ(ZoneNote(Row(-420, {-8, 60, 0})), "пояс −7: к найденным временам прибавьте 1 ч");
+  EXPECT_EQ(ZoneNote(Row(300, {6, -60, 0})), "пояс +5: от найденных времён отнимите 1 ч");
+  EXPECT_EQ(ZoneNote(Row(-570, {-11, 90, 0})),
+            "пояс −9:30: к найденным временам прибавьте 1 ч 30 мин");
 }
 
 TEST(CitiesPageTest, EscapesTheNamesAndWritesOneRowEach) {

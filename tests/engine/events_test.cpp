@@ -279,46 +279,39 @@ struct EventDayCase {
   const char* name;
   Place place;
   std::int16_t day, month;
-  ClockTime DayEvents::*event;  // or a twilight's, below
-  ClockTime Twilight::*limit;
-  Twilight DayEvents::*twilight;
+  ClockTime (*event)(const DayEvents&);
   ClockTime expected;
 };
 
+ClockTime SetOf(const DayEvents& e) { return e.set; }
+ClockTime RiseOf(const DayEvents& e) { return e.rise; }
+ClockTime CivilBeginOf(const DayEvents& e) { return e.civil.begin; }
+ClockTime CivilEndOf(const DayEvents& e) { return e.civil.end; }
+
+const Place MurmanskSummer{68, 58, 'N', 33, 5, 'E', 3, 1};
+const Place AntarcticCircle{66, 58, 'S', 27, 2, 'E', 0, 0};
+
 const EventDayCase EventDayCases[] = {
     // The Sun sets after midnight a week before the polar day.
-    {"MurmanskSettingAfterMidnight",
-     {68, 58, 'N', 33, 5, 'E', 3, 1},
-     16,
-     5,
-     &DayEvents::set,
-     nullptr,
-     nullptr,
-     {0, 28, EventDay::DayAfter}},
+    {"MurmanskSettingAfterMidnight", MurmanskSummer, 16, 5, SetOf, {0, 28, EventDay::DayAfter}},
     {"SaintPetersburgCivilEndAfterMidnight",
      test::SaintPetersburgSummer,
      15,
      6,
-     nullptr,
-     &Twilight::end,
-     &DayEvents::civil,
+     CivilEndOf,
      {1, 4, EventDay::DayAfter}},
     {"SaintPetersburgCivilBeginOnTheDay",
      test::SaintPetersburgSummer,
      15,
      6,
-     nullptr,
-     &Twilight::begin,
-     &DayEvents::civil,
+     CivilBeginOf,
      {2, 55, EventDay::TheDay}},
     // Near the antarctic circle in January the Sun rises just before the midnight of the date.
     {"AntarcticRisingTheEveningBefore",
-     {66, 58, 'S', 27, 2, 'E', 0, 0},
+     AntarcticCircle,
      13,
      1,
-     &DayEvents::rise,
-     nullptr,
-     nullptr,
+     RiseOf,
      {23, 18, EventDay::DayBefore}},
 };
 
@@ -326,9 +319,8 @@ class EventDayTest : public ::testing::TestWithParam<EventDayCase> {};
 
 TEST_P(EventDayTest, TheTimeAndItsDay) {
   const EventDayCase& c = GetParam();
-  const DayEvents e = ComputeDay(MakeInput(c.place, c.day, c.month, 2009),
-                                 ComputeDayNumbers(c.day, c.month, 2009).value());
-  const ClockTime& t = c.event ? e.*c.event : (e.*c.twilight).*c.limit;
+  const ClockTime t = c.event(ComputeDay(MakeInput(c.place, c.day, c.month, 2009),
+                                         ComputeDayNumbers(c.day, c.month, 2009).value()));
   EXPECT_EQ(t.hour, c.expected.hour);
   EXPECT_EQ(t.minute, c.expected.minute);
   EXPECT_EQ(t.day, c.expected.day);

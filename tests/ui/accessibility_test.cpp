@@ -4,6 +4,7 @@
 // accessibility bus: the end-to-end test under tests/accessibility checks it.
 #include <QAccessible>
 #include <QFile>
+#include <QPointer>
 
 #include "window_fixture.h"
 
@@ -97,9 +98,8 @@ TEST_F(AccessibilityTest, TheInactiveSeagullIsAnUnavailableButton) {
   EXPECT_FALSE(child(Picture::ReportInactive)->focusPolicy() & Qt::TabFocus);
 }
 
-TEST_F(AccessibilityTest, TheResultLinesAreLabelsInReadingOrder) {
-  typeAndCompute(MoscowDecember);
-  // Down the left column, then down the right one.
+// The result lines' object names in reading order: down the left column, then down the right one.
+QStringList ResultLinesInReadingOrder() {
   QStringList lines;
   for (const ResultLine line :
        {ResultLine::Rising, ResultLine::Setting, ResultLine::DayLength, ResultLine::Transit,
@@ -109,10 +109,18 @@ TEST_F(AccessibilityTest, TheResultLinesAreLabelsInReadingOrder) {
         ResultLine::TwilightLengths}) {
     lines << QString::fromUtf8(ObjectName(line).data(), qsizetype(ObjectName(line).size()));
   }
+  return lines;
+}
+
+TEST_F(AccessibilityTest, TheResultLinesAreLabelsInReadingOrder) {
+  typeAndCompute(MoscowDecember);
+  const QStringList lines = ResultLinesInReadingOrder();
   QAccessibleInterface* window = Accessible(form.get());
   QStringList inOrder;
   for (int i = 0; i < window->childCount(); ++i) {
     QAccessibleInterface* line = window->child(i);
+    EXPECT_EQ(window->indexOfChild(line), i);
+    EXPECT_EQ(line->parent()->object(), form.get());
     if (!lines.contains(line->object()->objectName())) continue;
     inOrder << line->object()->objectName();
     EXPECT_EQ(line->role(), QAccessible::StaticText);
@@ -121,6 +129,61 @@ TEST_F(AccessibilityTest, TheResultLinesAreLabelsInReadingOrder) {
   EXPECT_EQ(inOrder, lines);
   EXPECT_EQ(name(ResultLine::Rising), "Восход солнца в 8 час 53 мин");
   EXPECT_EQ(name(ResultLine::TwilightLengths), "Продолжительность сумерек  47 / 48 / 46");
+}
+
+// An empty line is nothing to read: the window's children are the lines that hold text.
+TEST_F(AccessibilityTest, EmptyResultLinesAreNotInTheTree) {
+  const QStringList lines = ResultLinesInReadingOrder();
+  const auto linesInTree = [&] {
+    QAccessibleInterface* window = Accessible(form.get());
+    QStringList found;
+    for (int i = 0; i < window->childCount(); ++i) {
+      const QString name = window->child(i)->object()->objectName();
+      if (lines.contains(name)) found << name;
+    }
+    return found;
+  };
+  EXPECT_EQ(linesInTree(), QStringList());
+  EXPECT_EQ(Accessible(label(ResultLine::Setting))
+                ->parent()
+                ->indexOfChild(Accessible(label(ResultLine::Setting))),
+            -1);
+  typeAndCompute(MurmanskDecember);  // a polar night: its line, the others empty
+  ASSERT_FALSE(linesInTree().isEmpty());
+  EXPECT_EQ(linesInTree().front(), lines.front());
+  EXPECT_LT(linesInTree().size(), lines.size());
+  pressKey(Field::Day, Qt::Key_F1);
+  EXPECT_EQ(linesInTree(), QStringList());
+  field(Field::Day)->clear();  // an incomplete date: the message alone
+  compute();
+  EXPECT_EQ(linesInTree(), QStringList{lines.front()});
+}
+
+TEST_F(AccessibilityTest, TheWindowIsAFrameAndThePicturesAreImagesNamedFromWhatTheyShow) {
+  EXPECT_EQ(Accessible(form.get())->role(), QAccessible::Window);
+  for (const Picture picture : {Picture::DayBanner, Picture::NightBanner, Picture::TwilightPenguins,
+                                Picture::AboutPressed, Picture::ExitPressed, Picture::Portrait}) {
+    EXPECT_EQ(role(picture), QAccessible::Graphic) << ObjectName(picture);
+    EXPECT_EQ(name(picture), QString::fromUtf8(SpecOf(picture).description.data(),
+                                               qsizetype(SpecOf(picture).description.size())))
+        << ObjectName(picture);
+    EXPECT_FALSE(name(picture).isEmpty()) << ObjectName(picture);
+  }
+  EXPECT_EQ(name(Picture::TwilightPenguins), "Три танцующих пингвина");
+}
+
+TEST_F(AccessibilityTest, TheAboutBoxIsADialogThatEscapeDismisses) {
+  QTest::keyClick(tabFrom(field(Field::CivilAltitude), 3), Qt::Key_Return);
+  QPointer<QWidget> box;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "spr" && window->isVisible()) box = window;
+  }
+  ASSERT_FALSE(box.isNull());
+  EXPECT_EQ(Accessible(box)->role(), QAccessible::Dialog);
+  EXPECT_EQ(Accessible(box)->text(QAccessible::Name), "ЛБ \"Румбель-2008\"");
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_TRUE(box.isNull() || !box->isVisible());
+  EXPECT_TRUE(form->isVisible());  // Escape is OK, not the close button that ends the program
 }
 
 TEST_F(AccessibilityTest, SpaceOnTheSeagullWritesTheReportAndKeepsTheFocus) {
@@ -172,7 +235,7 @@ TEST_F(AccessibilityTest, AScreenReaderPressesThePictureButtons) {
 TEST_F(AccessibilityTest, TheCoordinatesLinkIsALinkThatSpaceAndEnterClick) {
   fakes.shortcutFolder.folder = fakes.home.path();
   EXPECT_EQ(role(CoordinatesLinkName), QAccessible::Link);
-  EXPECT_EQ(name(CoordinatesLinkName), "Введите широту");
+  EXPECT_EQ(name(CoordinatesLinkName), "Координаты городов");
   EXPECT_EQ(Accessible(child(CoordinatesLinkName))->text(QAccessible::Description),
             "Зайдите в Румбель на страничку с координатами городов!");
   QWidget* link = tabFrom(field(Field::CivilAltitude), 1);

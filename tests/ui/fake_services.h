@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "files/disk_report_folder.h"
@@ -43,8 +44,12 @@ class FixedClock : public Clock {
 
 class RecordingUrlOpener : public UrlOpener {
  public:
-  void open(const QUrl& url) override { opened.push_back(url); }
+  void open(const QUrl& url, std::function<void()> failed) override {
+    opened.push_back(url);
+    if (fails) failed();
+  }
   std::vector<QUrl> opened;
+  bool fails = false;  // as a desktop without a browser
 };
 
 class FakeInstanceLock : public InstanceLock {

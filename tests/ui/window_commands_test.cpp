@@ -137,7 +137,15 @@ TEST_F(WindowCommandsTest, PortraitShownWhileF10IsHeld) {
   EXPECT_FALSE(shown(Picture::Portrait));
 }
 
-TEST_F(WindowCommandsTest, ExitButtonAsksOnReleaseEvenAwayFromTheButtonAndNoKeepsAll) {
+QList<QWidget*> AboutBoxes() {
+  QList<QWidget*> boxes;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "spr" && window->isVisible()) boxes << window;
+  }
+  return boxes;
+}
+
+TEST_F(WindowCommandsTest, ExitButtonAsksOnReleaseOnTheButtonAndNoKeepsAll) {
   typeAndCompute(MoscowDecember);
   QWidget* exitButton = child(Picture::ExitButton);
   QTest::mousePress(exitButton, Qt::LeftButton);
@@ -145,7 +153,7 @@ TEST_F(WindowCommandsTest, ExitButtonAsksOnReleaseEvenAwayFromTheButtonAndNoKeep
   EXPECT_TRUE(shown(Picture::ExitPressed));
   EXPECT_TRUE(fakes.dialogs.questions.isEmpty());
 
-  QTest::mouseRelease(form.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+  QTest::mouseRelease(child(Picture::ExitPressed), Qt::LeftButton);
 
   EXPECT_EQ(fakes.dialogs.questions, QStringList{"Хотите сойти с борта ?"});
   EXPECT_TRUE(form->isVisible());
@@ -155,18 +163,42 @@ TEST_F(WindowCommandsTest, ExitButtonAsksOnReleaseEvenAwayFromTheButtonAndNoKeep
   EXPECT_EQ(text(ResultLine::Rising), "Восход солнца в 8 час 53 мин");
 }
 
+// As buttons behave everywhere: a press released away from the button runs nothing, and the
+// button shows its own face again.
+TEST_F(WindowCommandsTest, APressReleasedAwayFromAButtonRunsNothing) {
+  fakes.shortcutFolder.folder = fakes.home.path();
+  type({"31", "12", "2009", "55", "45", "n", "37", "37", "e", "3", ""});
+  const QPoint away(300, 200);  // in the window, on no button
+  QTest::mousePress(child(Picture::ExitButton), Qt::LeftButton);
+  QTest::mouseRelease(form.get(), Qt::LeftButton, Qt::NoModifier, away);
+  QTest::mousePress(child(Picture::AboutButton), Qt::LeftButton);
+  QTest::mouseRelease(form.get(), Qt::LeftButton, Qt::NoModifier, away);
+  QTest::mousePress(child(Picture::ReportButton), Qt::LeftButton);
+  QTest::mouseRelease(form.get(), Qt::LeftButton, Qt::NoModifier, away);
+  QTest::mousePress(label(CoordinatesLinkName), Qt::LeftButton);
+  QTest::mouseRelease(form.get(), Qt::LeftButton, Qt::NoModifier, away);
+
+  EXPECT_TRUE(fakes.dialogs.questions.isEmpty());
+  EXPECT_TRUE(AboutBoxes().isEmpty());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(fakes.reportFolder) + "ortivo55,75.html"));
+  EXPECT_TRUE(fakes.urlOpener.opened.empty());
+  EXPECT_TRUE(shown(Picture::ExitButton));
+  EXPECT_FALSE(shown(Picture::ExitPressed));
+  EXPECT_TRUE(shown(Picture::AboutButton));
+  EXPECT_FALSE(shown(Picture::AboutPressed));
+
+  // The part of the fish below the shark is the button too.
+  QWidget* fish = child(Picture::ExitButton);
+  QTest::mousePress(fish, Qt::LeftButton);
+  QTest::mouseRelease(form.get(), Qt::LeftButton, Qt::NoModifier,
+                      fish->geometry().bottomLeft() + QPoint(25, -1));
+  EXPECT_EQ(fakes.dialogs.questions.size(), 1);
+}
+
 TEST_F(WindowCommandsTest, YesToTheExitQuestionClosesTheWindow) {
   fakes.dialogs.answerYes = true;
   QTest::mouseClick(child(Picture::ExitButton), Qt::RightButton);
   EXPECT_FALSE(form->isVisible());
-}
-
-QList<QWidget*> AboutBoxes() {
-  QList<QWidget*> boxes;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == "spr" && window->isVisible()) boxes << window;
-  }
-  return boxes;
 }
 
 TEST_F(WindowCommandsTest, AboutButtonShowsTheSharkWhilePressedThenTheBox) {
@@ -372,6 +404,22 @@ TEST_F(CoordinatesLinkTest, ThePageOpensWhereTheShortcutCannotBeWritten) {
   QTest::mouseClick(label(CoordinatesLinkName), Qt::LeftButton);
   ASSERT_EQ(fakes.urlOpener.opened.size(), 1u);
   EXPECT_EQ(fakes.urlOpener.opened[0], CoordinatesPageUrl(fakes.coordinatesPage));
+}
+
+// A desktop with no browser, or one that refuses to start: the user learns where the page lies.
+TEST_F(CoordinatesLinkTest, APageNoProgramOpensIsNamedInAMessageBox) {
+  fakes.urlOpener.fails = true;
+  QTest::mouseClick(label(CoordinatesLinkName), Qt::LeftButton);
+  ASSERT_EQ(fakes.dialogs.warnings.size(), 1);
+  EXPECT_TRUE(fakes.dialogs.warnings[0].startsWith("Карамба!\n"));
+  EXPECT_TRUE(fakes.dialogs.warnings[0].endsWith("\n" + fakes.coordinatesPage));
+  EXPECT_EQ(fakes.dialogs.warnings[0], CoordinatesPageFailure(fakes.coordinatesPage));
+}
+
+TEST_F(CoordinatesLinkTest, APageThatOpensShowsNoMessage) {
+  QTest::mouseClick(label(CoordinatesLinkName), Qt::LeftButton);
+  EXPECT_EQ(fakes.urlOpener.opened.size(), 1u);
+  EXPECT_TRUE(fakes.dialogs.warnings.isEmpty());
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
-#include "ui/keyboard_access.h"
+#include "ui/click_rule.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
 namespace ortivo {
+
+bool ClickRule::release(const QWidget& widget, const QMouseEvent& event) {
+  const bool click = pressedHere_ && widget.rect().contains(event.position().toPoint());
+  pressedHere_ = false;
+  return click;
+}
 
 bool IsActivationKey(const QKeyEvent& event) {
   if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -12,13 +19,12 @@ bool IsActivationKey(const QKeyEvent& event) {
   return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// The classic dotted focus rectangle in the text colour: the style's own frame is a pale tint
-// that vanishes on the light pictures.
-void DrawFocusFrame(QPainter& painter, const QWidget& widget) {
+void DrawFocusFrame(QPainter& painter, const QWidget& widget, int inset) {
+  if (!widget.hasFocus()) return;
   painter.save();
   painter.setPen(QPen(widget.palette().color(QPalette::WindowText), 1, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
+  painter.drawRect(widget.rect().adjusted(inset, inset, -1 - inset, -1 - inset));
   painter.restore();
 }
 

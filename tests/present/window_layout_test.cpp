@@ -1,0 +1,73 @@
+// The window's layout as data, as any face reads it: one object name per control, every place
+// inside the client area, colours that are RGB numbers.
+#include "present/window_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "input/field_rules.h"
+
+namespace ortivo {
+namespace {
+
+std::vector<const LabelSpec*> AllLabels() {
+  std::vector<const LabelSpec*> labels;
+  for (const LabelSpec& caption : Form1Captions()) labels.push_back(&caption);
+  for (const ResultLineSpec& line : Form1ResultLines()) labels.push_back(&line.label);
+  for (const LabelSpec* own : {&StatusLineSpec(), &DateLineSpec(), &ClockLineSpec()}) {
+    labels.push_back(own);
+  }
+  return labels;
+}
+
+TEST(WindowLayout, EachControlHasAnObjectNameOfItsOwn) {
+  std::set<std::string> names;
+  std::size_t controls = 0;
+  const auto add = [&](std::string_view name) {
+    EXPECT_FALSE(name.empty());
+    EXPECT_TRUE(names.insert(std::string(name)).second) << name;
+    ++controls;
+  };
+  for (const LabelSpec* label : AllLabels()) add(label->name);
+  for (const PictureSpec& picture : Form1Pictures()) add(picture.name);
+  for (const FieldRule& rule : FieldRules()) add(rule.name);
+  add(ComputeButtonName);
+  add(MakerNoticeName);
+  add(WindowObjectName);
+  EXPECT_EQ(names.size(), controls);
+}
+
+TEST(WindowLayout, EveryPlaceLiesInTheClientArea) {
+  const auto inside = [](int left, int top) {
+    return left >= 0 && left < ClientWidth && top >= 0 && top < ClientHeight;
+  };
+  for (const LabelSpec* label : AllLabels()) {
+    EXPECT_TRUE(inside(label->left, label->top)) << label->name;
+    EXPECT_LE(label->colour, 0xFFFFFFu) << label->name;
+    EXPECT_GT(label->font.points, 0) << label->name;
+  }
+  for (const PictureSpec& picture : Form1Pictures()) {
+    EXPECT_TRUE(inside(picture.left, picture.top)) << picture.name;
+    EXPECT_LE(picture.left + picture.width * TwipsPerPixel, ClientWidth) << picture.name;
+    EXPECT_LE(picture.top + picture.height * TwipsPerPixel, ClientHeight) << picture.name;
+    EXPECT_TRUE(picture.file.ends_with(".svg")) << picture.name;
+  }
+  for (const FieldRule& rule : FieldRules()) EXPECT_TRUE(inside(rule.left, rule.top)) << rule.name;
+}
+
+// The result lines in the order of ResultLine, the pictures in the order of Picture: a face indexes
+// them by the control.
+TEST(WindowLayout, TablesInTheOrderOfTheirControls) {
+  for (const ResultLine line : ResultLines) {
+    EXPECT_EQ(Form1ResultLines()[IndexOf(line)].line, line);
+    EXPECT_EQ(&SpecOf(line), &Form1ResultLines()[IndexOf(line)].label);
+  }
+  for (const PictureSpec& picture : Form1Pictures()) {
+    EXPECT_EQ(&SpecOf(picture.picture), &picture);
+  }
+}
+
+}  // namespace
+}  // namespace ortivo
