@@ -13,7 +13,6 @@ constexpr std::string_view UnicodeMinus = "\u2212";
 // The marks that end a number of degrees, minutes or seconds; any of them separates the numbers.
 constexpr std::string_view Marks[] = {"\u00b0", "\u2032", "\u2033", "'", "\"", ":", " ", "\t"};
 constexpr std::size_t MaxNumbers = 3;  // degrees, minutes, seconds
-constexpr double SecondsPerMinute = 60;
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

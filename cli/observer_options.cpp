@@ -12,7 +12,6 @@ namespace ortivo {
 namespace {
 
 constexpr char DateSeparator = '.';
-constexpr std::string_view SummerTimeOn = "1";
 
 std::vector<std::string> Split(std::string_view text, std::string_view separators, bool keepEmpty) {
   std::vector<std::string> pieces;

@@ -11,7 +11,6 @@ namespace ortivo {
 
 namespace {
 
-constexpr double SecondsPerMinute = 60;
 constexpr double MinutesPerDay = HoursPerDay * MinutesPerHour;
 constexpr int DifferenceDecimals = 1;  // minutes
 constexpr int AngleDecimals = 2;       // degrees, as the window shows them
