@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/shown_text.h"
+#include "precise/horizon.h"
 
 namespace ortivo {
 
@@ -45,8 +46,31 @@ std::optional<std::string> ReadDays(CommandOptions& o, const std::string& value)
   return std::nullopt;
 }
 
+// A height of eye in metres, with a decimal point or comma, from 0 to the highest the dip of the
+// horizon holds for.
+std::optional<std::string> ReadHeight(CommandOptions& o, const std::string& value) {
+  std::string text = value;
+  for (char& c : text) {
+    if (c == ',') c = '.';
+  }
+  double height = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), height);
+  if (error != std::errc() || end != text.data() + text.size() || !(height >= 0) ||
+      height > precise::HighestEye) {
+    return "ожидается высота глаза в метрах от 0 до " +
+           std::to_string(static_cast<int>(precise::HighestEye));
+  }
+  o.heightOfEye = height;
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
+  o.precise = true;
+  return std::nullopt;
+}
+
 // The option table: the order of the help.
-constexpr std::array<OptionDefinition, 19> Options = {{
+constexpr std::array<OptionDefinition, 21> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
      "дата: день, месяц и год (по умолчанию — сегодня по местному времени)", Both,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
@@ -158,6 +182,14 @@ constexpr std::array<OptionDefinition, 19> Options = {{
        o.twilight = true;
        return std::nullopt;
      }},
+    {"precise", 0, nullptr,
+     "рядом с расчетом программы точный расчет (ERFA) с секундами и разницей в минутах; в году — "
+     "только с форматом csv, ics или svg",
+     Both, ReadPrecise},
+    {"height", 0, "МЕТРЫ",
+     "высота глаза над морем для точного расчета: наклонение видимого горизонта 1,76′ × √h "
+     "раньше восход и позже заход (только с --precise)",
+     Both, ReadHeight},
     {"help", 'h', nullptr, "показать эту справку", Both,
      [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
        o.help = true;
@@ -316,6 +348,9 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
     return {std::nullopt,
             UsageError("лишний аргумент: " + ShownText(argv[static_cast<std::size_t>(optind)]),
                        command)};
+  }
+  if (options.heightOfEye && !options.precise) {
+    return {std::nullopt, UsageError("--height только вместе с --precise", command)};
   }
   return {options, std::nullopt};
 }

@@ -25,6 +25,8 @@ struct CommandOptions {
   bool json = false;
   std::optional<std::string> output;
   bool twilight = false;
+  bool precise = false;               // the precise opinion beside the program's
+  std::optional<double> heightOfEye;  // metres; only with precise
   bool help = false;
 };
 

@@ -10,6 +10,7 @@
 #include "cli/refusal_codes.h"
 #include "cli/shown_text.h"
 #include "engine/day_kind.h"
+#include "present/precise_lines.h"
 
 namespace ortivo {
 
@@ -143,7 +144,8 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
     return row.error->status;
   }
   const bool many = options.places.has_value();
-  DayWriting writing{options.separator.value_or(context.decimalSeparator), many || row.row, many};
+  DayWriting writing{options.separator.value_or(context.decimalSeparator), many || row.row, many,
+                     options.precise};
   out << writer.head(writing);
 
   int status = ExitOk;
@@ -186,6 +188,18 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
       record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading.input->clockOffset;
       record.latitudeLetter = TextOf(*fields.texts, Field::LatitudeName);
       record.timeZone = place.timeZoneName.value_or("");
+      if (options.precise) {
+        // The precise day on the shown clock, whatever the fields could hold of it.
+        precise::PreciseRequest request =
+            PreciseRequestOf(*reading.input, options.heightOfEye.value_or(0));
+        request.clockOffset = record.shownOffset;
+        const precise::PreciseOutcome outcome = precise::ComputePreciseDay(request);
+        if (!outcome.day) {
+          refuse(ExitRefused, std::string(precise::PreciseErrorText(*outcome.error)), "precise");
+          break;
+        }
+        record.precise = outcome.day;
+      }
       out << writer.record(record, writing);
     }
   }

@@ -5,6 +5,7 @@
 #include "cli/command_places.h"
 #include "cli/day_json.h"
 #include "cli/year_tables.h"
+#include "present/precise_lines.h"
 #include "present/result_panel.h"
 
 namespace ortivo {
@@ -23,6 +24,12 @@ std::string TextRecord(const DayRecord& r, const DayWriting& w) {
   const ResultPanel panel =
       ComposeResultPanel(r.events, r.numbers, r.latitudeLetter, w.decimalSeparator);
   for (const std::string& line : panel.lines) text += line + "\n";
+  if (r.precise) {
+    text += "\n";
+    for (const std::string& line : ComposePreciseLines(r.events, *r.precise, w.decimalSeparator)) {
+      text += line + "\n";
+    }
+  }
   if (w.headings) text += "\n";
   return text;
 }
@@ -31,11 +38,12 @@ std::string TextRecord(const DayRecord& r, const DayWriting& w) {
 std::string JsonRecord(const DayRecord& r, const DayWriting&) { return DayJson(r) + "\n"; }
 
 std::string CsvHead(const DayWriting& w) {
-  return CsvHeader(CsvDialectOf(w.decimalSeparator), w.places);
+  return CsvHeader(CsvDialectOf(w.decimalSeparator), w.places, w.precise);
 }
 
 std::string CsvRecord(const DayRecord& r, const DayWriting& w) {
-  return CsvRow(CsvDialectOf(w.decimalSeparator), {r.placeName, r.date, r.shownOffset, r.events});
+  return CsvRow(CsvDialectOf(w.decimalSeparator),
+                {r.placeName, r.date, r.shownOffset, r.events, r.precise ? &*r.precise : nullptr});
 }
 
 // In the order of DayFormat.

@@ -16,6 +16,7 @@ struct DayWriting {
   char decimalSeparator = '.';  // of the lines for a person, and of the CSV dialect ','
   bool headings = false;        // more than one record: each text block under its date
   bool places = false;          // the records are of --places: the CSV names the place
+  bool precise = false;         // --precise: the CSV has the precise columns
 };
 
 struct DayFormatEntry {

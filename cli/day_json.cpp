@@ -5,6 +5,7 @@
 
 #include "cli/angle_text.h"
 #include "cli/json_text.h"
+#include "cli/precise_json.h"
 #include "engine/arithmetic.h"
 #include "engine/units.h"
 #include "present/day_words.h"
@@ -147,6 +148,7 @@ std::string DayJson(const DayRecord& record) {
       .text("kind", KindWord(e.kind));
   AddTwilight(day, "nautical", r, e.nautical, timed);
   if (record.placeName != nullptr) day.text("place", *record.placeName);
+  if (record.precise) day.object("precise", PreciseJson(*record.precise));
   AddTime(day, "rise", r, e.rise, timed);
   AddTime(day, "set", r, e.set, timed);
   AddTime(day, "transit", r, e.transit, timed);

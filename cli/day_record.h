@@ -1,12 +1,14 @@
 // One computed day of a command for one place: what every format of `ortivo day` writes.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/calendar.h"
 #include "engine/events.h"
 #include "engine/julian.h"
 #include "engine/observer.h"
+#include "precise/precise_day.h"
 
 namespace ortivo {
 
@@ -15,10 +17,11 @@ struct DayRecord {
   CalendarDate date;
   ObserverInput input;  // as the validation gave it
   DayNumbers numbers;
-  DayEvents events;            // with the clock times on the shown clock
-  double shownOffset = 0;      // hours of the shown clock ahead of UTC
-  std::string latitudeLetter;  // the latitude field's letter, for the azimuth line
-  std::string timeZone;        // the IANA name of --tz, or empty
+  DayEvents events;                            // with the clock times on the shown clock
+  double shownOffset = 0;                      // hours of the shown clock ahead of UTC
+  std::string latitudeLetter;                  // the latitude field's letter, for the azimuth line
+  std::string timeZone;                        // the IANA name of --tz, or empty
+  std::optional<precise::PreciseDay> precise;  // with --precise: the second opinion, same clock
 };
 
 }  // namespace ortivo

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <system_error>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "files/file_report_sink.h"
 #include "files/memory_report_sink.h"
 #include "files/whole_file_writer.h"
+#include "present/precise_lines.h"
 #include "report/page_writer.h"
 #include "report/report_folder.h"
 #include "report/year_days.h"
@@ -38,6 +40,7 @@ struct PlaceYear {
   const CommandPlace* place;
   YearPlace where;
   std::vector<YearDay> days;
+  std::vector<precise::PreciseDay> precise;  // with --precise, one for each day
 };
 
 struct TableWriting {
@@ -45,14 +48,38 @@ struct TableWriting {
   bool twilight = false;
   std::int64_t stamp = 0;
   bool places = false;
+  bool precise = false;
 };
 
+// The precise day of each day of the year, on that day's clock; the message where it refuses.
+struct PreciseYear {
+  std::vector<precise::PreciseDay> days;
+  std::optional<std::string> error;
+};
+PreciseYear PreciseDaysOf(const ObserverInput& input, const std::vector<YearDay>& days,
+                          double heightOfEye) {
+  PreciseYear year;
+  for (const YearDay& day : days) {
+    precise::PreciseRequest request = PreciseRequestOf(input, heightOfEye);
+    request.year = static_cast<int>(day.when.date.year);
+    request.month = static_cast<int>(day.when.date.month);
+    request.day = static_cast<int>(day.when.date.day);
+    request.clockOffset = day.clockOffset;
+    const precise::PreciseOutcome outcome = precise::ComputePreciseDay(request);
+    if (!outcome.day) return {{}, std::string(precise::PreciseErrorText(*outcome.error))};
+    year.days.push_back(*outcome.day);
+  }
+  return year;
+}
+
 std::string CsvTable(const std::vector<PlaceYear>& years, const TableWriting& w) {
-  std::string csv = CsvHeader(w.dialect, w.places);
+  std::string csv = CsvHeader(w.dialect, w.places, w.precise);
   for (const PlaceYear& year : years) {
     const std::string* name = year.place->name ? &*year.place->name : nullptr;
-    for (const YearDay& day : year.days) {
-      csv += CsvRow(w.dialect, {name, day.when.date, day.clockOffset, day.events});
+    for (std::size_t i = 0; i < year.days.size(); ++i) {
+      const YearDay& day = year.days[i];
+      csv += CsvRow(w.dialect, {name, day.when.date, day.clockOffset, day.events,
+                                w.precise ? &year.precise[i] : nullptr});
     }
   }
   return csv;
@@ -61,13 +88,15 @@ std::string CsvTable(const std::vector<PlaceYear>& years, const TableWriting& w)
 std::string IcsTable(const std::vector<PlaceYear>& years, const TableWriting& w) {
   std::vector<IcsPlace> places;
   for (const PlaceYear& year : years) {
-    places.push_back({year.place->name ? &*year.place->name : nullptr, year.where, &year.days});
+    places.push_back({year.place->name ? &*year.place->name : nullptr, year.where, &year.days,
+                      w.precise ? &year.precise : nullptr});
   }
   return YearIcs(places, w.twilight, w.stamp);
 }
 
-std::string SvgTable(const std::vector<PlaceYear>& years, const TableWriting&) {
-  return YearSvg(years.front().days, years.front().where);
+std::string SvgTable(const std::vector<PlaceYear>& years, const TableWriting& w) {
+  return YearSvg(years.front().days, years.front().where,
+                 w.precise ? &years.front().precise : nullptr);
 }
 
 struct YearFormatEntry {
@@ -224,11 +253,22 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
     const ObserverInput& input = *reading.input;
     years.push_back({&place,
                      {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
-                     DaysOfPlace(place, input, *fields.texts, reading.numbers)});
+                     DaysOfPlace(place, input, *fields.texts, reading.numbers),
+                     {}});
+    if (options.precise) {
+      PreciseYear precise =
+          PreciseDaysOf(input, years.back().days, options.heightOfEye.value_or(0));
+      if (precise.error) {
+        years.pop_back();
+        refuse(ExitRefused, *precise.error);
+        continue;
+      }
+      years.back().precise = std::move(precise.days);
+    }
   }
   if (years.empty()) return status == ExitOk ? ExitRefused : status;
   const TableWriting writing{CsvDialectOf(options.separator.value_or('.')), options.twilight,
-                             context.now, many};
+                             context.now, many, options.precise};
   const std::string text = format.write(years, writing);
   const std::string output = options.output.value_or("");
   if (output.empty() || output == StandardOutputName) {
@@ -261,6 +301,10 @@ int RunYearCommand(const CommandOptions& options, const CommandContext& context,
   if (options.places && !format->manyPlaces) {
     err << UsageError("--places — для таблицы и календаря (--format csv или ics)", Command::Year)
                .err;
+    return ExitUsage;
+  }
+  if (options.precise && format->format == YearFormat::Html) {
+    err << UsageError("точный расчет — для csv, ics и svg (--format)", Command::Year).err;
     return ExitUsage;
   }
   if ((options.timeZone || options.utc) && !format->zones) {

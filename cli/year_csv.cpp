@@ -1,5 +1,8 @@
 #include <cstdio>
+#include <initializer_list>
+#include <optional>
 
+#include "cli/precise_json.h"
 #include "cli/year_tables.h"
 #include "engine/arithmetic.h"
 #include "engine/units.h"
@@ -14,6 +17,11 @@ constexpr char Columns[] =
     "date,kind,clock_offset,sunrise,sunset,civil_begin,civil_end,civil_length,nautical_begin,"
     "nautical_end,nautical_length,astronomical_begin,astronomical_end,astronomical_length,"
     "declination,azimuth,day_length,transit";
+constexpr char PreciseColumns[] =
+    ",precise_kind,precise_sunrise,precise_sunset,precise_transit,precise_civil_begin,"
+    "precise_civil_end,precise_nautical_begin,precise_nautical_end,precise_astronomical_begin,"
+    "precise_astronomical_end,precise_declination,precise_azimuth,precise_height";
+constexpr int AngleDecimals = 2;  // degrees, as the window shows them
 constexpr char RecordEnd[] = "\r\n";
 constexpr char Quote = '"';
 
@@ -58,6 +66,31 @@ class Row {
     }
     number(twilight.length);
   }
+  // HH:MM:SS of the precise day, empty where it has none.
+  void seconds(const std::optional<double>& seconds) {
+    if (!seconds) return cell("");
+    const precise::TimeOfDay t = precise::TimeOfDayOf(*seconds);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    cell(text);
+  }
+  void angle(const std::optional<double>& degrees) {
+    if (!degrees) return cell("");
+    number(RoundToDecimals(*degrees, AngleDecimals));
+  }
+  void precise(const precise::PreciseDay& p) {
+    cell(std::string(PreciseKindWord(p)));
+    seconds(p.sun.up);
+    seconds(p.sun.down);
+    seconds(p.transit);
+    for (const precise::AltitudeCrossings* c : {&p.civil, &p.nautical, &p.astronomical}) {
+      seconds(c->up);
+      seconds(c->down);
+    }
+    angle(p.declinationAtRise);
+    angle(p.azimuthAtRise);
+    number(p.heightOfEye);
+  }
   std::string take() { return text_ + RecordEnd; }
 
  private:
@@ -81,8 +114,9 @@ std::string PlaceTitle(const YearPlace& place) {
          NumberText(h.longitudeMinutes, Point) + "′ " + h.longitudeLetter;
 }
 
-std::string CsvHeader(const CsvDialect& dialect, bool places) {
+std::string CsvHeader(const CsvDialect& dialect, bool places, bool precise) {
   std::string header = places ? std::string(PlaceColumn) + "," + Columns : std::string(Columns);
+  if (precise) header += PreciseColumns;
   for (char& c : header) {
     if (c == ',') c = dialect.cell;
   }
@@ -111,6 +145,7 @@ std::string CsvRow(const CsvDialect& dialect, const CsvDay& day) {
     row.number(e.dayLength.hours * MinutesPerHour + e.dayLength.minutes);
     row.cell(ClockText(e.transit));
   }
+  if (day.precise != nullptr) row.precise(*day.precise);
   return row.take();
 }
 

@@ -4,6 +4,8 @@
 // is one all-day event over its days.
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "cli/time_zone.h"
 #include "cli/year_tables.h"
@@ -102,8 +104,9 @@ class Events {
         stamp_(Stamp(stamp)) {}
 
   void instant(std::int64_t days, std::string_view key, std::string_view name,
-               const std::string& start) {
+               const std::string& start, const std::string& description = "") {
     begin(days, key, name);
+    if (!description.empty()) calendar_.line("DESCRIPTION:" + Escaped(description));
     calendar_.line("DTSTART:" + start);
     calendar_.line("DTEND:" + start);
     calendar_.line("TRANSP:TRANSPARENT");
@@ -141,8 +144,80 @@ struct TwilightEvents {
   const Twilight& twilight;
 };
 
+// A precise time of the row's date, seconds from its clock's midnight rounded to the second, less
+// the clock offset: UTC.
+std::string PreciseUtcStamp(std::int64_t days, double seconds, double clockOffset) {
+  const double utc = RoundHalfEven(seconds) - clockOffset * static_cast<double>(SecondsPerHour);
+  return Stamp(days * SecondsPerDay + static_cast<std::int64_t>(std::llround(utc)));
+}
+
+// "По программе 8:53" (or that the program has none), for the precise event's description.
+std::string ProgramBeside(const ClockTime* program) {
+  if (program == nullptr) return "Точный расчет (ERFA); по программе нет";
+  char text[64];
+  std::snprintf(text, sizeof text, "Точный расчет (ERFA); по программе %d:%02d",
+                static_cast<int>(program->hour), static_cast<int>(program->minute));
+  return text;
+}
+
+struct PreciseEvent {
+  std::string_view key, name;
+  std::optional<double> seconds;
+  const ClockTime* program;  // none where the program has no such event
+};
+
+// The precise days' events: the same kinds and names, to the second, under keys of their own; a
+// run of precise polar days or nights as one all-day event.
+void AddPrecisePlace(Events& events, const IcsPlace& place, bool twilight) {
+  const std::vector<YearDay>& days = *place.days;
+  const std::vector<precise::PreciseDay>& precise = *place.precise;
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    const precise::PreciseDay& p = precise[i];
+    const std::int64_t date = DaysOf(days[i].when);
+    if (p.sun.side != precise::DaySide::Crosses) {
+      std::size_t last = i;
+      while (last + 1 < days.size() && precise[last + 1].sun.side == p.sun.side) ++last;
+      const bool night = p.sun.side == precise::DaySide::AlwaysBelow;
+      events.allDays(date, DaysOf(days[last].when),
+                     night ? "precise-polar-night" : "precise-polar-day",
+                     night ? PolarNightText : PolarDayText);
+      i = last;
+      continue;
+    }
+    const DayEvents& e = days[i].events;
+    const bool timed = !e.polar();
+    auto when = [&](const ClockTime& t, bool happens) { return timed && happens ? &t : nullptr; };
+    std::vector<PreciseEvent> list = {
+        {"precise-rise", "Восход солнца", p.sun.up, when(e.rise, true)},
+        {"precise-set", "Заход солнца", p.sun.down, when(e.set, true)},
+    };
+    if (twilight) {
+      list.insert(list.end(),
+                  {{"precise-civil-begin", "Начало гражданских сумерек", p.civil.up,
+                    when(e.civil.begin, e.civil.happens())},
+                   {"precise-civil-end", "Конец гражданских сумерек", p.civil.down,
+                    when(e.civil.end, e.civil.happens())},
+                   {"precise-nautical-begin", "Начало навигационных сумерек", p.nautical.up,
+                    when(e.nautical.begin, e.nautical.happens())},
+                   {"precise-nautical-end", "Конец навигационных сумерек", p.nautical.down,
+                    when(e.nautical.end, e.nautical.happens())},
+                   {"precise-astronomical-begin", "Начало астрономических сумерек",
+                    p.astronomical.up, when(e.astronomical.begin, e.astronomical.happens())},
+                   {"precise-astronomical-end", "Конец астрономических сумерек",
+                    p.astronomical.down, when(e.astronomical.end, e.astronomical.happens())}});
+    }
+    for (const PreciseEvent& event : list) {
+      if (!event.seconds) continue;
+      events.instant(date, event.key, event.name,
+                     PreciseUtcStamp(date, *event.seconds, days[i].clockOffset),
+                     ProgramBeside(event.program));
+    }
+  }
+}
+
 void AddPlace(Calendar& calendar, const IcsPlace& place, bool twilight, std::int64_t stamp) {
   Events events(calendar, place, stamp);
+  if (place.precise != nullptr) return AddPrecisePlace(events, place, twilight);
   const std::vector<YearDay>& days = *place.days;
   for (std::size_t i = 0; i < days.size(); ++i) {
     const YearDay& day = days[i];

@@ -2,8 +2,11 @@
 // at the head, and in each column the night with the astronomical, nautical and civil twilight and
 // the day laid over it, lighter and lighter, as the day's events bound them.
 #include <array>
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "cli/year_tables.h"
@@ -31,6 +34,8 @@ constexpr char NauticalColour[] = "#4a6fa5";
 constexpr char CivilColour[] = "#93b5d9";
 constexpr char DayColour[] = "#f6d365";
 constexpr char GridColour[] = "#ffffff";
+constexpr char PreciseColour[] = "#c0392b";  // the precise rising and setting, over the bands
+constexpr double SecondsPerHourSvg = 3600;
 
 constexpr std::array<const char*, 12> MonthNames = {"январь",   "февраль", "март",   "апрель",
                                                     "май",      "июнь",    "июль",   "август",
@@ -135,9 +140,43 @@ std::string Legend(double x, double y) {
   return legend;
 }
 
+// The precise rising (or setting) of each day as a line through the columns' middles, broken where
+// a day has none and where the time passes midnight (from the head of the column to its foot).
+std::string PreciseLine(const std::vector<precise::PreciseDay>& precise, bool rising) {
+  std::string lines;
+  std::string points;
+  std::optional<double> previous;  // hours
+  const auto flush = [&] {
+    if (!points.empty()) lines += "<polyline points=\"" + points + "\"/>\n";
+    points.clear();
+    previous.reset();
+  };
+  for (std::size_t i = 0; i < precise.size(); ++i) {
+    const std::optional<double>& seconds = rising ? precise[i].sun.up : precise[i].sun.down;
+    if (!seconds) {
+      flush();
+      continue;
+    }
+    const double hours = *seconds / SecondsPerHourSvg;
+    if (previous && std::fabs(hours - *previous) > HoursPerDay / 2) flush();
+    previous = hours;
+    const double x = Left + ColumnWidth * (static_cast<double>(i) + 0.5);
+    points += (points.empty() ? "" : " ") + Number(x) + "," + Number(Y(hours));
+  }
+  flush();
+  return lines;
+}
+
+std::string PreciseLegend(double x, double y) {
+  return "<line x1=\"" + Number(x) + "\" x2=\"" + Number(x + 12) + "\" y1=\"" + Number(y - 4) +
+         "\" y2=\"" + Number(y - 4) + "\" stroke=\"" + PreciseColour + "\" stroke-width=\"2\"/>\n" +
+         Text(x + 16, y, "точный расчет: восход и заход", "start", 12);
+}
+
 }  // namespace
 
-std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place) {
+std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place,
+                    const std::vector<precise::PreciseDay>* precise) {
   const double plotWidth = ColumnWidth * static_cast<double>(days.size());
   const double width = Left + plotWidth + Right;
   const double height = Top + HoursPerDay * HourHeight + Bottom;
@@ -151,6 +190,7 @@ std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place) {
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   svg += Text(width / 2, 22, title, "middle", 18);
   svg += Legend(Left, 46);
+  if (precise != nullptr) svg += PreciseLegend(Left + plotWidth - 220, 46);
 
   Layers layers;
   for (std::size_t i = 0; i < days.size(); ++i) {
@@ -188,6 +228,11 @@ std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place) {
   svg += "</g>\n";
   for (int hour = 0; hour <= HoursPerDay; hour += HourLabelStep) {
     labels += Text(Left - 6, Y(hour) + 4, std::to_string(hour) + " ч", "end", 12);
+  }
+  if (precise != nullptr) {
+    svg += "<g class=\"precise\" fill=\"none\" stroke=\"" + std::string(PreciseColour) +
+           "\" stroke-width=\"1.5\">\n" + PreciseLine(*precise, true) +
+           PreciseLine(*precise, false) + "</g>\n";
   }
   svg += labels;
   svg += "</svg>\n";

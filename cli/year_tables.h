@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "precise/precise_day.h"
 #include "report/page_writer.h"
 #include "report/year_days.h"
 
@@ -36,12 +37,15 @@ struct CsvDay {
   CalendarDate date;
   double clockOffset = 0;
   const DayEvents& events;
+  const precise::PreciseDay* precise = nullptr;  // with --precise
 };
 
 // UTF-8 with a header row, one row a day: (the place,) ISO date, the kind of day as a word, the
 // clock offset, times HH:MM, lengths in minutes, declination and azimuth; a cell is empty where the
-// event does not happen. Records end with CR LF (RFC 4180).
-std::string CsvHeader(const CsvDialect& dialect, bool places);
+// event does not happen. With precise, the precise_* columns follow: the precise day's kind, times
+// HH:MM:SS, declination and azimuth at rising, and the height of eye. Records end with CR LF
+// (RFC 4180).
+std::string CsvHeader(const CsvDialect& dialect, bool places, bool precise = false);
 std::string CsvRow(const CsvDialect& dialect, const CsvDay& day);
 
 // The header and a row for each day.
@@ -52,6 +56,9 @@ struct IcsPlace {
   const std::string* name = nullptr;
   YearPlace place;
   const std::vector<YearDay>* days = nullptr;
+  // With --precise, the precise day of each day: the events are its, to the second, and each
+  // names the program's time beside it.
+  const std::vector<precise::PreciseDay>* precise = nullptr;
 };
 
 // iCalendar: one event per rising and setting (and with twilight each twilight's begin and end) in
@@ -59,7 +66,9 @@ struct IcsPlace {
 // DTSTAMP of every event.
 std::string YearIcs(const std::vector<IcsPlace>& places, bool twilight, std::int64_t stamp);
 
-// The year at a glance: a column of bands per day, clock time up.
-std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place);
+// The year at a glance: a column of bands per day, clock time up; with the precise days (one for
+// each day), their rising and setting as two lines over the bands.
+std::string YearSvg(const std::vector<YearDay>& days, const YearPlace& place,
+                    const std::vector<precise::PreciseDay>* precise = nullptr);
 
 }  // namespace ortivo

@@ -1,7 +1,7 @@
 # The Debian package of what `cmake --install` installs, built by `cpack` in the build folder (or
 # `make package`). Installed under /usr whatever CMAKE_INSTALL_PREFIX is. The dependencies are the
-# libraries the program links (Qt, xkbcommon, the C and C++ runtimes), the Qt platform plugins it
-# needs to show a window and the fonts its layout is measured in.
+# libraries the program links (Qt, xkbcommon, ERFA, the C and C++ runtimes), the Qt platform plugins
+# it needs to show a window and the fonts its layout is measured in.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ortivo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -22,5 +22,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${ORTIVO_CLUB_HOST}/")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), libxkbcommon0, qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
+    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), libxkbcommon0, liberfa1, qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
 include(CPack)

@@ -37,6 +37,11 @@ def run(*arguments, home=None, stamped=True):
     return done.returncode, done.stdout, done.stderr.decode("utf-8")
 
 
+def clock(time):
+    """A time of the JSON day without its ISO text: the day, the hour and the minute."""
+    return {k: v for k, v in time.items() if k != "iso"}
+
+
 def check(condition, what):
     if not condition:
         failures.append(what)

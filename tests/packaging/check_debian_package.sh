@@ -26,7 +26,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ *(.*//' | LC_ALL=C sort)
 wanted=$(printf '%s\n' libc6 libstdc++6 libgcc-s1 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
-  libxkbcommon0 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n | LC_ALL=C sort)
+  libxkbcommon0 liberfa1 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n | LC_ALL=C sort)
 diff <(echo "$depends") <(echo "$wanted") || { echo "Depends differs (< package, > wanted)"; exit 1; }
 # Each dependency is a real package: the build machine has them all installed (scripts/install-deps).
 # shellcheck disable=SC2086

@@ -1,0 +1,17 @@
+// The precise opinion of a day as the JSON object "precise": the keys of the day's own object for
+// its events, each time as hour, minute and second (null where the precise day has none), and the
+// height of eye used.
+#pragma once
+
+#include "cli/json_text.h"
+#include "precise/precise_day.h"
+
+namespace ortivo {
+
+JsonObject PreciseJson(const precise::PreciseDay& day);
+
+// The precise day's kind: "ordinary", or "polarDay" and "polarNight" where the Sun stays above or
+// below the rising altitude all day.
+std::string_view PreciseKindWord(const precise::PreciseDay& day);
+
+}  // namespace ortivo

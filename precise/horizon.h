@@ -1,0 +1,31 @@
+// The altitudes of the Sun's centre at which the precise day's events happen.
+#pragma once
+
+namespace ortivo::precise {
+
+inline constexpr double ArcMinutesPerDegree = 60;
+
+// Rising and setting are those of the upper limb on the horizon: the centre lies the mean
+// refraction at the horizon plus the Sun's mean semi-diameter below it.
+inline constexpr double StandardRefraction = 34;  // arc minutes
+inline constexpr double SolarSemiDiameter = 16;   // arc minutes
+
+// The dip of the sea horizon below the astronomical one, with the terrestrial refraction of the
+// navigator's tables: 1.76' x sqrt(height of eye in metres).
+inline constexpr double DipPerRootMetre = 1.76;  // arc minutes
+// The formula holds for an eye far below the Earth's radius; higher than this it is refused.
+inline constexpr double HighestEye = 10000;  // metres
+
+// The altitudes of the centre that end civil, nautical and astronomical twilight.
+inline constexpr double CivilAltitude = -6;          // degrees
+inline constexpr double NauticalAltitude = -12;      // degrees
+inline constexpr double AstronomicalAltitude = -18;  // degrees
+
+// The dip of the horizon in degrees for a height of eye in metres (0 and above).
+double DipOfHorizon(double heightOfEye);
+
+// The geometric altitude of the centre, in degrees, at which the upper limb rises and sets on the
+// sea horizon seen from that height of eye: -(34' + 16') less the dip.
+double RisingAltitude(double heightOfEye);
+
+}  // namespace ortivo::precise

@@ -1,0 +1,91 @@
+// The precise opinion of one date: the Sun's rising, setting, transit and twilights from its
+// apparent place (sun_position.h), UT from Delta T (delta_t.h), at the altitudes of horizon.h.
+// Never used by the window's lines, which follow the published low-precision method.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace ortivo::precise {
+
+struct PreciseRequest {
+  int year = 0, month = 0, day = 0;  // the date of the clock (proleptic Gregorian)
+  double latitude = 0;               // degrees, north positive
+  double longitude = 0;              // degrees, east positive
+  double clockOffset = 0;            // hours of the clock ahead of UT
+  double heightOfEye = 0;            // metres above the sea
+  double civilAltitude = -6;         // degrees: the altitude of the centre that ends civil twilight
+};
+
+// What the library refuses, in the order it tests.
+enum class PreciseError {
+  BadDate,
+  BadLatitude,
+  BadLongitude,
+  BadClockOffset,
+  BadHeightOfEye,
+  BadCivilAltitude,
+};
+
+// The message for a refused request.
+std::string_view PreciseErrorText(PreciseError error);
+
+// Where the Sun's centre stands against one altitude over the clock's day.
+enum class DaySide {
+  Crosses,      // at least one crossing
+  AlwaysAbove,  // all day above (for the rising altitude: polar day)
+  AlwaysBelow,  // all day below (polar night)
+};
+
+// The crossings of one altitude, in seconds from the clock's midnight (0 up to 86400): upward in
+// the morning, downward in the evening; each the one nearest the day's upper transit where the
+// day holds two.
+struct AltitudeCrossings {
+  std::optional<double> up;
+  std::optional<double> down;
+  DaySide side = DaySide::Crosses;
+};
+
+struct CalendarDay {
+  int year = 0, month = 0, day = 0;
+  bool operator==(const CalendarDay&) const = default;
+};
+
+// The first rising after a polar night: its date and seconds from that date's clock midnight.
+struct Rising {
+  CalendarDay date;
+  double seconds = 0;
+};
+
+struct PreciseDay {
+  AltitudeCrossings sun;          // rising and setting of the upper limb
+  std::optional<double> transit;  // upper transit, seconds from the clock's midnight
+  AltitudeCrossings civil, nautical, astronomical;  // up: begins, down: ends
+  std::optional<double> declinationAtRise;          // degrees, apparent, north positive
+  std::optional<double> azimuthAtRise;  // degrees from north through east, of the centre
+  std::optional<Rising> nextRising;     // only after a polar night
+  double heightOfEye = 0;               // metres
+  double dip = 0;                       // degrees
+  double risingAltitude = 0;            // degrees, of the centre at rising and setting
+  double deltaT = 0;                    // seconds
+  bool outsideEphemeris = false;  // a date outside 1900..2100: the Earth's series is extrapolated
+};
+
+struct PreciseOutcome {
+  std::optional<PreciseDay> day;
+  std::optional<PreciseError> error;
+};
+
+PreciseOutcome ComputePreciseDay(const PreciseRequest& request);
+
+// A time of day rounded to the second.
+struct TimeOfDay {
+  int hour = 0, minute = 0, second = 0;
+  bool operator==(const TimeOfDay&) const = default;
+};
+
+// Seconds from midnight (0 up to 86400) as hours, minutes and seconds, rounded to the second; a
+// day's events are found from half a second before midnight, so that none rounds to 24:00:00.
+TimeOfDay TimeOfDayOf(double seconds);
+
+}  // namespace ortivo::precise

@@ -1,0 +1,75 @@
+#include "precise/sun_position.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include <cmath>
+
+namespace ortivo::precise {
+
+namespace {
+
+// The Sun's equatorial horizontal parallax at one astronomical unit (IAU 1976 solar parallax).
+inline constexpr double SolarParallaxAtOneAu = 8.794148 * ERFA_DAS2R;  // radians
+
+double Length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+
+}  // namespace
+
+// eraAtci13 and its kin would give the same place through the CIO, but they reduce a catalogue
+// star (space motion, parallax, light bending by the Sun): the Sun's own place comes from the
+// ephemeris and needs only the light time and the aberration, so the equinox chain below keeps
+// each step to one call and gives the apparent right ascension that the sidereal time needs.
+SunSeen SunSeenFrom(const GroundPlace& place, const Instant& instant) {
+  const double ttMjd = instant.utMjd + instant.deltaTSeconds / ERFA_DAYSEC;
+
+  // The Earth's heliocentric and barycentric position and velocity (au, au/day); TT stands for
+  // TDB, which it follows within 2 ms.
+  double heliocentric[2][3], barycentric[2][3];
+  const int ephemerisStatus = eraEpv00(ERFA_DJM0, ttMjd, heliocentric, barycentric);
+
+  // The Sun from the Earth when its light left it: the geometric direction less the Sun's own
+  // barycentric motion over the light time.
+  double toSun[3];
+  for (int i = 0; i < 3; ++i) toSun[i] = -heliocentric[0][i];
+  const double lightTime = Length(toSun) / ERFA_DC;  // days
+  for (int i = 0; i < 3; ++i) {
+    const double sunVelocity = barycentric[1][i] - heliocentric[1][i];
+    toSun[i] -= lightTime * sunVelocity;
+  }
+  const double distance = Length(toSun);  // au
+
+  // Annual aberration: the Earth's barycentric velocity in units of the speed of light.
+  double natural[3], velocity[3], proper[3];
+  for (int i = 0; i < 3; ++i) {
+    natural[i] = toSun[i] / distance;
+    velocity[i] = barycentric[1][i] / ERFA_DC;
+  }
+  const double inverseLorentz = std::sqrt(
+      1 - (velocity[0] * velocity[0] + velocity[1] * velocity[1] + velocity[2] * velocity[2]));
+  eraAb(natural, velocity, distance, inverseLorentz, proper);
+
+  // To the true equator and equinox of date.
+  double npb[3][3], ofDate[3];
+  eraPnm06a(ERFA_DJM0, ttMjd, npb);
+  eraRxp(npb, proper, ofDate);
+  double rightAscension, declination;
+  eraC2s(ofDate, &rightAscension, &declination);
+
+  const double siderealTime = eraGst06(ERFA_DJM0, instant.utMjd, ERFA_DJM0, ttMjd, npb);
+  const double hourAngle = eraAnpm(siderealTime + place.longitude - rightAscension);
+
+  double azimuth, geocentricAltitude;
+  eraHd2ae(hourAngle, declination, place.latitude, &azimuth, &geocentricAltitude);
+  // From the centre of the Earth to its surface: the parallax lowers the Sun by p cos(altitude).
+  const double parallax = SolarParallaxAtOneAu / distance;
+  const double altitude = geocentricAltitude - parallax * std::cos(geocentricAltitude);
+
+  return {.altitude = altitude,
+          .azimuth = azimuth,
+          .declination = declination,
+          .hourAngle = hourAngle,
+          .outsideEphemeris = ephemerisStatus != 0};
+}
+
+}  // namespace ortivo::precise

@@ -1,0 +1,35 @@
+// The Sun as seen from a place on the Earth at one instant, from the IAU's ERFA routines.
+#pragma once
+
+namespace ortivo::precise {
+
+// A place on the Earth, radians: latitude north positive, longitude east positive.
+struct GroundPlace {
+  double latitude = 0;
+  double longitude = 0;
+};
+
+// An instant: UT as a Modified Julian Date (days from 1858 November 17, 0 h), and TT - UT.
+struct Instant {
+  double utMjd = 0;
+  double deltaTSeconds = 0;
+};
+
+// The Sun's centre at one instant, radians. The altitude is the geometric one (no refraction) seen
+// from the Earth's surface; the azimuth is counted from north through east; the declination and
+// hour angle are the apparent ones of the true equator and equinox of date.
+struct SunSeen {
+  double altitude = 0;
+  double azimuth = 0;
+  double declination = 0;
+  double hourAngle = 0;  // -pi..pi, west of the meridian positive
+  bool outsideEphemeris =
+      false;  // the date lies outside 1900..2100, where the Earth's series is fitted
+};
+
+// The Sun's apparent place: ERFA's Earth ephemeris (eraEpv00), the Sun's light time, the annual
+// aberration (eraAb), the IAU 2006/2000A bias-precession-nutation (eraPnm06a), then the Greenwich
+// apparent sidereal time (eraGst06) and the Sun's horizontal parallax. UT is taken for UT1.
+SunSeen SunSeenFrom(const GroundPlace& place, const Instant& instant);
+
+}  // namespace ortivo::precise

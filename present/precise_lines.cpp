@@ -1,0 +1,165 @@
+#include "present/precise_lines.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "engine/arithmetic.h"
+#include "engine/units.h"
+
+namespace ortivo {
+
+namespace {
+
+constexpr double MinutesPerDay = HoursPerDay * MinutesPerHour;
+constexpr int DifferenceDecimals = 1;  // minutes
+constexpr int AngleDecimals = 2;       // degrees, as the window shows them
+
+std::string Signed(double value, int decimals, char separator) {
+  const double rounded = RoundToDecimals(value, decimals);
+  return (rounded > 0 ? "+" : "") + NumberText(rounded == 0 ? 0 : rounded, separator);
+}
+
+std::string ProgramTimeText(const ClockTime& t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d:%02d", static_cast<int>(t.hour), static_cast<int>(t.minute));
+  std::string shown = text;
+  if (t.day == EventDay::DayBefore) shown += " накануне";
+  if (t.day == EventDay::DayAfter) shown += " назавтра";
+  return shown;
+}
+
+std::string PreciseTimeText(double seconds) {
+  const precise::TimeOfDay t = precise::TimeOfDayOf(seconds);
+  char text[32];
+  std::snprintf(text, sizeof text, "%d:%02d:%02d", t.hour, t.minute, t.second);
+  return text;
+}
+
+// What a day without the event says instead of a time, by where the Sun stays against the altitude.
+std::string_view AbsentText(precise::DaySide side, bool rising) {
+  if (side == precise::DaySide::AlwaysAbove) return rising ? "полярный день" : "всю ночь";
+  if (side == precise::DaySide::AlwaysBelow) return rising ? "полярная ночь" : "не наступают";
+  return "не в эту дату";
+}
+
+struct EventLine {
+  std::string_view name;
+  const ClockTime* program;  // none: the program has no such event that day
+  std::optional<double> precise;
+  precise::DaySide side;
+  bool rising;  // the rising altitude rather than a twilight
+};
+
+std::string LineOf(const EventLine& e, char separator) {
+  std::string line = std::string(e.name) + ": ";
+  line += e.program ? ProgramTimeText(*e.program) : "нет";
+  line += " | ";
+  line += e.precise ? PreciseTimeText(*e.precise) : std::string(AbsentText(e.side, e.rising));
+  if (e.program && e.precise) {
+    // The difference of the two times as shown: the precise one to its second.
+    const double shownSeconds = RoundHalfEven(*e.precise);
+    const double d = MinutesBetween(MinutesOfDay(*e.program), shownSeconds);
+    line += " | " + Signed(d, DifferenceDecimals, separator) + " мин";
+  }
+  return line;
+}
+
+std::string AngleLine(std::string_view name, std::optional<double> program,
+                      std::optional<double> precise, char separator) {
+  auto text = [&](const std::optional<double>& v) {
+    return v ? NumberText(RoundToDecimals(*v, AngleDecimals), separator) : std::string("нет");
+  };
+  std::string line = std::string(name) + ": " + text(program) + " | " + text(precise) + " град";
+  if (program && precise)
+    line += " | " + Signed(*precise - *program, AngleDecimals, separator) + " град";
+  return line;
+}
+
+std::string DateText(const precise::CalendarDay& d) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d.%02d.%d", d.day, d.month, d.year);
+  return text;
+}
+
+}  // namespace
+
+precise::PreciseRequest PreciseRequestOf(const ObserverInput& input, double heightOfEye) {
+  return {.year = static_cast<int>(input.year),
+          .month = input.month,
+          .day = input.day,
+          .latitude = input.latitude,
+          .longitude = input.longitude,
+          .clockOffset = input.clockOffset,
+          .heightOfEye = heightOfEye,
+          .civilAltitude = static_cast<double>(input.twilightAltitude)};
+}
+
+double MinutesBetween(double programMinutes, double preciseSeconds) {
+  // In seconds, whole numbers for the shown times, so that 9 s are 0.15 min and not a hair less.
+  // The precise day holds only the date's own events; one the program shows on the day before or
+  // after lies a day from it.
+  constexpr double SecondsPerDay = MinutesPerDay * SecondsPerMinute;
+  double d = preciseSeconds - programMinutes * SecondsPerMinute;
+  if (d > SecondsPerDay / 2) d -= SecondsPerDay;
+  if (d < -SecondsPerDay / 2) d += SecondsPerDay;
+  return d / SecondsPerMinute;
+}
+
+double MinutesOfDay(const ClockTime& time) {
+  return time.hours() * MinutesPerHour + time.dayOffset() * MinutesPerDay;
+}
+
+std::vector<std::string> ComposePreciseLines(const DayEvents& program, const precise::PreciseDay& p,
+                                             char separator) {
+  const bool times = !program.polar();
+  auto when = [&](const ClockTime& t, bool happens) { return times && happens ? &t : nullptr; };
+
+  std::vector<std::string> lines;
+  lines.push_back("Программа | точный расчёт (ERFA), высота глаза " +
+                  NumberText(p.heightOfEye, separator) + " м | разница");
+  const EventLine events[] = {
+      {"Восход солнца", when(program.rise, true), p.sun.up, p.sun.side, true},
+      {"Заход солнца", when(program.set, true), p.sun.down, p.sun.side, true},
+      {"Кульминация", when(program.transit, true), p.transit, precise::DaySide::Crosses, true},
+      {"Начало гражданских сумерек", when(program.civil.begin, program.civil.happens()), p.civil.up,
+       p.civil.side, false},
+      {"Конец гражданских сумерек", when(program.civil.end, program.civil.happens()), p.civil.down,
+       p.civil.side, false},
+      {"Начало навигационных сумерек", when(program.nautical.begin, program.nautical.happens()),
+       p.nautical.up, p.nautical.side, false},
+      {"Конец навигационных сумерек", when(program.nautical.end, program.nautical.happens()),
+       p.nautical.down, p.nautical.side, false},
+      {"Начало астрономических сумерек",
+       when(program.astronomical.begin, program.astronomical.happens()), p.astronomical.up,
+       p.astronomical.side, false},
+      {"Конец астрономических сумерек",
+       when(program.astronomical.end, program.astronomical.happens()), p.astronomical.down,
+       p.astronomical.side, false},
+  };
+  for (const EventLine& e : events) lines.push_back(LineOf(e, separator));
+  lines.push_back(AngleLine("Склонение Солнца",
+                            times ? std::optional(program.declinationAtRise) : std::nullopt,
+                            p.declinationAtRise, separator));
+  lines.push_back(AngleLine("Азимут восхода",
+                            times ? std::optional(program.risingAzimuth) : std::nullopt,
+                            p.azimuthAtRise, separator));
+  if (p.nextRising) {
+    lines.push_back("Следующий восход: " + DateText(p.nextRising->date) + " в " +
+                    PreciseTimeText(p.nextRising->seconds));
+  }
+  if (p.outsideEphemeris) {
+    lines.push_back("Дата вне 1900–2100 годов: точный расчёт менее точен");
+  }
+  return lines;
+}
+
+PreciseComparison ComparePreciseDay(const ObserverInput& input, const DayEvents& program,
+                                    double heightOfEye, char separator) {
+  const precise::PreciseOutcome outcome =
+      precise::ComputePreciseDay(PreciseRequestOf(input, heightOfEye));
+  if (!outcome.day) return {{}, std::string(precise::PreciseErrorText(*outcome.error))};
+  return {ComposePreciseLines(program, *outcome.day, separator), std::nullopt};
+}
+
+}  // namespace ortivo

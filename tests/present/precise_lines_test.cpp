@@ -1,0 +1,92 @@
+// The two opinions side by side: the request taken from the validated input, the line of each
+// event with both times and the difference, and the words of the days the precise Sun does not
+// rise or set.
+#include "present/precise_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/day_kind.h"
+#include "input/observer_reading.h"
+
+namespace ortivo {
+namespace {
+
+ObserverInput Input(std::int16_t day, std::int16_t month, double year, double latitude,
+                    double longitude, std::int16_t zone) {
+  ObserverInput in;
+  in.day = day, in.month = month, in.year = year;
+  in.latitude = latitude, in.longitude = longitude, in.longitudeHours = longitude / 15;
+  in.zone = zone, in.clockOffset = zone;
+  return in;
+}
+
+DayEvents ProgramDay(const ObserverInput& in) {
+  return ComputeDay(in, *ComputeDayNumbers(in.day, in.month, in.year));
+}
+
+TEST(PreciseLines, TheRequestIsTheValidatedInputWithTheHeightOfEye) {
+  ObserverInput in = Input(15, 6, 2009, 55.75, 37.6, 3);
+  in.summerTime = 1, in.clockOffset = 4, in.twilightAltitude = -7;
+  const precise::PreciseRequest r = PreciseRequestOf(in, 12.5);
+  EXPECT_EQ(r.year, 2009);
+  EXPECT_EQ(r.month, 6);
+  EXPECT_EQ(r.day, 15);
+  EXPECT_DOUBLE_EQ(r.latitude, 55.75);
+  EXPECT_DOUBLE_EQ(r.longitude, 37.6);
+  EXPECT_DOUBLE_EQ(r.clockOffset, 4);  // zone and summer time
+  EXPECT_DOUBLE_EQ(r.heightOfEye, 12.5);
+  EXPECT_DOUBLE_EQ(r.civilAltitude, -7);
+}
+
+TEST(PreciseLines, AnEventShownOnTheDayAfterIsADayLater) {
+  EXPECT_DOUBLE_EQ(MinutesBetween(8 * 60 + 53, (8 * 60 + 53) * 60 + 9), 0.15);
+  EXPECT_DOUBLE_EQ(MinutesBetween(24 * 60 + 1, (23 * 60 + 59) * 60), -2);  // program after midnight
+  EXPECT_DOUBLE_EQ(MinutesBetween(-2, 60), 3);  // program the evening before
+  ClockTime after{.hour = 0, .minute = 30, .day = EventDay::DayAfter};
+  EXPECT_DOUBLE_EQ(MinutesOfDay(after), 24 * 60 + 30);
+}
+
+// Moscow, 15 December 2009: the window's rising at 8 h 53 min, the precise one at 8:53:09.
+TEST(PreciseLines, EachEventShowsBothOpinionsAndTheDifference) {
+  const ObserverInput in = Input(15, 12, 2009, 55.75, 37 + 37.0 / 60, 3);
+  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), 0, ',');
+  ASSERT_FALSE(c.error);
+  ASSERT_EQ(c.lines.size(), 12u);
+  EXPECT_EQ(c.lines[0], "Программа | точный расчёт (ERFA), высота глаза 0 м | разница");
+  EXPECT_EQ(c.lines[1], "Восход солнца: 8:53 | 8:53:09 | +0,2 мин");
+  EXPECT_EQ(c.lines[2], "Заход солнца: 15:56 | 15:56:06 | +0,1 мин");
+  EXPECT_EQ(c.lines[3], "Кульминация: 12:25 | 12:24:41 | -0,3 мин");
+  EXPECT_EQ(c.lines[10], "Склонение Солнца: -23,28 | -23,27 град | +0,01 град");
+  EXPECT_EQ(c.lines[11], "Азимут восхода: 134,61 | 132,91 град | -1,7 град");
+}
+
+TEST(PreciseLines, APolarNightSaysSoAndNamesTheNextRising) {
+  const ObserverInput in = Input(21, 12, 2009, 70, 25, 2);
+  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), 0, '.');
+  ASSERT_FALSE(c.error);
+  EXPECT_EQ(c.lines[1], "Восход солнца: нет | полярная ночь");
+  EXPECT_EQ(c.lines[2], "Заход солнца: нет | полярная ночь");
+  EXPECT_EQ(c.lines.back().rfind("Следующий восход: ", 0), 0u) << c.lines.back();
+  EXPECT_NE(c.lines.back().find(".01.2010 в 12:"), std::string::npos) << c.lines.back();
+}
+
+// 60 degrees north at midsummer: nautical twilight never ends, the precise day says so.
+TEST(PreciseLines, ATwilightAllNightSaysSo) {
+  const ObserverInput in = Input(21, 6, 2009, 60, 30, 3);
+  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), 0, '.');
+  EXPECT_EQ(c.lines[6], "Начало навигационных сумерек: нет | всю ночь");
+  EXPECT_EQ(c.lines[7], "Конец навигационных сумерек: нет | всю ночь");
+}
+
+TEST(PreciseLines, ARefusedHeightIsTheMessage) {
+  const ObserverInput in = Input(15, 12, 2009, 55.75, 37.6, 3);
+  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), -3, '.');
+  EXPECT_TRUE(c.lines.empty());
+  EXPECT_EQ(c.error, precise::PreciseErrorText(precise::PreciseError::BadHeightOfEye));
+}
+
+}  // namespace
+}  // namespace ortivo
