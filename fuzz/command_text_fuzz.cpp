@@ -38,12 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "a C1 control character shown raw");
   }
 
-  // An angle read is whole degrees and minutes, minutes below 60 where they were computed, and a
-  // letter of the two or the letters given.
+  // An angle read is whole degrees and minutes.
   if (const auto angle = ortivo::ReadAngleText(text, 'N', 'S')) {
     Require(AllDigits(angle->degrees) && !angle->degrees.empty(), "degrees are whole");
     Require(AllDigits(angle->minutes), "minutes are whole");
-    Require(!angle->letter.empty(), "an angle has its letter");
+    // The letter as given (upper case), from a sign, or none for degrees and minutes without one.
+    for (const char c : angle->letter) Require(c >= 'A' && c <= 'Z', "the letter is a letter");
+    Require(!angle->letter.empty() || !angle->minutes.empty(),
+            "decimal degrees alone always have their letter");
   }
 
   // Every line of a file of places is a place, or says why not; the lines come in order, and no
