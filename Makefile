@@ -2,6 +2,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+WASM_BUILD ?= $(BUILD)/wasm
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
@@ -13,7 +14,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:chec
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
-.PHONY: deps configure build run test test-asan fuzz bench install package clean format check-format
+.PHONY: deps configure build web run test test-asan fuzz bench install package clean format check-format
 
 deps:
 	./scripts/install-deps
@@ -24,11 +25,19 @@ configure: deps
 build: configure
 	cmake --build $(BUILD)
 
+# The browser page, compiled with emscripten into $(BUILD)/web (index.html), with the page of city
+# coordinates of the native build. Debian's emscripten runs its JavaScript tools with node and
+# finds its modules there.
+web: build
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DORTIVO_WEB_OUTPUT=$(CURDIR)/$(BUILD)/web -DORTIVO_CITIES_PAGE=$(CURDIR)/$(BUILD)/app/cities.html
+	NODE_PATH=/usr/share/nodejs cmake --build $(WASM_BUILD)
+
 run: build
 	./$(BUILD)/app/ortivo
 
 # The normal build's tests first, then the whole suite under the sanitizers, then a fuzz pass.
-test: build
+test: build web
 	./scripts/check-format
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
@@ -46,15 +55,18 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) --target fuzzers
 	./fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-bench: build
+# The native benchmarks, then the page in headless Chromium against the native program.
+bench: build web
 	for b in $(BUILD)/bench/*-bench; do "$$b"; done
+	ctest --test-dir $(BUILD) -R '^web\.npm_ci$$' --output-on-failure
+	NODE_PATH=$(BUILD)/tests/web/node/node_modules node bench/web_bench.js $(BUILD)/web $(BUILD)/app/ortivo
 
 # DESTDIR=... stages the install for a package of another kind.
-install: build
+install: build web
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian package, written into $(BUILD).
-package: build
+package: build web
 	cd $(BUILD) && cpack -G DEB
 
 # The committed code style: format every C++ file in place, or only check it (make test does).

@@ -9,6 +9,10 @@ constexpr int NominalBandWidth = 8;
 
 }  // namespace
 
+CaptionMetrics ClassicCaptionMetrics() {
+  return {.frame = 4, .captionHeight = 19, .buttonWidth = 18, .buttonHeight = 18};
+}
+
 CaptionGeometry ComputeCaptionGeometry(int windowWidth, const CaptionMetrics& metrics) {
   const int f = metrics.frame;
   const int c = metrics.captionHeight;

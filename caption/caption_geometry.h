@@ -39,6 +39,11 @@ struct CaptionGeometry {
   PixelRect excluded;            // the caption taken out of the frame's own painting
 };
 
+// F, C, B, BH = 4, 19, 18, 18: the classic frame, caption and caption-button sizes. They are
+// logical pixels, which Qt maps onto the screen's device pixels (its device pixel ratio), so the
+// caption scales with the screen as a whole; the painter composes at that ratio and stays sharp.
+CaptionMetrics ClassicCaptionMetrics();
+
 // The geometry of one paint of a window windowWidth pixels wide. A span under 8 pixels gives no
 // bands, E = F and empty title, copied and excluded rectangles: nothing of the caption is shown.
 CaptionGeometry ComputeCaptionGeometry(int windowWidth, const CaptionMetrics& metrics);

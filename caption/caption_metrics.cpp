@@ -16,10 +16,6 @@ Rgb RgbOf(const QColor& colour) { return {colour.red(), colour.green(), colour.b
 
 }  // namespace
 
-CaptionMetrics ClassicCaptionMetrics() {
-  return {.frame = 4, .captionHeight = 19, .buttonWidth = 18, .buttonHeight = 18};
-}
-
 CaptionColours ReadCaptionColours(const QPalette& palette) {
   const QColor active = palette.color(QPalette::Active, QPalette::Highlight);
   const QColor inactive = palette.color(QPalette::Inactive, QPalette::Highlight);

@@ -16,11 +16,6 @@ struct CaptionColours {
   Rgb inactive;  // and while it is not
 };
 
-// F, C, B, BH = 4, 19, 18, 18: the classic frame, caption and caption-button sizes. They are
-// logical pixels, which Qt maps onto the screen's device pixels (its device pixel ratio), so the
-// caption scales with the screen as a whole; the painter composes at that ratio and stays sharp.
-CaptionMetrics ClassicCaptionMetrics();
-
 // The caption colours are the palette's highlight colour of the active and the inactive group.
 // Where the inactive highlight is the active one (Qt's own palettes off Windows), the inactive
 // caption takes the inactive group's dark shade, the classic inactive caption grey, so that the

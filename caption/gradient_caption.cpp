@@ -15,12 +15,11 @@ namespace ortivo {
 
 namespace {
 
-constexpr Rgb StartColour{0, 0, 0};
-
 QColor ColourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 void PaintBands(QPainter& painter, const CaptionGeometry& geometry, Rgb endColour) {
-  const std::vector<Rgb> table = BuildGradientTable(StartColour, endColour, geometry.bandCount);
+  const std::vector<Rgb> table =
+      BuildGradientTable(CaptionStartColour, endColour, geometry.bandCount);
   for (std::size_t i = 0; i < geometry.bands.size(); ++i) {
     painter.fillRect(ToQRect(geometry.bands[i]), ColourOf(table[i]));
   }

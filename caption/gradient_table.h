@@ -14,6 +14,10 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
+// The colour the gradient starts from, at the caption's left edge; it ends in the desktop's
+// highlight colour.
+inline constexpr Rgb CaptionStartColour{0, 0, 0};
+
 // Entries 0 to upperIndex (upperIndex + 1 colours). Each component's accumulator starts at the
 // start colour and grows by (end - start) / upperIndex before each entry, by repeated addition in
 // double precision, so entry 0 already holds one step and entry upperIndex - 1 is the end colour. A

@@ -1,13 +1,12 @@
 // iCalendar (RFC 5545) of the year's days: times in UTC, lines ended by CR LF and folded at 75
 // octets, UIDs and stamps that follow from the date and the place alone, so that the same run
 // gives the same bytes.
-#include <QDate>
-#include <QDateTime>
-#include <QTime>
-#include <QTimeZone>
+#include <cmath>
+#include <cstdio>
 
 #include "cli/year_tables.h"
 #include "engine/arithmetic.h"
+#include "engine/julian.h"
 #include "engine/units.h"
 #include "ortivo/club_settings.h"
 #include "present/day_words.h"
@@ -19,6 +18,7 @@ namespace {
 constexpr char LineEnd[] = "\r\n";
 constexpr std::size_t FoldAt = 75;  // octets of a content line, its line end not counted
 constexpr char Point = '.';
+constexpr long long MinutesPerDay = HoursPerDay * MinutesPerHour;
 
 class Calendar {
  public:
@@ -42,21 +42,31 @@ class Calendar {
   std::string text_;
 };
 
-QDate DateOf(const CalendarDate& date) {
-  return QDate(static_cast<int>(date.year), static_cast<int>(date.month),
-               static_cast<int>(date.day));
+// A day of the run by its Julian date of noon: the dates of its events follow from it.
+using RowDay = double;
+
+// 20091215: the date of the row, days later.
+std::string Basic(RowDay day, long long daysLater = 0) {
+  const CalendarDate date = JulianDateToCalendar(day + static_cast<double>(daysLater));
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", static_cast<int>(date.year),
+                static_cast<int>(date.month), static_cast<int>(date.day));
+  return text;
 }
 
-std::string Basic(const QDate& date) { return date.toString("yyyyMMdd").toStdString(); }
-
-// A clock time of the row's date, on the day it falls on, less the clock offset: UTC.
-std::string UtcStamp(const QDate& date, const ClockTime& time, double clockOffset) {
-  const QDateTime midnight(date, QTime(0, 0), QTimeZone::utc());
+// A clock time of the row's date, on the day it falls on, less the clock offset: UTC, in whole
+// minutes (the fraction cut toward zero).
+std::string UtcStamp(RowDay day, const ClockTime& time, double clockOffset) {
   const double minutes =
       (time.dayOffset() * HoursPerDay + time.hour - clockOffset) * MinutesPerHour + time.minute;
-  return midnight.addSecs(static_cast<qint64>(minutes) * SecondsPerMinute)
-      .toString("yyyyMMdd'T'HHmmss'Z'")
-      .toStdString();
+  const auto fromMidnight = static_cast<long long>(minutes);
+  const auto daysLater = static_cast<long long>(
+      std::floor(static_cast<double>(fromMidnight) / static_cast<double>(MinutesPerDay)));
+  const long long ofDay = fromMidnight - daysLater * MinutesPerDay;
+  char clock[16];
+  std::snprintf(clock, sizeof clock, "T%02lld%02lld00Z", ofDay / MinutesPerHour,
+                ofDay % MinutesPerHour);
+  return Basic(day, daysLater) + clock;
 }
 
 // TEXT values escape the backslash, semicolon and comma.
@@ -76,22 +86,21 @@ class Events {
         placeKey_(NumberText(place.latitude, Point) + "_" + NumberText(place.longitude, Point)),
         location_(Escaped(PlaceTitle(place))) {}
 
-  void instant(const QDate& date, std::string_view key, std::string_view name,
-               const std::string& start) {
+  void instant(RowDay date, std::string_view key, std::string_view name, const std::string& start) {
     begin(date, key, name);
     calendar_.line("DTSTART:" + start);
     end();
   }
-  void allDay(const QDate& date, std::string_view key, std::string_view name) {
+  void allDay(RowDay date, std::string_view key, std::string_view name) {
     begin(date, key, name);
     calendar_.line("DTSTART;VALUE=DATE:" + Basic(date));
-    calendar_.line("DTEND;VALUE=DATE:" + Basic(date.addDays(1)));
+    calendar_.line("DTEND;VALUE=DATE:" + Basic(date, 1));
     calendar_.line("TRANSP:TRANSPARENT");
     end();
   }
 
  private:
-  void begin(const QDate& date, std::string_view key, std::string_view name) {
+  void begin(RowDay date, std::string_view key, std::string_view name) {
     calendar_.line("BEGIN:VEVENT");
     calendar_.line("UID:" + Basic(date) + "-" + std::string(key) + "-" + placeKey_ + "@" +
                    std::string(ClubHost));
@@ -124,7 +133,7 @@ std::string YearIcs(const std::vector<YearDay>& days, const YearPlace& place, bo
   Events events(calendar, place);
   for (const YearDay& day : days) {
     const DayEvents& e = day.events;
-    const QDate date = DateOf(day.when.date);
+    const RowDay date = day.when.julianNoon;
     if (e.kind == DayKind::PolarNight) {
       events.allDay(date, "polar-night", PolarNightText);
       continue;

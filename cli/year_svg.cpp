@@ -1,7 +1,6 @@
 // The year at a glance: one column a day, the clock time of the date from 0 h at the foot to 24 h
 // at the head, and in each column the night with the astronomical, nautical and civil twilight and
 // the day laid over it, lighter and lighter, as the day's events bound them.
-#include <QDate>
 #include <array>
 #include <cstdio>
 

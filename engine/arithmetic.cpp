@@ -15,6 +15,20 @@ namespace {
 constexpr int MaxSignificantDigits = 15;
 constexpr double WholeDigitsLimit = 1e15;  // whole numbers below it have at most 15 digits
 
+// The "%.15g" digits of a value. A standard library without the floating-point std::to_chars
+// (the WebAssembly build's) calls printf itself; that build never leaves the C locale, so its
+// decimal point stays a period.
+std::string GeneralDigits(double value, char* buffer, std::size_t size) {
+#if defined(__cpp_lib_to_chars)
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + size, value, std::chars_format::general, MaxSignificantDigits);
+  return std::string(buffer, written.ptr);
+#else
+  std::snprintf(buffer, size, "%.*g", MaxSignificantDigits, value);
+  return std::string(buffer);
+#endif
+}
+
 }  // namespace
 
 double RoundHalfEven(double value) { return std::nearbyint(value); }
@@ -82,12 +96,12 @@ std::string NumberText(double value, char decimalSeparator) {
   // The digits of printf's "%.15g", which std::to_chars gives exactly and faster; faster still for
   // the whole numbers (hours, minutes, dates) that make most of the forty numbers of a report day.
   const bool whole = std::fabs(value) < WholeDigitsLimit && std::trunc(value) == value;
-  const std::to_chars_result written =
-      whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value))
-            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                            MaxSignificantDigits);
-  std::string text(buffer, written.ptr);
-  if (whole) return text;
+  if (whole) {
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+    return std::string(buffer, written.ptr);
+  }
+  std::string text = GeneralDigits(value, buffer, sizeof buffer);
   if (text.find('e') != std::string::npos) {
     // Write very large or very small values in plain positional form with 15 significant digits.
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include "engine/arithmetic.h"  // refuses a fast-math build: the sums below must be exact
 
@@ -26,10 +28,22 @@ double WalkGrid(Stop stop) {
   return a;
 }
 
-// The table written at build time: every angle the walk tests, then the first one past the end.
-extern const double AzimuthGridAngles[];
-extern const std::size_t AzimuthGridSize;
-// The index of the angle nearest 0: cosines rise up to it, then fall.
-extern const std::size_t AzimuthGridPeak;
+// The angles the walk tests, then the first one past the end, and the index of the angle nearest
+// 0: cosines rise up to it, then fall.
+struct AzimuthGridTable {
+  std::span<const double> angles;
+  std::size_t peak = 0;
+};
+
+// The program's table: written at build time into the native program (azimuth_grid_generator.cpp),
+// summed at the first call in the WebAssembly page, whose download it would otherwise triple.
+const AzimuthGridTable& AzimuthGrid();
+
+// The same angles and peak, summed now: what both of those are made of.
+struct SummedAzimuthGrid {
+  std::vector<double> angles;
+  std::size_t peak = 0;
+};
+SummedAzimuthGrid SumAzimuthGrid();
 
 }  // namespace ortivo

@@ -38,11 +38,10 @@ double RisingAzimuth(double declination, double latitude) {
   // The cosine of the grid angle rises monotonically from -180 up to the angle nearest 0 and falls
   // after it, so the first qualifying angle, if any, lies in that first half: a binary search finds
   // it.
-  const double* first = AzimuthGridAngles;
-  const double* last = first + AzimuthGridPeak + 1;
-  if (!(std::cos(*(last - 1) * Rad) >= x)) {
-    return AzimuthOfAngle(AzimuthGridAngles[AzimuthGridSize - 1]);
-  }
+  const AzimuthGridTable& grid = AzimuthGrid();
+  const double* first = grid.angles.data();
+  const double* last = first + grid.peak + 1;
+  if (!(std::cos(*(last - 1) * Rad) >= x)) return AzimuthOfAngle(grid.angles.back());
   const auto found = std::partition_point(
       first, last, [x](double angle) { return !(std::cos(angle * Rad) >= x); });
   return AzimuthOfAngle(*found);

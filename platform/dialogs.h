@@ -1,13 +1,12 @@
 // Modal message boxes of the program: a warning with one OK button, and a question with Yes and No.
 #pragma once
 
+#include "present/window_texts.h"  // the title and the buttons' texts
+
 class QString;
 class QWidget;
 
 namespace ortivo {
-
-// The title of every message box and of the about box.
-inline constexpr char ShortProgramTitle[] = "ЛБ \"Румбель-2008\"";
 
 class Dialogs {
  public:

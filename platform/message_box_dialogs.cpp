@@ -14,9 +14,9 @@ namespace ortivo {
 
 namespace {
 
-constexpr char OkText[] = "OK";
-constexpr char YesText[] = "Да";
-constexpr char NoText[] = "Нет";
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Pixels of a title bar beside its title: the window icon and up to four buttons with their gaps.
 constexpr int TitleBarFurniture = 160;
@@ -40,20 +40,20 @@ void MakeRoomForTitle(QMessageBox& box) {
 MessageBoxDialogs::MessageBoxDialogs(const QIcon& windowIcon) : windowIcon_(windowIcon) {}
 
 void MessageBoxDialogs::showWarning(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(ShortProgramTitle), text,
-                  QMessageBox::NoButton, parent);
+  QMessageBox box(QMessageBox::Warning, Utf8(ShortProgramTitle), text, QMessageBox::NoButton,
+                  parent);
   box.setWindowIcon(windowIcon_);
-  box.addButton(QString::fromUtf8(OkText), QMessageBox::AcceptRole);
+  box.addButton(Utf8(OkText), QMessageBox::AcceptRole);
   MakeRoomForTitle(box);
   box.exec();
 }
 
 bool MessageBoxDialogs::askYesNo(QWidget* parent, const QString& question) {
-  QMessageBox box(QMessageBox::Question, QString::fromUtf8(ShortProgramTitle), question,
-                  QMessageBox::NoButton, parent);
+  QMessageBox box(QMessageBox::Question, Utf8(ShortProgramTitle), question, QMessageBox::NoButton,
+                  parent);
   box.setWindowIcon(windowIcon_);
-  QPushButton* yes = box.addButton(QString::fromUtf8(YesText), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QString::fromUtf8(NoText), QMessageBox::NoRole);
+  QPushButton* yes = box.addButton(Utf8(YesText), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(Utf8(NoText), QMessageBox::NoRole);
   box.setDefaultButton(yes);
   box.setEscapeButton(no);
   MakeRoomForTitle(box);

@@ -85,6 +85,11 @@ inline constexpr int MakerNoticeLeft = 3870, MakerNoticeRight = 6510, MakerNotic
 inline constexpr FontSpec MakerNoticeFont = {8.25};
 inline constexpr Rgb MakerNoticeColour = 0x0000FF;
 
+// After the fields in the Tab order: the coordinates link, the seagull, then the two fish along the
+// bottom edge from left to right.
+inline constexpr std::array<Picture, 3> PictureFocusOrder = {
+    Picture::ReportButton, Picture::AboutButton, Picture::ExitButton};
+
 // The two timers: the clock and the greeting sequence.
 inline constexpr std::string_view ClockTimerName = "Timer1";
 inline constexpr std::string_view GreetingTimerName = "Timer2";

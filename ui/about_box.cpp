@@ -22,34 +22,23 @@ namespace ortivo {
 
 namespace {
 
-constexpr char ObjectName[] = "spr";
-constexpr int Width = 6510, Height = 3975;  // twips: 434 x 265 pixels
+// The text of each label of the box.
+QString TextOf(std::string_view name) {
+  if (name == AboutHeadingName) return FromUtf8(AboutHeading);
+  if (name == AboutVersionName) return FromUtf8(ProgramVersion);
+  if (name == AboutDescriptionName) {
+    return FromUtf8(AboutDescriptionStart) + FromUtf8(ContactEmail) + FromUtf8(AboutDescriptionEnd);
+  }
+  return FromUtf8(MakerNotice);
+}
 
-constexpr FontSpec HeadingFont = {14.25};
-constexpr FontSpec VersionFont = {8.25};
-constexpr FontSpec TextFont = {12};
-
-constexpr char Heading[] = "Расчет восхода и захода Солнца";
-constexpr char DescriptionStart[] =
-    "В данной автономной программе вы сможете вычислить восход и заход Солнца, начало и конец "
-    "гражданских, навигационных и астрономических сумерек, а также ряд других параметров. "
-    "Замечания по работе программы направляйте на сайт Морской интернет-клуб \"Румбель\" или на "
-    "электронный адрес ";
-constexpr char DescriptionEnd[] = ".   ";
-constexpr char OkText[] = "Ok";
-
-constexpr int DescriptionLeft = 120, DescriptionTop = 1080;
-constexpr int DescriptionWidth = 6255, DescriptionHeight = 1815;
-constexpr int OkLeft = 2828, OkTop = 3480, OkWidth = 855, OkHeight = 375;
-
-QLabel* MakeLabel(QWidget* parent, std::string_view name, const QString& text, const FontSpec& font,
-                  const QColor& colour, int left, int top) {
+QLabel* MakeLabel(QWidget* parent, const AboutLabelSpec& spec) {
   auto* label = new QLabel(parent);
-  label->setObjectName(FromUtf8(name));
-  label->setFont(ProgramFont(font));
-  SetTextColour(*label, colour);
-  label->move(Pixels(left), Pixels(top));
-  SetLabelText(*label, text);
+  label->setObjectName(FromUtf8(spec.name));
+  label->setFont(ProgramFont({spec.points}));
+  SetTextColour(*label, QColor::fromRgb(spec.colour));
+  label->move(Pixels(spec.left), Pixels(spec.top));
+  SetLabelText(*label, TextOf(spec.name));
   return label;
 }
 
@@ -59,10 +48,10 @@ AboutBox::AboutBox()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   InstallFontSubstitutes();
-  setObjectName(QString::fromLatin1(ObjectName));
-  setWindowTitle(QString::fromUtf8(ShortProgramTitle));
+  setObjectName(FromUtf8(AboutBoxName));
+  setWindowTitle(FromUtf8(ShortProgramTitle));
   setWindowIcon(LifebuoyIcon());
-  setFixedSize(Pixels(Width), Pixels(Height));
+  setFixedSize(Pixels(AboutBoxWidth), Pixels(AboutBoxHeight));
   setFont(DialogFont());  // the window's default font, which the OK button takes
   // The classic active-border colour is the light grey of a button face: the palette's Button.
   QPalette background = palette();
@@ -70,25 +59,21 @@ AboutBox::AboutBox()
   setPalette(background);
   setAutoFillBackground(true);
 
-  const QColor blue(0, 0, 255);
-  const QColor black(0, 0, 0);
-  MakeLabel(this, "Label1", QString::fromUtf8(Heading), HeadingFont, blue, 1140, 240);
-  MakeLabel(this, "Label4", FromUtf8(ProgramVersion), VersionFont, blue, 3000, 600);
-  QLabel* description = MakeLabel(this, AboutDescriptionName,
-                                  QString::fromUtf8(DescriptionStart) + FromUtf8(ContactEmail) +
-                                      QString::fromLatin1(DescriptionEnd),
-                                  TextFont, black, DescriptionLeft, DescriptionTop);
-  description->setWordWrap(true);
-  description->setFixedSize(Pixels(DescriptionWidth), Pixels(DescriptionHeight));
-  description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QLabel* notice =
-      MakeLabel(this, AboutNoticeName, FromUtf8(MakerNotice), TextFont, blue, 2543, 3120);
-  // Whatever the notice says, it stands in the middle of the box.
-  notice->move((width() - notice->width()) / 2, notice->y());
+  for (const AboutLabelSpec& spec : AboutLabels) {
+    QLabel* label = MakeLabel(this, spec);
+    if (spec.name == AboutDescriptionName) {
+      label->setWordWrap(true);
+      label->setFixedSize(Pixels(AboutDescriptionWidth), Pixels(AboutDescriptionHeight));
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    // Whatever the notice says, it stands in the middle of the box.
+    if (spec.name == AboutNoticeName) label->move((width() - label->width()) / 2, label->y());
+  }
 
-  auto* ok = new FramedPushButton(QString::fromLatin1(OkText), this);
+  auto* ok = new FramedPushButton(FromUtf8(AboutOkText), this);
   ok->setObjectName(FromUtf8(AboutOkName));
-  ok->setGeometry(Pixels(OkLeft), Pixels(OkTop), Pixels(OkWidth), Pixels(OkHeight));
+  ok->setGeometry(Pixels(AboutOkLeft), Pixels(AboutOkTop), Pixels(AboutOkWidth),
+                  Pixels(AboutOkHeight));
   SetWorkspaceFace(*ok);
   connect(ok, &QPushButton::clicked, this, &AboutBox::dismiss);
 

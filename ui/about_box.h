@@ -5,14 +5,10 @@
 #pragma once
 
 #include <QWidget>
-#include <string_view>
+
+#include "present/about_box_layout.h"  // the object names the box's behaviour depends on
 
 namespace ortivo {
-
-// The object names of the controls the box's behaviour depends on.
-inline constexpr std::string_view AboutDescriptionName = "Label2";
-inline constexpr std::string_view AboutNoticeName = "Label3";
-inline constexpr std::string_view AboutOkName = "Command1";
 
 class AboutBox : public QWidget {
   Q_OBJECT

@@ -11,7 +11,7 @@ constexpr std::string_view Alternative = " или ";
 
 std::string_view RowNameOf(Field field) {
   for (const FieldRow& row : FieldRows) {
-    if (std::ranges::find(row.fields, field) != row.fields.end()) return row.name;
+    if (std::find(row.fields.begin(), row.fields.end(), field) != row.fields.end()) return row.name;
   }
   return {};
 }

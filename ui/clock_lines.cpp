@@ -5,12 +5,13 @@
 #include <QString>
 #include <QTime>
 
+#include "present/window_texts.h"
+#include "ui/utf8.h"
+
 namespace ortivo {
 
 namespace {
 
-constexpr char DatePrefix[] = "Сегодня ";
-constexpr char ClockPrefix[] = "Время ";
 constexpr QChar Quote = u'\'';
 constexpr QChar TimeZoneLetter = u't';
 
@@ -36,12 +37,12 @@ QString LongTimeFormat(const QLocale& locale) {
 }  // namespace
 
 QString DateLine(const QDate& date, const QLocale& locale) {
-  return QString::fromUtf8(DatePrefix) + FormatsOf(locale).toString(date, QLocale::ShortFormat);
+  return FromUtf8(DatePrefix) + FormatsOf(locale).toString(date, QLocale::ShortFormat);
 }
 
 QString ClockLine(const QTime& time, const QLocale& locale) {
   const QLocale formats = FormatsOf(locale);
-  return QString::fromUtf8(ClockPrefix) + formats.toString(time, LongTimeFormat(formats));
+  return FromUtf8(ClockPrefix) + formats.toString(time, LongTimeFormat(formats));
 }
 
 }  // namespace ortivo

@@ -19,6 +19,7 @@
 #include "platform/keyboard_layout.h"
 #include "present/layout_units.h"
 #include "present/window_layout.h"
+#include "present/window_texts.h"
 #include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/accessible_names.h"
@@ -43,16 +44,7 @@ namespace ortivo {
 namespace {
 
 constexpr char SecondInstanceText[] = "Гром и молния!\nПрограмма уже на борту!";
-constexpr char LeaveQuestion[] = "Хотите сойти с борта ?";
-constexpr char GreetingText[] = "Желаю удачи!";
 constexpr int TickInterval = 1000;  // ms
-constexpr std::int16_t FirstGreetingTick = 1;
-constexpr std::int16_t LastGreetingTick = 2;
-
-// After the fields in the Tab order: the coordinates link, the seagull, then the two fish along the
-// bottom edge from left to right.
-constexpr Picture PictureFocusOrder[] = {Picture::ReportButton, Picture::AboutButton,
-                                         Picture::ExitButton};
 
 constexpr Qt::WindowFlags TopLevelFlags = Qt::Window | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -278,8 +270,9 @@ void Form1::StartGreeting() {
 
 void Form1::GreetingTick() {
   ++greetingTicks_;
-  if (greetingTicks_ == FirstGreetingTick) statusLine_->announce(QString::fromUtf8(GreetingText));
-  if (greetingTicks_ == LastGreetingTick) {
+  const GreetingStep step = GreetingStepAt(greetingTicks_);
+  if (step.text) statusLine_->announce(FromUtf8(*step.text));
+  if (step.stop) {
     statusLine_->hide();
     greetingTimer_->stop();
   }
@@ -301,7 +294,7 @@ void Form1::OpenAboutBox() {
 }
 
 void Form1::AskToLeave() {
-  if (services_.dialogs.askYesNo(window(), QString::fromUtf8(LeaveQuestion))) window()->close();
+  if (services_.dialogs.askYesNo(window(), FromUtf8(LeaveQuestion))) window()->close();
 }
 
 FieldTexts Form1::fieldTexts() const {

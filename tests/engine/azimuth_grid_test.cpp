@@ -13,22 +13,23 @@ namespace {
 // angle bit for bit (so -0 and 0 would differ), then the one past the end, and finds the angle
 // nearest 0 that bounds the binary search.
 TEST(AzimuthGrid, TableHoldsTheWalkedAnglesBitForBit) {
-  const auto matches = [](std::size_t k, double angle) {
-    return k < AzimuthGridSize && std::bit_cast<std::uint64_t>(AzimuthGridAngles[k]) ==
-                                      std::bit_cast<std::uint64_t>(angle);
+  const AzimuthGridTable& grid = AzimuthGrid();
+  const auto matches = [&grid](std::size_t k, double angle) {
+    return k < grid.angles.size() &&
+           std::bit_cast<std::uint64_t>(grid.angles[k]) == std::bit_cast<std::uint64_t>(angle);
   };
   std::size_t count = 0;
   std::size_t nearestZero = 0;
   const double pastTheEnd = WalkGrid([&](double angle) {
     if (!matches(count, angle)) return true;  // the walk stops at the first difference
-    if (std::fabs(angle) < std::fabs(AzimuthGridAngles[nearestZero])) nearestZero = count;
+    if (std::fabs(angle) < std::fabs(grid.angles[nearestZero])) nearestZero = count;
     ++count;
     return false;
   });
   ASSERT_TRUE(matches(count, pastTheEnd)) << "first difference at index " << count;
-  EXPECT_EQ(AzimuthGridSize, count + 1);
-  EXPECT_EQ(AzimuthGridPeak, nearestZero);
-  EXPECT_LT(std::fabs(AzimuthGridAngles[AzimuthGridPeak]), GridStep / 2);
+  EXPECT_EQ(grid.angles.size(), count + 1);
+  EXPECT_EQ(grid.peak, nearestZero);
+  EXPECT_LT(std::fabs(grid.angles[grid.peak]), GridStep / 2);
 }
 
 }  // namespace

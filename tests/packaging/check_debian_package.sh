@@ -2,11 +2,14 @@
 # Builds the Debian package with cpack and checks its control fields and contents: the package
 # ortivo of the project's version, depending on exactly the listed packages, holding the install
 # tree under /usr.
-#   check_debian_package.sh BUILD_DIR WORK_DIR EXPECTED_FILES VERSION
+# The browser page's files are expected too where the build holds the page (make web).
+#   check_debian_package.sh BUILD_DIR WORK_DIR EXPECTED_FILES VERSION PAGE_DIR PAGE_FILES
 set -euo pipefail
 build=$1
 work=$2/package
-expected=$3
+expected=$2/expected_package_files.txt
+cat "$3" > "$expected"
+[ -f "$5/index.html" ] && cat "$6" >> "$expected"
 version=$4
 
 rm -rf "$work"

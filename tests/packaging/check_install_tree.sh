@@ -2,11 +2,14 @@
 # Installs the build into a fresh prefix and checks the tree as a desktop would see it: exactly the
 # expected files; the entry and the metadata valid where they lie; the entry's program and icon and
 # the metadata's launchable present; every PNG icon as large as its theme folder says.
-#   check_install_tree.sh BUILD_DIR WORK_DIR EXPECTED_FILES
+# The browser page's files are expected too where the build holds the page (make web).
+#   check_install_tree.sh BUILD_DIR WORK_DIR EXPECTED_FILES PAGE_DIR PAGE_FILES
 set -euo pipefail
 build=$1
 prefix=$2/prefix
-expected=$3
+expected=$2/expected_files.txt
+cat "$3" > "$expected"
+[ -f "$4/index.html" ] && cat "$5" >> "$expected"
 here=$(cd "$(dirname "$0")" && pwd)
 
 rm -rf "$prefix"

@@ -1,0 +1,240 @@
+// The window's layout for the page, from the presentation library and the field rules: every
+// control with its object name, place in twips, text, font, colour and tool tip; the rows of
+// fields with their captions; the about box; the texts of the message boxes.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdio>
+
+#include "input/field_rules.h"
+#include "ortivo/club_settings.h"
+#include "present/about_box_layout.h"
+#include "present/result_panel.h"
+#include "present/window_layout.h"
+#include "present/window_texts.h"
+#include "ui/accessible_names.h"
+
+namespace ortivo {
+
+namespace {
+
+using emscripten::val;
+
+// The folder of the pictures beside the page.
+constexpr std::string_view PictureFolder = "pictures/";
+
+std::string Str(std::string_view text) { return std::string(text); }
+
+std::string CssColour(Rgb colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour & 0xFFFFFF));
+  return text;
+}
+
+val FontValue(const FontSpec& font) {
+  val value = val::object();
+  value.set("points", font.points);
+  value.set("italic", font.italic);
+  return value;
+}
+
+val LabelValue(const LabelSpec& spec) {
+  val label = val::object();
+  label.set("name", Str(spec.name));
+  label.set("text", Str(spec.text));
+  label.set("left", spec.left);
+  label.set("top", spec.top);
+  label.set("font", FontValue(spec.font));
+  label.set("colour", CssColour(spec.colour));
+  label.set("toolTip", Str(spec.toolTip));
+  label.set("opensCoordinatesPage", spec.opensCoordinatesPage);
+  label.set("hiddenAtStart", spec.hiddenAtStart);
+  return label;
+}
+
+val ArrayOf(const auto& items, auto&& valueOf) {
+  val array = val::array();
+  for (const auto& item : items) array.call<void>("push", valueOf(item));
+  return array;
+}
+
+int IndexValue(Picture picture) { return static_cast<int>(IndexOf(picture)); }
+
+// The caption of a field: the label with the field's caption text on the field's own row.
+const LabelSpec* CaptionLabelOf(const FieldRule& rule) {
+  for (const LabelSpec& label : Form1Captions()) {
+    const bool sameRow = label.top > rule.top - FieldHeight && label.top < rule.top + FieldHeight;
+    if (sameRow && label.text == rule.caption && label.left < rule.left) return &label;
+  }
+  return nullptr;
+}
+
+// The row caption: the leftmost label of the row.
+const LabelSpec* RowCaptionOf(const FieldRule& rule) {
+  const LabelSpec* first = nullptr;
+  for (const LabelSpec& label : Form1Captions()) {
+    const bool sameRow = label.top > rule.top - FieldHeight && label.top < rule.top + FieldHeight;
+    if (sameRow && (first == nullptr || label.left < first->left)) first = &label;
+  }
+  return first;
+}
+
+val RowsValue() {
+  val rows = val::array();
+  for (const FieldRow& row : FieldRows) {
+    val value = val::object();
+    value.set("name", Str(row.name));
+    value.set("caption", LabelValue(*RowCaptionOf(RuleOf(row.fields.front()))));
+    value.set("cells", ArrayOf(row.fields, [](Field field) {
+                val cell = val::object();
+                cell.set("field", static_cast<int>(IndexOf(field)));
+                cell.set("caption", LabelValue(*CaptionLabelOf(RuleOf(field))));
+                return cell;
+              }));
+    rows.call<void>("push", value);
+  }
+  return rows;
+}
+
+val FieldsValue() {
+  return ArrayOf(FieldRules(), [](const FieldRule& rule) {
+    val field = val::object();
+    field.set("index", static_cast<int>(IndexOf(rule.field)));
+    field.set("name", Str(rule.name));
+    field.set("left", rule.left);
+    field.set("top", rule.top);
+    field.set("width", FieldWidth);
+    field.set("height", FieldHeight);
+    field.set("maxLength", rule.maxLength);
+    field.set("initialText", Str(rule.initialText));
+    field.set("digitsOnly", rule.allowed.find_first_not_of("0123456789") == std::string_view::npos);
+    field.set("accessibleName", AccessibleFieldName(rule.field));
+    return field;
+  });
+}
+
+val PicturesValue() {
+  return ArrayOf(Form1Pictures(), [](const PictureSpec& spec) {
+    val picture = val::object();
+    picture.set("index", IndexValue(spec.picture));
+    picture.set("name", Str(spec.name));
+    picture.set("file", Str(PictureFolder) + Str(spec.file));
+    picture.set("left", spec.left);
+    picture.set("top", spec.top);
+    picture.set("width", spec.width);
+    picture.set("height", spec.height);
+    picture.set("shown", spec.shownAtStart);
+    picture.set("toolTip", Str(spec.toolTip));
+    picture.set("clickable", spec.clickable);
+    picture.set("description", Str(spec.description));
+    // The inactive seagull stands for the seagull that cannot be pressed now, and says so.
+    const bool inactive = spec.picture == Picture::ReportInactive;
+    picture.set("inactiveButton", inactive);
+    picture.set("accessibleName",
+                Str(inactive ? SpecOf(Picture::ReportButton).toolTip : spec.toolTip));
+    return picture;
+  });
+}
+
+val AboutValue() {
+  val about = val::object();
+  about.set("name", Str(AboutBoxName));
+  about.set("title", Str(ShortProgramTitle));
+  about.set("width", AboutBoxWidth);
+  about.set("height", AboutBoxHeight);
+  about.set("labels", ArrayOf(AboutLabels, [](const AboutLabelSpec& spec) {
+              LabelSpec label{spec.name, "", spec.left, spec.top, {spec.points}, spec.colour, ""};
+              val value = LabelValue(label);
+              std::string text = Str(spec.name == AboutHeadingName   ? AboutHeading
+                                     : spec.name == AboutVersionName ? ProgramVersion
+                                                                     : MakerNotice);
+              if (spec.name == AboutDescriptionName) {
+                text = Str(AboutDescriptionStart) + Str(ContactEmail) + Str(AboutDescriptionEnd);
+                value.set("width", AboutDescriptionWidth);
+                value.set("height", AboutDescriptionHeight);
+              }
+              value.set("text", text);
+              value.set("centred", spec.name == AboutNoticeName);
+              return value;
+            }));
+  val ok = val::object();
+  ok.set("name", Str(AboutOkName));
+  ok.set("text", Str(AboutOkText));
+  ok.set("left", AboutOkLeft);
+  ok.set("top", AboutOkTop);
+  ok.set("width", AboutOkWidth);
+  ok.set("height", AboutOkHeight);
+  about.set("ok", ok);
+  return about;
+}
+
+val Layout() {
+  val layout = val::object();
+  layout.set("name", Str(WindowObjectName));
+  layout.set("title", Str(WindowTitle));
+  layout.set("clientWidth", ClientWidth);
+  layout.set("clientHeight", ClientHeight);
+  layout.set("heading", LabelValue(Form1Captions().front()));
+  layout.set("rows", RowsValue());
+  layout.set("fields", FieldsValue());
+  layout.set("focusOrder", ArrayOf(FocusOrder(), Str));
+  layout.set("pictureFocusOrder", ArrayOf(PictureFocusOrder, IndexValue));
+  val button = val::object();
+  button.set("name", Str(ComputeButtonName));
+  button.set("text", Str(ComputeButtonText));
+  button.set("left", ComputeButtonLeft);
+  button.set("top", ComputeButtonTop);
+  button.set("width", ComputeButtonWidth);
+  button.set("height", ComputeButtonHeight);
+  layout.set("computeButton", button);
+  layout.set("resultLines", ArrayOf(Form1ResultLines(), [](const ResultLineSpec& spec) {
+               return LabelValue(spec.label);
+             }));
+  layout.set("statusLine", LabelValue(StatusLineSpec()));
+  layout.set("dateLine", LabelValue(DateLineSpec()));
+  layout.set("clockLine", LabelValue(ClockLineSpec()));
+  layout.set("pictures", PicturesValue());
+  layout.set("resultPictures", ArrayOf(ResultPictures, IndexValue));
+  val index = val::object();
+  index.set("report", IndexValue(Picture::ReportButton));
+  index.set("about", IndexValue(Picture::AboutButton));
+  index.set("aboutPressed", IndexValue(Picture::AboutPressed));
+  index.set("exit", IndexValue(Picture::ExitButton));
+  index.set("exitPressed", IndexValue(Picture::ExitPressed));
+  index.set("portrait", IndexValue(Picture::Portrait));
+  layout.set("pictureIndex", index);
+  val notice = LabelValue({MakerNoticeName, MakerNotice, MakerNoticeLeft, MakerNoticeTop,
+                           MakerNoticeFont, MakerNoticeColour, ""});
+  notice.set("width", MakerNoticeRight - MakerNoticeLeft);
+  layout.set("notice", notice);
+  layout.set("citiesPage", Str(CitiesPageFileName));
+  layout.set("about", AboutValue());
+  layout.set("messageTitle", Str(ShortProgramTitle));
+  layout.set("okText", Str(OkText));
+  layout.set("yesText", Str(YesText));
+  layout.set("noText", Str(NoText));
+  layout.set("leaveQuestion", Str(LeaveQuestion));
+  return layout;
+}
+
+std::string DateLine(const std::string& shortDate) { return Str(DatePrefix) + shortDate; }
+std::string ClockLine(const std::string& longTime) { return Str(ClockPrefix) + longTime; }
+
+val GreetingStepValue(int tick) {
+  const GreetingStep step = GreetingStepAt(tick);
+  val value = val::object();
+  value.set("text", step.text ? Str(*step.text) : std::string());
+  value.set("hide", step.stop);
+  return value;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(ortivo_layout) {
+  emscripten::function("layout", &Layout);
+  emscripten::function("dateLine", &DateLine);
+  emscripten::function("clockLine", &ClockLine);
+  emscripten::function("greetingStep", &GreetingStepValue);
+}
+
+}  // namespace ortivo

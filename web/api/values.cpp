@@ -1,0 +1,51 @@
+#include "web/api/values.h"
+
+namespace ortivo {
+
+namespace {
+
+const char* KindName(WindowEvent::Kind kind) {
+  switch (kind) {
+    case WindowEvent::Kind::FieldText:
+      return "field";
+    case WindowEvent::Kind::PictureVisible:
+      return "picture";
+    case WindowEvent::Kind::FirstLine:
+      return "firstLine";
+    case WindowEvent::Kind::StatusLine:
+      return "status";
+    case WindowEvent::Kind::Failure:
+      return "failure";
+    case WindowEvent::Kind::Greeting:
+      return "greeting";
+  }
+  return "";
+}
+
+}  // namespace
+
+FieldTexts FieldTextsOf(const emscripten::val& texts) {
+  FieldTexts fields;
+  const int length = texts["length"].as<int>();
+  for (int i = 0; i < length && i < FieldCount; ++i) {
+    fields[static_cast<std::size_t>(i)] = texts[i].as<std::string>();
+  }
+  return fields;
+}
+
+char SeparatorOf(const std::string& separator) { return separator.empty() ? '.' : separator[0]; }
+
+emscripten::val WindowEventsValue(const PageRunRecord& record) {
+  emscripten::val events = emscripten::val::array();
+  for (const WindowEvent& event : record) {
+    emscripten::val value = emscripten::val::object();
+    value.set("kind", std::string(KindName(event.kind)));
+    value.set("control", event.control);
+    value.set("text", event.text);
+    value.set("visible", event.visible);
+    events.call<void>("push", value);
+  }
+  return events;
+}
+
+}  // namespace ortivo

@@ -1,0 +1,23 @@
+// The values the page's calls exchange with JavaScript.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "input/observer_reading.h"
+#include "web/api/page_report.h"
+
+namespace ortivo {
+
+// The twelve texts of a JavaScript array, in the order of Field; missing ones are empty.
+FieldTexts FieldTextsOf(const emscripten::val& texts);
+
+// The first character of the browser's separator; a period where it gives none.
+char SeparatorOf(const std::string& separator);
+
+// [{kind, control, text, visible}], kind one of "field", "picture", "firstLine", "status",
+// "failure", "greeting".
+emscripten::val WindowEventsValue(const PageRunRecord& record);
+
+}  // namespace ortivo

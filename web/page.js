@@ -1,0 +1,512 @@
+// The window as a page: it builds the controls from the layout the compiled core gives, passes
+// every keystroke, text and click to the core and shows what comes back. No number, text or rule
+// is made here.
+'use strict';
+
+(function () {
+  const TwipsPerPixel = 15;
+  const PixelsPerPoint = 96 / 72;
+  const TickMilliseconds = 1000;
+
+  let core = null;
+  let layout = null;
+  const controls = {};  // object name -> element
+  const fieldElements = [];  // by field index
+  const pictureElements = [];  // by picture index
+  let resultElements = [];  // by result line
+  let greetingTicks = 0;
+  let greetingTimer = null;
+
+  function px(twips) { return twips / TwipsPerPixel; }
+
+  // The browser's regional decimal separator, as the window takes the desktop's.
+  function decimalSeparator() {
+    const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
+    return part ? part.value : '.';
+  }
+
+  function place(element, left, top) {
+    element.style.setProperty('--left', px(left) + 'px');
+    element.style.setProperty('--top', px(top) + 'px');
+  }
+
+  function styleText(element, spec) {
+    element.style.setProperty('--font-size', (spec.font.points * PixelsPerPoint) + 'px');
+    element.style.setProperty('--colour', spec.colour);
+    if (spec.font.italic) element.classList.add('italic');
+  }
+
+  function label(spec, tag) {
+    const element = document.createElement(tag || 'div');
+    element.id = spec.name;
+    element.className = 'label';
+    element.textContent = spec.text;
+    place(element, spec.left, spec.top);
+    styleText(element, spec);
+    if (spec.toolTip) element.title = spec.toolTip;
+    if (spec.hiddenAtStart) element.hidden = true;
+    controls[spec.name] = element;
+    return element;
+  }
+
+  // A message box of the window: the program's title, the exclamation icon and one OK button, or
+  // the question's Yes and No. Resolves with the pressed button.
+  function messageBox(text, buttons) {
+    return new Promise((resolve) => {
+      const box = document.getElementById('message-box');
+      box.querySelector('.box-title').textContent = layout.messageTitle;
+      box.querySelector('.box-text').textContent = text;
+      box.querySelector('.box-icon').className = 'box-icon ' + (buttons.length > 1 ? 'question' : 'exclamation');
+      box.setAttribute('role', 'alertdialog');
+      const row = box.querySelector('.box-buttons');
+      row.replaceChildren();
+      for (const caption of buttons) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = caption;
+        button.addEventListener('click', () => { box.close(); resolve(caption); });
+        row.appendChild(button);
+      }
+      const returnTo = document.activeElement;
+      box.addEventListener('close', () => { if (returnTo) returnTo.focus(); }, { once: true });
+      box.showModal();
+      row.firstChild.focus();
+    });
+  }
+
+  function announce(text) {
+    const alert = document.getElementById('alert');
+    alert.textContent = '';
+    alert.textContent = text;
+  }
+
+  // --- the fields ----------------------------------------------------------------------------
+
+  function warnIfOutOfRange(field) {
+    const warning = core.rangeWarning(field.index, fieldElements[field.index].value);
+    if (warning) messageBox(warning, [layout.okText]);
+  }
+
+  function insertText(input, text) {
+    const limit = input.maxLength > 0 ? input.maxLength : Infinity;
+    const start = input.selectionStart;
+    const end = input.selectionEnd;
+    const room = limit - (input.value.length - (end - start));
+    const kept = Array.from(text).slice(0, Math.max(0, room)).join('');
+    if (!kept) return;
+    input.setRangeText(kept, start, end, 'end');
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+  }
+
+  // A typed character by the physical key, as a US keyboard writes it, so that a Russian layout
+  // still types N, S, E, W; the key's own character where the key has no US meaning.
+  function typedCode(event) {
+    const us = core.usKeyCharacter(event.code, event.shiftKey);
+    return us || event.key.codePointAt(0);
+  }
+
+  function onFieldKey(field, event) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    if (event.key === 'Enter' || event.key.length === 0 || Array.from(event.key).length !== 1) return;
+    event.preventDefault();
+    const code = core.filterKey(field.index, typedCode(event));
+    if (code) insertText(event.target, String.fromCodePoint(code));
+  }
+
+  // Text that arrives otherwise (pasted, dropped, from a phone's keyboard) passes the same filter.
+  function onFieldBeforeInput(field, event) {
+    if (!event.inputType.startsWith('insert') || event.data === null && !event.dataTransfer) return;
+    const text = event.data !== null ? event.data : event.dataTransfer.getData('text/plain');
+    event.preventDefault();
+    insertText(event.target, core.filterText(field.index, text));
+  }
+
+  function fieldTexts() { return fieldElements.map((input) => input.value); }
+
+  function setFieldText(index, text) {
+    fieldElements[index].value = text;
+    warnIfOutOfRange(layout.fields[index]);
+  }
+
+  // --- the pictures and the result lines -------------------------------------------------------
+
+  function setPictureVisible(index, visible) { pictureElements[index].hidden = !visible; }
+
+  function applyEvents(events) {
+    for (const event of events) {
+      if (event.kind === 'field') setFieldText(event.control, event.text);
+      else if (event.kind === 'picture') setPictureVisible(event.control, event.visible);
+      else if (event.kind === 'firstLine') {
+        resultElements[0].textContent = event.text;
+        if (event.text) announce(event.text);
+      } else if (event.kind === 'status') {
+        const status = controls[layout.statusLine.name];
+        status.textContent = event.text;
+        status.hidden = false;
+      } else if (event.kind === 'failure') messageBox(event.text, [layout.okText]);
+      else if (event.kind === 'greeting') startGreeting();
+    }
+  }
+
+  function compute() {
+    const result = core.compute(fieldTexts(), decimalSeparator());
+    applyEvents(result.events);
+    if (!result.lines) return;
+    const region = document.getElementById('results');
+    region.setAttribute('aria-busy', 'true');
+    result.lines.forEach((text, i) => { resultElements[i].textContent = text; });
+    if (result.twilightToolTip) resultElements[resultElements.length - 1].title = result.twilightToolTip;
+    for (const shown of result.pictures) setPictureVisible(shown.picture, shown.visible);
+    region.setAttribute('aria-busy', 'false');
+  }
+
+  function clearResults() {
+    for (const line of resultElements) line.textContent = '';
+    for (const index of layout.resultPictures) setPictureVisible(index, layout.pictures[index].shown);
+  }
+
+  function download(name, bytes, type) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), TickMilliseconds);
+  }
+
+  function offerTables(report) {
+    const offer = document.getElementById('year-files');
+    const base = report.fileName.replace(/\.html$/, '');
+    const files = [
+      [report.fileName, report.page, 'text/html'],
+      [base + '.csv', report.csv, 'text/csv'],
+      [base + '.ics', report.ics, 'text/calendar'],
+      [base + '.svg', report.svg, 'image/svg+xml'],
+    ];
+    offer.replaceChildren();
+    for (const [name, content, type] of files) {
+      if (content === undefined) continue;
+      const item = document.createElement('li');
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([content], { type }));
+      link.download = name;
+      link.textContent = name;
+      item.appendChild(link);
+      offer.appendChild(item);
+    }
+    offer.hidden = false;
+  }
+
+  function runYearReport() {
+    const report = core.yearReport(fieldTexts(), decimalSeparator());
+    applyEvents(report.events);
+    if (report.outcome !== 'written') return;
+    download(report.fileName, report.page, 'text/html');
+    offerTables(report);
+  }
+
+  function startGreeting() {
+    greetingTicks = 0;
+    clearInterval(greetingTimer);
+    greetingTimer = setInterval(greetingTick, TickMilliseconds);
+  }
+
+  function greetingTick() {
+    const step = core.greetingStep(++greetingTicks);
+    const status = controls[layout.statusLine.name];
+    if (step.text) status.textContent = step.text;
+    if (step.hide) {
+      status.hidden = true;
+      clearInterval(greetingTimer);
+    }
+  }
+
+  // --- the date and clock lines ----------------------------------------------------------------
+
+  function dateAndClock() {
+    const now = new Date();
+    controls[layout.dateLine.name].textContent =
+      core.dateLine(new Intl.DateTimeFormat(undefined, { dateStyle: 'short' }).format(now));
+    const tick = () => {
+      controls[layout.clockLine.name].textContent =
+        core.clockLine(new Intl.DateTimeFormat(undefined, { timeStyle: 'medium' }).format(new Date()));
+    };
+    tick();
+    setInterval(tick, TickMilliseconds);
+  }
+
+  // --- building the window ---------------------------------------------------------------------
+
+  function pictureElement(spec) {
+    const image = document.createElement('img');
+    image.src = spec.file;
+    image.alt = spec.description;
+    image.width = spec.width;
+    image.height = spec.height;
+    image.draggable = false;
+    if (spec.toolTip) image.title = spec.toolTip;
+    if (!spec.clickable && !spec.inactiveButton) {
+      image.id = spec.name;
+      image.className = 'picture';
+      place(image, spec.left, spec.top);
+      return image;
+    }
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = spec.name;
+    button.className = 'picture picture-button';
+    button.setAttribute('aria-label', spec.accessibleName);
+    if (spec.toolTip) button.title = spec.toolTip;
+    image.alt = '';
+    image.removeAttribute('title');
+    button.appendChild(image);
+    place(button, spec.left, spec.top);
+    if (spec.inactiveButton) button.setAttribute('aria-disabled', 'true');
+    return button;
+  }
+
+  // A picture button shows its pressed face from the press to the release, then runs its command.
+  function pictureButton(button, pressed, command) {
+    const release = () => {
+      window.removeEventListener('pointerup', release);
+      setPictureVisible(pressed, false);
+      setPictureVisible(button, true);
+      command();
+    };
+    pictureElements[button].addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      setPictureVisible(button, false);
+      setPictureVisible(pressed, true);
+      window.addEventListener('pointerup', release);
+    });
+    pictureElements[button].addEventListener('click', (event) => {
+      if (event.detail === 0) command();  // Space or Enter on the focused button
+    });
+  }
+
+  function openAboutBox() {
+    const box = document.getElementById(layout.about.name);
+    if (!box.open) {
+      box.show();
+      centreAboutNotice(box);
+    }
+    box.querySelector('button').focus();
+  }
+
+  async function askToLeave() {
+    const answer = await messageBox(layout.leaveQuestion, [layout.yesText, layout.noText]);
+    if (answer !== layout.yesText) return;
+    document.getElementById(layout.about.name).close();
+    window.close();
+    document.getElementById(layout.name).hidden = true;  // where the page cannot close its tab
+  }
+
+  function buildCaption() {
+    const caption = document.getElementById('caption');
+    const highlight = getComputedStyle(document.getElementById('highlight')).backgroundColor;
+    const [r, g, b] = highlight.match(/\d+/g).map(Number);
+    const paint = core.caption(document.getElementById(layout.name).offsetWidth, r, g, b);
+    caption.style.setProperty('--caption-height', paint.height + 'px');
+    caption.style.setProperty('--caption-end', highlight);
+    for (const band of paint.bands) {
+      const element = document.createElement('div');
+      element.className = 'band';
+      element.style.cssText =
+        `left:${band.left}px;top:${band.top}px;width:${band.width}px;height:${band.height}px;background:${band.colour}`;
+      caption.appendChild(element);
+    }
+    const title = caption.querySelector('.caption-title');
+    title.textContent = layout.title;
+    title.style.left = paint.title.left + 'px';
+    const icon = caption.querySelector('.caption-icon');
+    icon.style.cssText =
+      `left:${paint.icon.left}px;top:${paint.icon.top}px;width:${paint.icon.width}px;height:${paint.icon.height}px`;
+  }
+
+  // The about box: modeless, so the window stays usable; OK dismisses it.
+  function buildAboutBox() {
+    const about = layout.about;
+    const box = document.getElementById(about.name);
+    box.querySelector('.box-title').textContent = about.title;
+    const body = box.querySelector('.about-body');
+    for (const spec of about.labels) {
+      const element = label(spec);
+      element.id = about.name + '-' + spec.name;
+      if (spec.width) {
+        element.classList.add('wrapped');
+        element.style.setProperty('--width', px(spec.width) + 'px');
+        element.style.setProperty('--height', px(spec.height) + 'px');
+      }
+      body.appendChild(element);
+    }
+    const ok = box.querySelector('button');
+    ok.id = about.name + '-' + about.ok.name;
+    ok.textContent = about.ok.text;
+    place(ok, about.ok.left, about.ok.top);
+    ok.style.setProperty('--width', px(about.ok.width) + 'px');
+    ok.style.setProperty('--height', px(about.ok.height) + 'px');
+    ok.addEventListener('click', () => box.close());
+  }
+
+  // Whatever the notice says, it stands in the middle of the box: placed once the box is shown.
+  function centreAboutNotice(box) {
+    const body = box.querySelector('.about-body');
+    for (const spec of layout.about.labels) {
+      if (!spec.centred) continue;
+      const element = document.getElementById(layout.about.name + '-' + spec.name);
+      element.style.setProperty('--left', (body.clientWidth - element.offsetWidth) / 2 + 'px');
+    }
+  }
+
+  function buildWindow() {
+    const client = document.getElementById('client');
+    document.title = layout.title;
+    client.appendChild(label(layout.heading, 'h1'));
+    for (const row of layout.rows) {
+      const group = document.createElement('div');
+      group.className = 'field-row';
+      group.setAttribute('role', 'group');
+      const caption = label(row.caption);
+      group.setAttribute('aria-labelledby', caption.id);
+      if (row.caption.opensCoordinatesPage) {
+        const link = document.createElement('a');
+        link.href = layout.citiesPage;
+        link.target = '_blank';
+        link.rel = 'noopener';
+        link.textContent = caption.textContent;
+        caption.replaceChildren(link);
+        caption.classList.add('link');
+        controls.coordinatesLink = link;
+      }
+      group.appendChild(caption);
+      for (const cell of row.cells) {
+        const field = layout.fields[cell.field];
+        const wrapper = document.createElement('div');
+        wrapper.className = 'field-cell';
+        const fieldCaption = label(cell.caption, 'label');
+        fieldCaption.htmlFor = field.name;
+        const input = document.createElement('input');
+        input.id = field.name;
+        input.className = 'field';
+        input.type = 'text';
+        input.value = field.initialText;
+        if (field.maxLength > 0) input.maxLength = field.maxLength;
+        input.inputMode = field.digitsOnly ? 'numeric' : 'text';
+        input.autocomplete = 'off';
+        input.spellcheck = false;
+        input.setAttribute('autocapitalize', 'characters');
+        input.setAttribute('aria-label', field.accessibleName);
+        place(input, field.left, field.top);
+        input.addEventListener('keydown', (event) => onFieldKey(field, event));
+        input.addEventListener('beforeinput', (event) => onFieldBeforeInput(field, event));
+        input.addEventListener('input', () => warnIfOutOfRange(field));
+        fieldElements[field.index] = input;
+        controls[field.name] = input;
+        wrapper.append(fieldCaption, input);
+        group.appendChild(wrapper);
+      }
+      client.appendChild(group);
+    }
+
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = layout.computeButton.name;
+    button.className = 'compute';
+    button.textContent = layout.computeButton.text;
+    place(button, layout.computeButton.left, layout.computeButton.top);
+    button.addEventListener('click', compute);
+    controls[button.id] = button;
+    client.appendChild(button);
+
+    client.appendChild(label(layout.statusLine));
+    controls[layout.statusLine.name].setAttribute('role', 'status');
+
+    const results = document.createElement('section');
+    results.id = 'results';
+    results.setAttribute('aria-live', 'polite');
+    results.setAttribute('aria-atomic', 'true');
+    results.setAttribute('aria-label', layout.resultsName);
+    resultElements = layout.resultLines.map((spec) => {
+      const line = label(spec, 'p');
+      results.appendChild(line);
+      return line;
+    });
+    client.appendChild(results);
+
+    for (const spec of layout.pictures) {
+      const element = pictureElement(spec);
+      element.hidden = !spec.shown;
+      pictureElements[spec.index] = element;
+      controls[spec.name] = element;
+      client.appendChild(element);
+    }
+    client.appendChild(label(layout.dateLine));
+    client.appendChild(label(layout.clockLine));
+    const notice = label(layout.notice);
+    notice.style.setProperty('--width', px(layout.notice.width) + 'px');
+    client.appendChild(notice);
+
+    const files = document.createElement('ul');
+    files.id = 'year-files';
+    files.hidden = true;
+    files.setAttribute('aria-label', layout.filesName);
+    client.appendChild(files);
+
+    const p = layout.pictureIndex;
+    pictureElements[p.report].addEventListener('click', () => runYearReport());
+    pictureButton(p.about, p.aboutPressed, openAboutBox);
+    pictureButton(p.exit, p.exitPressed, askToLeave);
+  }
+
+  // The window's Tab order, whatever the order of the page's elements.
+  function onTab(event) {
+    if (event.key !== 'Tab' || event.ctrlKey || event.altKey) return;
+    if (document.querySelector('dialog[open]')) return;
+    const order = layout.focusOrder.map((name) => controls[name])
+      .concat([controls.coordinatesLink])
+      .concat(layout.pictureFocusOrder.map((index) => pictureElements[index]))
+      .filter((element) => element && !element.hidden && element.getAttribute('aria-disabled') !== 'true');
+    const at = order.indexOf(document.activeElement);
+    if (at < 0) return;
+    event.preventDefault();
+    const next = (at + (event.shiftKey ? order.length - 1 : 1)) % order.length;
+    order[next].focus();
+  }
+
+  // F1 empties the results, F10 shows the portrait while it is held: whatever has the focus.
+  function onWindowKey(event) {
+    if (event.key === 'F1') {
+      event.preventDefault();
+      if (event.type === 'keydown') clearResults();
+    } else if (event.key === 'F10') {
+      event.preventDefault();
+      if (!event.repeat) setPictureVisible(layout.pictureIndex.portrait, event.type === 'keydown');
+    }
+  }
+
+  async function start() {
+    core = await createOrtivo();
+    layout = core.layout();
+    buildWindow();
+    buildCaption();
+    buildAboutBox();
+    dateAndClock();
+    window.addEventListener('keydown', onTab);
+    window.addEventListener('keydown', onWindowKey);
+    window.addEventListener('keyup', onWindowKey);
+    window.addEventListener('help', (event) => event.preventDefault());
+    fieldElements[0].focus();
+    document.body.dataset.ready = 'true';
+    // Served, the page installs as an offline web app; from file:// it needs neither.
+    if (location.protocol !== 'file:') {
+      const manifest = document.createElement('link');
+      manifest.rel = 'manifest';
+      manifest.href = 'manifest.webmanifest';
+      document.head.appendChild(manifest);
+      if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
+  }
+
+  start();
+})();
