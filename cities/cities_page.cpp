@@ -28,11 +28,27 @@ th { background: #e0e8ff; white-space: nowrap; }
 td.n { text-align: right; }
 td.l { text-align: center; }
 tbody tr:nth-child(even) { background: #f4f4f4; }
+p.source { font-size: 0.9em; }
+/* A phone: each place is a card of three lines (country, city, the fields' values), the header
+   rows hidden and each value named before it, so that nothing runs past the screen's width. */
 @media (max-width: 600px) {
   body { margin: 0.5em; }
-  table { font-size: 0.72em; }
-  th { white-space: normal; }
-  th, td { padding: 0.1em 0.2em; }
+  thead { display: none; }
+  table, tbody { display: block; }
+  tbody { border-top: 1px solid #808080; }
+  tbody tr { display: flex; flex-wrap: wrap; align-items: baseline; padding: 0.25em 0.3em;
+             border: 1px solid #808080; border-top: none; }
+  tbody tr[hidden] { display: none; }
+  tbody tr > * { border: none; padding: 0 0.15em; }
+  tbody tr > :first-child { border-left: none; }
+  td:nth-child(1) { flex-basis: 100%; font-size: 0.85em; color: #404040; }
+  td:nth-child(2) { flex-basis: 100%; font-weight: bold; }
+  td:nth-child(3)::before { content: "Широта "; font-style: italic; }
+  td:nth-child(6)::before { content: "Долгота "; font-style: italic; }
+  td:nth-child(9)::before { content: "№ пояса "; font-style: italic; }
+  td:nth-child(3), td:nth-child(6), td:nth-child(9) { padding-left: 0.6em; }
+  td:nth-child(10) { flex-basis: 100%; font-size: 0.9em; }
+  td:nth-child(10):empty { display: none; }
 }
 </style>
 </head>
@@ -44,6 +60,13 @@ tbody tr:nth-child(even) { background: #f4f4f4; }
 <p>Поле пояса принимает только целые часы от −12 до 12 и не дальше двух часов от пояса долготы: где
 пояс места с минутами, дальше от долготы или за линией смены дат, в примечании сказано, что
 прибавить к найденным временам или отнять от них и на какую дату считать.</p>
+<p class="source">Города, их координаты, население и русские названия — из базы
+<a href="https://www.geonames.org/">GeoNames</a> (лицензия
+<a href="https://creativecommons.org/licenses/by/4.0/deed.ru">CC BY 4.0</a>): выбраны города
+с русским названием — от 100 000 жителей, все города России и других стран бывшего СССР
+и крупнейший город каждой страны; координаты округлены до минуты. Главные места часовых поясов
+и сами пояса — из базы tzdata (общественное достояние), названия стран и главных мест без
+перевода — по данным ICU.</p>
 <p><label for="search">Поиск:</label> <input type="search" id="search" autocomplete="off"
 placeholder="город или страна"> <span id="found" aria-live="polite"></span></p>
 <table>
@@ -56,9 +79,6 @@ placeholder="город или страна"> <span id="found" aria-live="polite
 
 constexpr char Foot[] = R"(</tbody>
 </table>
-<p>Координаты округлены до минуты. Города и их русские названия — из базы мест libgweather (проект
-GNOME, лицензия GPL-2+), главные места часовых поясов и сами пояса — из базы tzdata (общественное
-достояние), названия стран и главных мест без перевода — по данным ICU.</p>
 <script>
 // The search: a row stays when its country or city holds the typed text, whatever the case and
 // whether «ё» is written as «е».

@@ -6,10 +6,8 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <set>
 #include <system_error>
 
-#include "cities/message_catalog.h"
 #include "cities/russian_names.h"
 #include "input/observer_reading.h"
 
@@ -21,9 +19,9 @@ constexpr double EarthRadiusKm = 6371.0;  // the mean radius
 constexpr double SamePlaceKm = 25.0;      // a city this near a zone's principal place is that place
 constexpr double RadiansPerDegree = 3.14159265358979323846 / 180.0;
 constexpr int MinutesPerHour = 60;
-constexpr int MaxZoneSteps = 24;
+constexpr int MaxZoneSteps = 24;  // hours a zone may be moved towards the longitude
 constexpr double MaxLatitude = 90,
-                 MaxLongitude = 180;  // degrees  // hours a zone may be moved towards the longitude
+                 MaxLongitude = 180;  // degrees
 
 // A date and twilight altitude the window takes, for testing the place's fields alone.
 constexpr char TestDay[] = "1", TestMonth[] = "1", TestYear[] = "2025", TestAltitude[] = "-6";
@@ -100,7 +98,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 }
 
 CityRows ReadCityRows(std::string_view zoneTable, const std::filesystem::path& zoneinfo,
-                      const RussianNames& names, const std::optional<NamedPlaces>& named) {
+                      const RussianNames& names, const std::vector<NamedPlace>& cities) {
   CityRows result;
   const ZoneTable table = ParseZoneTable(zoneTable);
   if (table.badLine != 0) {
@@ -114,7 +112,6 @@ CityRows ReadCityRows(std::string_view zoneTable, const std::filesystem::path& z
     if (offset) offsets.emplace(zone, *offset);
     return offset;
   };
-  std::map<std::string, std::set<int>> countryOffsets;  // the standard offsets each country keeps
 
   // The principal places first.
   for (const ZoneLine& line : table.lines) {
@@ -123,83 +120,64 @@ CityRows ReadCityRows(std::string_view zoneTable, const std::filesystem::path& z
       result.error = "no standard offset for " + line.zone + " in " + zoneinfo.string();
       return result;
     }
-    for (const std::string& country : line.countries) countryOffsets[country].insert(*offset);
     result.rows.push_back(
         CityRow{line.country, names.cityName(line.zone), line.zone, line.coordinates, *offset, {}});
   }
   const std::size_t principalPlaces = result.rows.size();
 
-  if (named) {
-    // Each city with its Russian name and the principal place it stands at, if any.
-    struct Candidate {
-      const NamedPlace* place;
-      std::string russian;
-      std::optional<std::size_t> at;  // the principal place within SamePlaceKm, the nearest
-      double km = 0;
-    };
-    std::vector<Candidate> candidates;
-    for (const NamedPlace& place : named->places) {
-      std::optional<std::string> russian = named->russian.translate(place.name, place.context);
-      if (!russian) {
-        ++result.withoutRussianName;
-        continue;
-      }
-      if (std::fabs(place.latitude) > MaxLatitude || std::fabs(place.longitude) > MaxLongitude) {
-        ++result.withImpossiblePosition;
-        continue;
-      }
-      Candidate candidate{&place, std::move(*russian), std::nullopt, SamePlaceKm};
-      for (std::size_t i = 0; i < principalPlaces; ++i) {
-        const ZoneLine& line = table.lines[i];
-        if (std::find(line.countries.begin(), line.countries.end(), place.country) ==
-            line.countries.end()) {
-          continue;
-        }
-        const double km =
-            DistanceKm(SignedLatitude(line.coordinates.latitude),
-                       SignedDegrees(line.coordinates.longitude), place.latitude, place.longitude);
-        if (km < candidate.km) {
-          candidate.at = i;
-          candidate.km = km;
-        }
-      }
-      candidates.push_back(std::move(candidate));
+  // Each city with the principal place of its country it stands at, if any.
+  struct Candidate {
+    const NamedPlace* place;
+    std::optional<std::size_t> at;  // the principal place within SamePlaceKm, the nearest
+    double km = 0;
+  };
+  std::vector<Candidate> candidates;
+  for (const NamedPlace& place : cities) {
+    if (std::fabs(place.latitude) > MaxLatitude || std::fabs(place.longitude) > MaxLongitude) {
+      ++result.withImpossiblePosition;
+      continue;
     }
-    // The city nearest a principal place is that place: one row, with the city's name and
-    // position and the zone's time.
-    std::vector<const Candidate*> nearest(principalPlaces, nullptr);
-    for (const Candidate& candidate : candidates) {
-      if (!candidate.at) continue;
-      const Candidate*& held = nearest[*candidate.at];
-      if (held == nullptr || candidate.km < held->km) held = &candidate;
-    }
-    for (const Candidate& candidate : candidates) {
-      const NamedPlace& place = *candidate.place;
-      const FieldCoordinates position = RoundedCoordinates(place.latitude, place.longitude);
-      if (candidate.at && nearest[*candidate.at] == &candidate) {
-        result.rows[*candidate.at].city = candidate.russian;
-        result.rows[*candidate.at].coordinates = position;
+    Candidate candidate{&place, std::nullopt, SamePlaceKm};
+    for (std::size_t i = 0; i < principalPlaces; ++i) {
+      const ZoneLine& line = table.lines[i];
+      if (std::find(line.countries.begin(), line.countries.end(), place.country) ==
+          line.countries.end()) {
         continue;
       }
-      // A city beside a principal place keeps its time; elsewhere the file's hint tells, unless
-      // it is the hint of a whole country that keeps several times.
-      std::string zone;
-      std::optional<int> offset;
-      if (candidate.at) {
-        zone = result.rows[*candidate.at].zone;
-        offset = result.rows[*candidate.at].offsetMinutes;
-      } else if (!place.zoneHint.empty() &&
-                 !(place.hintOfCountry && countryOffsets[place.country].size() > 1)) {
-        zone = place.zoneHint;
-        offset = offsetOf(zone);
+      const double km =
+          DistanceKm(SignedLatitude(line.coordinates.latitude),
+                     SignedDegrees(line.coordinates.longitude), place.latitude, place.longitude);
+      if (km < candidate.km) {
+        candidate.at = i;
+        candidate.km = km;
       }
-      if (!offset) {
-        ++result.withoutZone;
-        continue;
-      }
-      result.rows.push_back(CityRow{
-          names.countryName(place.country), candidate.russian, zone, position, *offset, {}});
     }
+    candidates.push_back(candidate);
+  }
+  // The city nearest a principal place is that place: one row, with the city's name and
+  // position and the zone's time, tzdata's word for that very place (newer than the set's: it has
+  // Ciudad Juárez on Ojinaga's time, which the city left in 2022).
+  std::vector<const Candidate*> nearest(principalPlaces, nullptr);
+  for (const Candidate& candidate : candidates) {
+    if (!candidate.at) continue;
+    const Candidate*& held = nearest[*candidate.at];
+    if (held == nullptr || candidate.km < held->km) held = &candidate;
+  }
+  for (const Candidate& candidate : candidates) {
+    const NamedPlace& place = *candidate.place;
+    const FieldCoordinates position = RoundedCoordinates(place.latitude, place.longitude);
+    if (candidate.at && nearest[*candidate.at] == &candidate) {
+      result.rows[*candidate.at].city = place.name;
+      result.rows[*candidate.at].coordinates = position;
+      continue;
+    }
+    const std::optional<int> offset = offsetOf(place.zone);
+    if (!offset) {
+      ++result.withoutZone;
+      continue;
+    }
+    result.rows.push_back(
+        CityRow{names.countryName(place.country), place.name, place.zone, position, *offset, {}});
   }
 
   for (std::size_t i = 0; i < principalPlaces; ++i) {

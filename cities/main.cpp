@@ -1,21 +1,24 @@
 // Writes the page «Координаты городов» at build time:
-//   ortivo-cities ZONE_TABLE ZONEINFO_DIR OUTPUT [LOCATIONS_XML LOCATIONS_MO]
-// from tzdata's zone1970.tab and TZif files, ICU's Russian names and, when given, libgweather's
-// world locations with their Russian catalog. Any failure fails the build.
+//   ortivo-cities ZONE_TABLE ZONEINFO_DIR OUTPUT [--geonames]
+// from tzdata's zone1970.tab and TZif files, ICU's Russian names and, with --geonames, the cities
+// of GeoNames through libgeonames. Any failure fails the build.
 #include <unicode/uclean.h>
 
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cities/cities_page.h"
 #include "cities/city_rows.h"
-#include "cities/gweather_places.h"
-#include "cities/message_catalog.h"
+#include "cities/geonames_places.h"
+#include "cities/page_places.h"
 #include "cities/russian_names.h"
 
 namespace {
+
+constexpr std::string_view GeonamesOption = "--geonames";
 
 int Fail(const std::string& message) {
   std::cerr << "ortivo-cities: " << message << '\n';
@@ -32,25 +35,22 @@ int Run(int argc, char* argv[]) {
   const ortivo::RussianNames names;
   if (!names.ok()) return Fail("ICU has no Russian names or collation");
 
-  std::optional<std::vector<ortivo::NamedPlace>> places;
-  std::optional<ortivo::MessageCatalog> russian;
-  if (argc == 6) {
-    const std::optional<std::string> xml = ortivo::ReadWholeFile(argv[4]);
-    if (xml) places = ortivo::ReadGweatherCities(*xml);
-    if (!places) return Fail(std::string("no cities in ") + argv[4]);
-    const std::optional<std::string> catalog = ortivo::ReadWholeFile(argv[5]);
-    if (catalog) russian = ortivo::MessageCatalog::Read(*catalog);
-    if (!russian) return Fail(std::string("no message catalog in ") + argv[5]);
+  std::optional<std::size_t> citiesRead;
+  ortivo::PagePlaces cities;
+  if (argc == 5) {
+    const std::vector<ortivo::NamedPlace> all = ortivo::ReadGeonamesCities();
+    if (all.empty()) return Fail("libgeonames gives no cities");
+    citiesRead = all.size();
+    cities = ortivo::PlacesForPage(all);
   }
-  std::optional<ortivo::NamedPlaces> named;
-  if (places) named.emplace(ortivo::NamedPlaces{*places, *russian});
-  const ortivo::CityRows rows = ortivo::ReadCityRows(*table, zoneinfo, names, named);
+  const ortivo::CityRows rows = ortivo::ReadCityRows(*table, zoneinfo, names, cities.places);
   if (!rows.error.empty()) return Fail(rows.error);
   std::cout << "ortivo-cities: " << rows.rows.size() << " places";
-  if (places) {
-    std::cout << " (" << places->size() << " cities read, " << rows.withoutRussianName
-              << " without a Russian name, " << rows.withoutZone << " without a known zone and "
-              << rows.withImpossiblePosition << " with an impossible position left out)";
+  if (citiesRead) {
+    std::cout << " (" << *citiesRead << " cities read, " << cities.withoutRussianName
+              << " without a Russian name and " << cities.smaller << " smaller ones, "
+              << rows.withoutZone << " without a known zone and " << rows.withImpossiblePosition
+              << " with an impossible position left out)";
   }
   std::cout << '\n';
 
@@ -65,8 +65,8 @@ int Run(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 4 && argc != 6) {
-    return Fail("usage: ortivo-cities ZONE_TABLE ZONEINFO_DIR OUTPUT [LOCATIONS_XML LOCATIONS_MO]");
+  if (argc != 4 && !(argc == 5 && argv[4] == GeonamesOption)) {
+    return Fail("usage: ortivo-cities ZONE_TABLE ZONEINFO_DIR OUTPUT [--geonames]");
   }
   const int status = Run(argc, argv);
   u_cleanup();  // ICU's caches, so that a leak checker sees none

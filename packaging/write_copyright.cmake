@@ -61,6 +61,9 @@ foreach(licence IN LISTS page_licenses)
   string(APPEND licence_paragraphs "\nLicense: ${licence}\n${text}\n")
 endforeach()
 
+file(READ ${records}/SIL-OFL-1.1.txt font_licence)
+continuation_lines("${font_licence}" font_licence)
+
 file(WRITE ${OUTPUT} "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: ortivo
 Upstream-Contact: ortivo developers <${CONTACT}>
@@ -72,8 +75,18 @@ License: ${program_license}
 Comment: The program, its manual page, desktop entry and metadata, and its
  pictures and icons, drawn for it.
 
-Files: usr/share/ortivo/cities.html
+Files: usr/share/ortivo/cities.html usr/share/ortivo/web/cities.html
 Copyright: ${program_copyright}${page_copyright}
 License: ${page_license}
 Comment:${page_comment}
-${licence_paragraphs}")
+
+Files: usr/share/ortivo/web/fonts/*
+Copyright: 2010 Google Corporation, with Reserved Font Arimo, Tinos and Cousine
+ 2012 Red Hat, Inc., with Reserved Font Name Liberation
+License: SIL-OFL-1.1
+Comment: The Liberation fonts of the browser page, from Debian fonts-liberation2,
+ compressed as WOFF2.
+${licence_paragraphs}
+License: SIL-OFL-1.1
+${font_licence}
+")

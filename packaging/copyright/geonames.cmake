@@ -2,5 +2,5 @@
 # CC BY 4.0 also asks for a credit line where the data is shown: on the page itself.
 set(data_copyright "GeoNames (https://www.geonames.org/)")
 set(data_license CC-BY-4.0)
-set(data_source "the places, their coordinates and Russian names: the GeoNames data
-  (Debian libgeonames-common, https://www.geonames.org/)")
+set(data_source "the cities, their coordinates, populations, time zones' names and Russian names: the GeoNames data
+  (Debian libgeonames0 and libgeonames-common, https://www.geonames.org/)")

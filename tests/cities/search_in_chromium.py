@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""The page's search in a real browser: Debian's Chromium, headless, opens the page with a search
-in its address (cities.html#text), runs the page's script and gives back the document, whose
-shown rows are checked. Names are found whatever the case and whether «ё» is written «е».
+"""The page's search and layout in a real browser: Debian's Chromium, headless, opens the page with
+a search in its address (cities.html#text), runs the page's script and gives back the document,
+whose shown rows are checked. Names are found whatever the case and whether «ё» is written «е».
+Then a copy of the page with a measuring script at its end is opened at a desktop's and a phone's
+size: the page must not scroll sideways, a hidden row takes no room, and at the desktop's size the
+two header rows stay on top of each other's way once the page is scrolled, no row showing through.
 
     search_in_chromium.py PAGE
 """
+import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -23,7 +28,45 @@ Cases = [
     ("ДЬЁР", [("Венгрия", "Дьёр")]),
     ("россия архангельск", [("Россия", "Архангельск")]),
     ("санкт-петербург", [("Россия", "Санкт-Петербург")]),
+    ("севастополь", [("Украина", "Севастополь")]),
 ]
+
+# The window sizes the page is looked at with, and whether its header rows are there to stick.
+Sizes = [((1280, 800), True), ((360, 740), False)]
+
+# Run after the page's own script: a search that leaves one row, then the page scrolled far down.
+# What the browser measured goes into an attribute of the body, which the dumped document carries.
+Measure = """<script>
+(function () {
+  var field = document.getElementById("search");
+  field.value = "мурманск";
+  field.dispatchEvent(new Event("input"));
+  var rows = Array.prototype.slice.call(document.querySelectorAll("tbody tr"));
+  var taking = rows.filter(function (row) { return row.getBoundingClientRect().height > 0; });
+  var found = {rendered: taking.length,
+               wide: document.documentElement.scrollWidth > document.documentElement.clientWidth};
+  field.value = "";
+  field.dispatchEvent(new Event("input"));
+  found.wideUnsearched =
+      document.documentElement.scrollWidth > document.documentElement.clientWidth;
+  window.scrollTo(0, 20000);
+  var head = document.querySelectorAll("thead tr");
+  found.heads = Array.prototype.map.call(head, function (row) {
+    var box = row.getBoundingClientRect();
+    var x = box.left + 10, y = box.top + box.height / 2;
+    var seen = document.elementFromPoint(x, y);
+    return {top: Math.round(box.top), height: Math.round(box.height),
+            seen: seen ? seen.tagName : ""};
+  });
+  // A header cell without a background of its own lets the rows beneath show through.
+  found.opaque = Array.prototype.every.call(document.querySelectorAll("thead th"), function (th) {
+    var colour = getComputedStyle(th).backgroundColor;
+    return colour.indexOf("rgba") !== 0 || / 1\)$/.test(colour);
+  });
+  document.body.setAttribute("data-measured", JSON.stringify(found));
+})();
+</script>
+"""
 
 
 class Rows(HTMLParser):
@@ -85,6 +128,48 @@ def shown_rows(program, page, search, profile):
     return rows
 
 
+def measured(program, page, size, profile, folder):
+    """What the browser measured on a copy of the page at a window size."""
+    with open(page, encoding="utf-8") as source:
+        text = source.read()
+    copy = os.path.join(folder, "measured.html")
+    with open(copy, "w", encoding="utf-8") as out:
+        out.write(text.replace("</body>", Measure + "</body>"))
+    command = [program, "--headless=new", "--disable-gpu", "--no-first-run",
+               "--disable-background-networking", "--disable-component-update", "--disable-sync",
+               "--disable-default-apps", "--hide-scrollbars", "--user-data-dir=" + profile,
+               "--window-size=%d,%d" % size, "--dump-dom", "file://" + urllib.parse.quote(copy)]
+    if os.geteuid() == 0:
+        command.insert(1, "--no-sandbox")
+    done = subprocess.run(command, capture_output=True, timeout=Timeout, check=True)
+    found = re.search(r'data-measured="([^"]*)"', done.stdout.decode("utf-8"))
+    if not found:
+        return None
+    return json.loads(found.group(1).replace("&quot;", '"').replace("&amp;", "&"))
+
+
+def layout_faults(program, page, profile, folder):
+    faults = []
+    for size, header in Sizes:
+        got = measured(program, page, size, profile, folder)
+        print("%dx%d: %s" % (size + (got,)))
+        if got is None:
+            faults.append("%dx%d: the measuring script did not run" % size)
+            continue
+        if got["wide"] or got["wideUnsearched"]:
+            faults.append("%dx%d: the page scrolls sideways" % size)
+        if got["rendered"] != 1:
+            faults.append("%dx%d: %d rows take room for one found" % (size + (got["rendered"],)))
+        if header:
+            heads = got["heads"]
+            if len(heads) != 2 or heads[0]["top"] != 0 or heads[1]["top"] != heads[0]["height"]:
+                faults.append("%dx%d: the header rows do not stick one below the other: %r"
+                              % (size + (heads,)))
+            if any(head["seen"] != "TH" for head in heads) or not got["opaque"]:
+                faults.append("%dx%d: a row shows through the header: %r" % (size + (heads,)))
+    return faults
+
+
 def main():
     page = sys.argv[1]
     program = browser()
@@ -107,6 +192,8 @@ def main():
                 faults.append("%r shows %r, not %r" % (search, shown, expected))
             if result.found.strip() != "найдено: %d" % len(expected):
                 faults.append("%r: count line %r" % (search, result.found))
+        with tempfile.TemporaryDirectory() as folder:
+            faults += layout_faults(program, page, profile, folder)
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0
