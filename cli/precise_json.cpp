@@ -4,6 +4,7 @@
 
 #include "engine/arithmetic.h"
 #include "present/day_words.h"
+#include "present/precise_lines.h"
 
 namespace ortivo {
 
@@ -39,12 +40,6 @@ void AddAngle(JsonObject& object, std::string_view key, const std::optional<doub
 }
 
 }  // namespace
-
-std::string_view PreciseKindWord(const precise::PreciseDay& day) {
-  if (day.sun.side == precise::DaySide::AlwaysAbove) return KindWord(DayKind::PolarDay);
-  if (day.sun.side == precise::DaySide::AlwaysBelow) return KindWord(DayKind::PolarNight);
-  return KindWord(DayKind::Ordinary);
-}
 
 JsonObject PreciseJson(const precise::PreciseDay& day) {
   JsonObject object;

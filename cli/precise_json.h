@@ -10,8 +10,4 @@ namespace ortivo {
 
 JsonObject PreciseJson(const precise::PreciseDay& day);
 
-// The precise day's kind: "ordinary", or "polarDay" and "polarNight" where the Sun stays above or
-// below the rising altitude all day.
-std::string_view PreciseKindWord(const precise::PreciseDay& day);
-
 }  // namespace ortivo

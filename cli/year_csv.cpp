@@ -2,11 +2,11 @@
 #include <initializer_list>
 #include <optional>
 
-#include "cli/precise_json.h"
 #include "cli/year_tables.h"
 #include "engine/arithmetic.h"
 #include "engine/units.h"
 #include "present/day_words.h"
+#include "present/precise_lines.h"
 
 namespace ortivo {
 

@@ -185,24 +185,6 @@ std::optional<Rising> NextRising(const PreciseRequest& r, double risingAltitude)
 
 }  // namespace
 
-std::string_view PreciseErrorText(PreciseError error) {
-  switch (error) {
-    case PreciseError::BadDate:
-      return "Такой даты нет в календаре!";
-    case PreciseError::BadLatitude:
-      return "Широта не может быть больше 90 градусов!";
-    case PreciseError::BadLongitude:
-      return "Долгота не может быть больше 180 градусов!";
-    case PreciseError::BadClockOffset:
-      return "Часы не могут расходиться с Гринвичем больше чем на сутки!";
-    case PreciseError::BadHeightOfEye:
-      return "Высота глаза должна быть от 0 до 10000 метров!";
-    case PreciseError::BadCivilAltitude:
-      return "Высота Солнца в конце гражданских сумерек не может быть больше 90 градусов!";
-  }
-  return "";
-}
-
 PreciseOutcome ComputePreciseDay(const PreciseRequest& r) {
   if (const auto refusal = Refusal(r)) return {.day = std::nullopt, .error = refusal};
   const DayWindow w = WindowOf(r, 0);
@@ -230,13 +212,6 @@ PreciseOutcome ComputePreciseDay(const PreciseRequest& r) {
   }
   if (sun.side == DaySide::AlwaysBelow) day.nextRising = NextRising(r, Radians(day.risingAltitude));
   return {.day = day, .error = std::nullopt};
-}
-
-TimeOfDay TimeOfDayOf(double seconds) {
-  const int whole = static_cast<int>(std::nearbyint(seconds));
-  return {.hour = whole / static_cast<int>(SecondsPerHour),
-          .minute = whole / static_cast<int>(SecondsPerMinute) % static_cast<int>(SecondsPerMinute),
-          .second = whole % static_cast<int>(SecondsPerMinute)};
 }
 
 }  // namespace ortivo::precise

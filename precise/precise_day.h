@@ -25,6 +25,7 @@ enum class PreciseError {
   BadClockOffset,
   BadHeightOfEye,
   BadCivilAltitude,
+  WithoutEphemeris,  // the program was built without ERFA
 };
 
 // The message for a refused request.

@@ -6,6 +6,7 @@
 
 #include "engine/arithmetic.h"
 #include "engine/units.h"
+#include "present/day_words.h"
 
 namespace ortivo {
 
@@ -83,6 +84,12 @@ std::string DateText(const precise::CalendarDay& d) {
 }
 
 }  // namespace
+
+std::string_view PreciseKindWord(const precise::PreciseDay& day) {
+  if (day.sun.side == precise::DaySide::AlwaysAbove) return KindWord(DayKind::PolarDay);
+  if (day.sun.side == precise::DaySide::AlwaysBelow) return KindWord(DayKind::PolarNight);
+  return KindWord(DayKind::Ordinary);
+}
 
 precise::PreciseRequest PreciseRequestOf(const ObserverInput& input, double heightOfEye) {
   return {.year = static_cast<int>(input.year),

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/events.h"
@@ -25,6 +26,10 @@ double MinutesBetween(double programMinutes, double preciseSeconds);
 // The program's clock time in minutes from the date's midnight (before it or after the next one
 // for an event shown on the day before or after).
 double MinutesOfDay(const ClockTime& time);
+
+// The precise day's kind: "ordinary", or "polarDay" and "polarNight" where the Sun stays above or
+// below the rising altitude all day.
+std::string_view PreciseKindWord(const precise::PreciseDay& day);
 
 struct PreciseComparison {
   std::vector<std::string> lines;

@@ -60,15 +60,22 @@
       box.setAttribute('role', 'alertdialog');
       const row = box.querySelector('.box-buttons');
       row.replaceChildren();
+      // The focus goes back at once, as the window's box gives it back: the dialog's close event
+      // comes a task later, and a key pressed meanwhile would land on no field.
+      const returnTo = document.activeElement;
+      // Only a focus still in the box, or nowhere, is given back: the user may have moved on.
+      const giveFocusBack = () => {
+        const focus = document.activeElement;
+        if (returnTo && (!focus || focus === document.body || box.contains(focus))) returnTo.focus();
+      };
       for (const caption of buttons) {
         const button = document.createElement('button');
         button.type = 'button';
         button.textContent = caption;
-        button.addEventListener('click', () => { box.close(); resolve(caption); });
+        button.addEventListener('click', () => { box.close(); giveFocusBack(); resolve(caption); });
         row.appendChild(button);
       }
-      const returnTo = document.activeElement;
-      box.addEventListener('close', () => { if (returnTo) returnTo.focus(); }, { once: true });
+      box.addEventListener('close', giveFocusBack, { once: true });
       box.showModal();
       row.firstChild.focus();
     });

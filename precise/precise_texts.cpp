@@ -1,0 +1,37 @@
+// The precise opinion's texts and time of day: the same in a build with ERFA and in one without.
+#include <cmath>
+
+#include "engine/units.h"
+#include "precise/precise_day.h"
+
+namespace ortivo::precise {
+
+std::string_view PreciseErrorText(PreciseError error) {
+  switch (error) {
+    case PreciseError::BadDate:
+      return "Такой даты нет в календаре!";
+    case PreciseError::BadLatitude:
+      return "Широта не может быть больше 90 градусов!";
+    case PreciseError::BadLongitude:
+      return "Долгота не может быть больше 180 градусов!";
+    case PreciseError::BadClockOffset:
+      return "Часы не могут расходиться с Гринвичем больше чем на сутки!";
+    case PreciseError::BadHeightOfEye:
+      return "Высота глаза должна быть от 0 до 10000 метров!";
+    case PreciseError::BadCivilAltitude:
+      return "Высота Солнца в конце гражданских сумерек не может быть больше 90 градусов!";
+    case PreciseError::WithoutEphemeris:
+      return "Эта сборка программы сделана без библиотеки ERFA: точного расчета в ней нет!";
+  }
+  return "";
+}
+
+TimeOfDay TimeOfDayOf(double seconds) {
+  constexpr int SecondsPerHour = MinutesPerHour * SecondsPerMinute;
+  const int whole = static_cast<int>(std::nearbyint(seconds));
+  return {.hour = whole / SecondsPerHour,
+          .minute = whole / SecondsPerMinute % MinutesPerHour,
+          .second = whole % SecondsPerMinute};
+}
+
+}  // namespace ortivo::precise

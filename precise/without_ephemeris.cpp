@@ -1,0 +1,11 @@
+// The precise opinion in a build without ERFA (the Windows and the browser builds, where Debian
+// has no ERFA to link): every request is refused with a message that says why.
+#include "precise/precise_day.h"
+
+namespace ortivo::precise {
+
+PreciseOutcome ComputePreciseDay(const PreciseRequest&) {
+  return {.day = std::nullopt, .error = PreciseError::WithoutEphemeris};
+}
+
+}  // namespace ortivo::precise
