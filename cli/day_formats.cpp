@@ -4,6 +4,7 @@
 
 #include "cli/command_places.h"
 #include "cli/day_json.h"
+#include "cli/shown_text.h"
 #include "cli/year_tables.h"
 #include "present/precise_lines.h"
 #include "present/result_panel.h"
@@ -74,14 +75,9 @@ const DayFormatEntry& DayFormatOf(DayFormat format) {
 }
 
 std::string DayFormatNames() {
-  std::string names;
-  for (std::size_t i = 0; i < Formats.size(); ++i) {
-    names += (i == 0                    ? ""
-              : i + 1 == Formats.size() ? " или "
-                                        : ", ") +
-             std::string(Formats[i].name);
-  }
-  return names;
+  std::vector<std::string_view> names;
+  for (const auto& format : Formats) names.push_back(format.name);
+  return Alternatives(names);
 }
 
 }  // namespace ortivo

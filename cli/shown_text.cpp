@@ -70,4 +70,13 @@ std::string ShownText(std::string_view text) {
   return shown;
 }
 
+std::string Alternatives(const std::vector<std::string_view>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " или " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
 }  // namespace ortivo

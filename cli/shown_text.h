@@ -5,9 +5,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ortivo {
 
 std::string ShownText(std::string_view text);
+
+// Names to choose from, as a message lists them: "html, csv, ics или svg".
+std::string Alternatives(const std::vector<std::string_view>& names);
 
 }  // namespace ortivo

@@ -115,14 +115,9 @@ constexpr std::array<YearFormatEntry, 4> Formats = {{
 }};
 
 std::string FormatNames() {
-  std::string names;
-  for (std::size_t i = 0; i < Formats.size(); ++i) {
-    names += (i == 0                    ? ""
-              : i + 1 == Formats.size() ? " или "
-                                        : ", ") +
-             std::string(Formats[i].name);
-  }
-  return names;
+  std::vector<std::string_view> names;
+  for (const auto& format : Formats) names.push_back(format.name);
+  return Alternatives(names);
 }
 
 // The folder of a named file with its closing separator, which the run tests and creates as it
