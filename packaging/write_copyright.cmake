@@ -1,7 +1,9 @@
 # Writes the package's copyright file in Debian's machine-readable format 1.0: the program under the
 # licence in LICENSE, then the page of city coordinates with every data set it is written from.
 # A data set is one record copyright/<name>.cmake (its copyright holder, its licence and what the
-# page takes from it); each licence but MIT has its text in copyright/<licence>.txt.
+# page takes from it); each licence but MIT has its text in copyright/<licence>.txt, or, for a
+# standard licence, a record copyright/licences/<licence>.cmake naming the Debian copyright file
+# whose paragraph of that licence holds its text as Debian ships it.
 #   cmake -DSOURCE_DIR=<project> -DDATA=tzdata,icu -DCONTACT=<e-mail> -DHOMEPAGE=<url>
 #         -DOUTPUT=<file> -P write_copyright.cmake
 set(records ${SOURCE_DIR}/packaging/copyright)
@@ -50,19 +52,35 @@ string(REGEX REPLACE ";$" "." page_sources "${page_sources}")
 continuation_lines("The page «Координаты городов», written at build time by the tool in
 cities/ from:${page_sources}" page_comment)
 
+# The text of a licence as continuation lines: the program's own, a text of ours, or the lines that
+# follow "License: <licence>" in the Debian copyright file a record names.
+function(licence_text licence out)
+  if(licence STREQUAL program_license)
+    continuation_lines("${program_license_text}" text)
+  elseif(EXISTS ${records}/${licence}.txt)
+    file(READ ${records}/${licence}.txt text)
+    continuation_lines("${text}" text)
+  else()
+    unset(licence_text_from)
+    include(${records}/licences/${licence}.cmake)
+    file(READ ${licence_text_from} debian_copyright)
+    string(REGEX MATCH "\nLicense: ${licence}\n(( [^\n]*\n)+)" found "${debian_copyright}")
+    if(NOT found)
+      message(FATAL_ERROR "${licence_text_from} holds no text of the licence ${licence}")
+    endif()
+    string(STRIP "${CMAKE_MATCH_1}" text)
+    set(text " ${text}")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 set(licence_paragraphs "")
 foreach(licence IN LISTS page_licenses)
-  if(licence STREQUAL program_license)
-    set(text "${program_license_text}")
-  else()
-    file(READ ${records}/${licence}.txt text)
-  endif()
-  continuation_lines("${text}" text)
+  licence_text(${licence} text)
   string(APPEND licence_paragraphs "\nLicense: ${licence}\n${text}\n")
 endforeach()
 
-file(READ ${records}/SIL-OFL-1.1.txt font_licence)
-continuation_lines("${font_licence}" font_licence)
+licence_text(SIL-OFL-1.1 font_licence)
 
 file(WRITE ${OUTPUT} "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: ortivo

@@ -17,13 +17,13 @@ inline constexpr std::string_view AboutDescriptionName = "Label2";
 inline constexpr std::string_view AboutNoticeName = "Label3";
 inline constexpr std::string_view AboutOkName = "Command1";
 
-struct AboutLabelSpec {
+struct AboutLabelLayout {
   std::string_view name;
   int left, top;         // twips
   double points;         // bold, upright
   std::uint32_t colour;  // 0xRRGGBB
 };
-inline constexpr std::array<AboutLabelSpec, 4> AboutLabels = {{
+inline constexpr std::array<AboutLabelLayout, 4> AboutLabels = {{
     {AboutHeadingName, 1140, 240, 14.25, 0x0000FF},
     {AboutVersionName, 3000, 600, 8.25, 0x0000FF},
     {AboutDescriptionName, 120, 1080, 12, 0x000000},

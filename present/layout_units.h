@@ -30,7 +30,7 @@ constexpr int BlueOf(Rgb colour) { return static_cast<int>(colour & 0xFF); }
 // family is not installed, Liberation Serif has the same metrics.
 inline constexpr std::string_view ProgramFontFamily = "Times New Roman";
 inline constexpr std::string_view ProgramFontSubstitute = "Liberation Serif";
-struct FontSpec {
+struct FontStyle {
   double points;
   bool italic = false;
 };

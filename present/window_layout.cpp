@@ -17,7 +17,7 @@ constexpr Rgb Teal = 0x008080;
 std::string_view CaptionOf(Field field) { return RuleOf(field).caption; }
 
 // The result lines, in the order of ResultLine.
-constexpr std::array<ResultLineSpec, ResultLineCount> ResultLineLabels = {{
+constexpr std::array<ResultLineLayout, ResultLineCount> ResultLineLabels = {{
     {ResultLine::Rising, {"Label1", "", 720, 3000, RegularFont, RisingBlue, ""}},
     {ResultLine::Setting, {"Label23", "", 720, 3330, RegularFont, RisingBlue, ""}},
     {ResultLine::DayLength, {"Label8", "", 720, 3675, RegularFont, Navy, ""}},
@@ -37,11 +37,11 @@ constexpr std::array<ResultLineSpec, ResultLineCount> ResultLineLabels = {{
     {ResultLine::TwilightLengths,
      {"Label37", "", 5640, 5025, RegularFont, Maroon, ThreeLengthsToolTip}},
 }};
-static_assert(InControlOrder(ResultLineLabels, &ResultLineSpec::line));
+static_assert(InControlOrder(ResultLineLabels, &ResultLineLayout::line));
 
 // The pictures, in the order of Picture; created in this order, so a pressed face lies over its
 // button and the portrait over everything.
-constexpr std::array<PictureSpec, PictureCount> Pictures = {{
+constexpr std::array<PictureLayout, PictureCount> Pictures = {{
     {Picture::DayBanner, "Image1", "day_banner.svg", 960, 4080, 560, 36, true, "", false,
      "Синее море, острова с пальмами и низкое солнце"},
     {Picture::NightBanner, "Image2", "night_banner.svg", 960, 4080, 560, 36, false, "", false,
@@ -63,12 +63,12 @@ constexpr std::array<PictureSpec, PictureCount> Pictures = {{
     {Picture::Portrait, "Image10", "portrait.svg", 0, 0, 90, 120, false, "", false,
      "Портрет штурмана в фуражке на фоне моря"},
 }};
-static_assert(InControlOrder(Pictures, &PictureSpec::picture));
+static_assert(InControlOrder(Pictures, &PictureLayout::picture));
 
 }  // namespace
 
-const std::vector<LabelSpec>& Form1Captions() {
-  static const std::vector<LabelSpec> labels = {
+const std::vector<LabelLayout>& Form1Captions() {
+  static const std::vector<LabelLayout> labels = {
       {HeadingName, "Расчет восхода и захода Солнца", 2925, 240, HeadingFont, Blue, ""},
       {"Label16", "Введите дату", 240, 975, RegularFont, Black, ""},
       {"Label17", CaptionOf(Field::Day), 4200, 975, RegularFont, Black, ""},
@@ -95,27 +95,27 @@ const std::vector<LabelSpec>& Form1Captions() {
   return labels;
 }
 
-const std::array<ResultLineSpec, ResultLineCount>& Form1ResultLines() { return ResultLineLabels; }
+const std::array<ResultLineLayout, ResultLineCount>& Form1ResultLines() { return ResultLineLabels; }
 
-const LabelSpec& SpecOf(ResultLine line) { return ResultLineLabels[IndexOf(line)].label; }
+const LabelLayout& LayoutOf(ResultLine line) { return ResultLineLabels[IndexOf(line)].label; }
 
-const LabelSpec& StatusLineSpec() {
-  static const LabelSpec status = {"Label38", "", 240, 3480, StatusFont, Blue, "", false, true};
+const LabelLayout& StatusLineLayout() {
+  static const LabelLayout status = {"Label38", "", 240, 3480, StatusFont, Blue, "", false, true};
   return status;
 }
 
-const LabelSpec& DateLineSpec() {
-  static const LabelSpec date = {"Label11", "", 1320, 5760, DateAndClockFont, Teal, ""};
+const LabelLayout& DateLineLayout() {
+  static const LabelLayout date = {"Label11", "", 1320, 5760, DateAndClockFont, Teal, ""};
   return date;
 }
 
-const LabelSpec& ClockLineSpec() {
-  static const LabelSpec clock = {"Label10", "", 7080, 5760, DateAndClockFont, Teal, ""};
+const LabelLayout& ClockLineLayout() {
+  static const LabelLayout clock = {"Label10", "", 7080, 5760, DateAndClockFont, Teal, ""};
   return clock;
 }
 
-const std::array<PictureSpec, PictureCount>& Form1Pictures() { return Pictures; }
+const std::array<PictureLayout, PictureCount>& Form1Pictures() { return Pictures; }
 
-const PictureSpec& SpecOf(Picture picture) { return Form1Pictures()[IndexOf(picture)]; }
+const PictureLayout& LayoutOf(Picture picture) { return Form1Pictures()[IndexOf(picture)]; }
 
 }  // namespace ortivo

@@ -19,16 +19,16 @@ inline constexpr std::string_view WindowTitle = "Лоцбук \"Румбель -
 inline constexpr int ClientWidth = 10380;  // twips: 692 pixels
 inline constexpr int ClientHeight = 6735;  // twips: 449 pixels
 
-inline constexpr FontSpec RegularFont = {9.75};
-inline constexpr FontSpec HeadingFont = {15.75, true};
-inline constexpr FontSpec StatusFont = {12, true};
-inline constexpr FontSpec DateAndClockFont = {12};
+inline constexpr FontStyle RegularFont = {9.75};
+inline constexpr FontStyle HeadingFont = {15.75, true};
+inline constexpr FontStyle StatusFont = {12, true};
+inline constexpr FontStyle DateAndClockFont = {12};
 
-struct LabelSpec {
+struct LabelLayout {
   std::string_view name;  // the control's name, also its object name
   std::string_view text;  // at start
   int left, top;          // twips
-  FontSpec font;
+  FontStyle font;
   Rgb colour;
   std::string_view toolTip;  // empty: none
   bool opensCoordinatesPage = false;
@@ -39,24 +39,24 @@ struct LabelSpec {
 // The caption of the latitude row opens the page of city coordinates.
 inline constexpr std::string_view HeadingName = "Label15";
 inline constexpr std::string_view CoordinatesLinkName = "Label20";
-const std::vector<LabelSpec>& Form1Captions();
+const std::vector<LabelLayout>& Form1Captions();
 
 // The result lines, created after the captions, in the order of ResultLine.
-struct ResultLineSpec {
+struct ResultLineLayout {
   ResultLine line;
-  LabelSpec label;
+  LabelLayout label;
 };
-const std::array<ResultLineSpec, ResultLineCount>& Form1ResultLines();
-const LabelSpec& SpecOf(ResultLine line);
+const std::array<ResultLineLayout, ResultLineCount>& Form1ResultLines();
+const LabelLayout& LayoutOf(ResultLine line);
 
 // The lines the window writes itself, created after the result lines: the status line of the year
 // report and the greeting (it lies over the result lines and is hidden at start), the date line
 // and the clock line.
-const LabelSpec& StatusLineSpec();
-const LabelSpec& DateLineSpec();
-const LabelSpec& ClockLineSpec();
+const LabelLayout& StatusLineLayout();
+const LabelLayout& DateLineLayout();
+const LabelLayout& ClockLineLayout();
 
-struct PictureSpec {
+struct PictureLayout {
   Picture picture;
   std::string_view name;
   std::string_view file;  // the drawing, a file of assets/ (in the program under :/pictures/)
@@ -71,8 +71,8 @@ struct PictureSpec {
 };
 
 // The pictures, in the order of Picture.
-const std::array<PictureSpec, PictureCount>& Form1Pictures();
-const PictureSpec& SpecOf(Picture picture);
+const std::array<PictureLayout, PictureCount>& Form1Pictures();
+const PictureLayout& LayoutOf(Picture picture);
 
 // The Compute button.
 inline constexpr std::string_view ComputeButtonText = "Вычислить";
@@ -82,7 +82,7 @@ inline constexpr int ComputeButtonWidth = 1215, ComputeButtonHeight = 375;
 // The maker's notice at the bottom edge, centred between the about and the exit buttons.
 inline constexpr std::string_view MakerNoticeName = "MakerNotice";
 inline constexpr int MakerNoticeLeft = 3870, MakerNoticeRight = 6510, MakerNoticeTop = 6240;
-inline constexpr FontSpec MakerNoticeFont = {8.25};
+inline constexpr FontStyle MakerNoticeFont = {8.25};
 inline constexpr Rgb MakerNoticeColour = 0x0000FF;
 
 // After the fields in the Tab order: the coordinates link, the seagull, then the two fish along the

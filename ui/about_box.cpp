@@ -32,13 +32,13 @@ QString TextOf(std::string_view name) {
   return FromUtf8(MakerNotice);
 }
 
-QLabel* MakeLabel(QWidget* parent, const AboutLabelSpec& spec) {
+QLabel* MakeLabel(QWidget* parent, const AboutLabelLayout& entry) {
   auto* label = new QLabel(parent);
-  label->setObjectName(FromUtf8(spec.name));
-  label->setFont(ProgramFont({spec.points}));
-  SetTextColour(*label, QColor::fromRgb(spec.colour));
-  label->move(Pixels(spec.left), Pixels(spec.top));
-  SetLabelText(*label, TextOf(spec.name));
+  label->setObjectName(FromUtf8(entry.name));
+  label->setFont(ProgramFont({entry.points}));
+  SetTextColour(*label, QColor::fromRgb(entry.colour));
+  label->move(Pixels(entry.left), Pixels(entry.top));
+  SetLabelText(*label, TextOf(entry.name));
   return label;
 }
 
@@ -59,15 +59,15 @@ AboutBox::AboutBox()
   setPalette(background);
   setAutoFillBackground(true);
 
-  for (const AboutLabelSpec& spec : AboutLabels) {
-    QLabel* label = MakeLabel(this, spec);
-    if (spec.name == AboutDescriptionName) {
+  for (const AboutLabelLayout& entry : AboutLabels) {
+    QLabel* label = MakeLabel(this, entry);
+    if (entry.name == AboutDescriptionName) {
       label->setWordWrap(true);
       label->setFixedSize(Pixels(AboutDescriptionWidth), Pixels(AboutDescriptionHeight));
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     // Whatever the notice says, it stands in the middle of the box.
-    if (spec.name == AboutNoticeName) label->move((width() - label->width()) / 2, label->y());
+    if (entry.name == AboutNoticeName) label->move((width() - label->width()) / 2, label->y());
   }
 
   auto* ok = new FramedPushButton(FromUtf8(AboutOkText), this);

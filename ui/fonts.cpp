@@ -26,7 +26,7 @@ void InstallFontSubstitutes() {
   Substitute(DialogFontFamily, DialogFontSubstitute);
 }
 
-QFont ProgramFont(const FontSpec& size) {
+QFont ProgramFont(const FontStyle& size) {
   QFont font(Latin1(ProgramFontFamily));
   font.setPixelSize(FontPixels(size.points));
   font.setBold(true);

@@ -13,7 +13,7 @@ namespace ortivo {
 void InstallFontSubstitutes();
 
 // Times New Roman bold at the size, in pixels at 96 dots per inch.
-QFont ProgramFont(const FontSpec& size);
+QFont ProgramFont(const FontStyle& size);
 
 // The window's default font, which the input fields use: the classic dialog font, MS Sans Serif
 // 8.25 pt, or Liberation Sans with the metrics of its successor Arial where it is not installed.

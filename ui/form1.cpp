@@ -86,7 +86,7 @@ Form1::Form1(const Services& services, QWidget* parent)
 
 Form1::~Form1() { delete aboutBox_.data(); }
 
-QLabel* Form1::createLabel(const LabelSpec& entry, const QCursor& pointer, bool announced) {
+QLabel* Form1::createLabel(const LabelLayout& entry, const QCursor& pointer, bool announced) {
   QLabel* label = nullptr;
   if (entry.opensCoordinatesPage) {
     auto* link = new ClickableLabel(this);
@@ -110,16 +110,16 @@ QLabel* Form1::createLabel(const LabelSpec& entry, const QCursor& pointer, bool 
 }
 
 void Form1::createLabels(const QCursor& pointer) {
-  for (const LabelSpec& entry : Form1Captions()) createLabel(entry, pointer);
-  for (const ResultLineSpec& entry : Form1ResultLines()) {
+  for (const LabelLayout& entry : Form1Captions()) createLabel(entry, pointer);
+  for (const ResultLineLayout& entry : Form1ResultLines()) {
     QLabel* line = createLabel(entry.label, pointer, entry.line == ResultLine::Rising);
     SetLineText(*line, QString());
     resultLines_[IndexOf(entry.line)] = line;
   }
   risingLine_ = static_cast<AnnouncedLabel*>(&line(ResultLine::Rising));
-  statusLine_ = static_cast<AnnouncedLabel*>(createLabel(StatusLineSpec(), pointer, true));
-  dateLine_ = createLabel(DateLineSpec(), pointer);
-  clockLine_ = createLabel(ClockLineSpec(), pointer);
+  statusLine_ = static_cast<AnnouncedLabel*>(createLabel(StatusLineLayout(), pointer, true));
+  dateLine_ = createLabel(DateLineLayout(), pointer);
+  clockLine_ = createLabel(ClockLineLayout(), pointer);
 }
 
 void Form1::createFields() {
@@ -159,7 +159,7 @@ void Form1::createMakerNotice() {
 // Created after the labels, so a picture lies over any line it shares room with, and in the order
 // of the table, so a pressed face lies over its button and the portrait over everything.
 void Form1::createPictures(const QCursor& pointer) {
-  for (const PictureSpec& entry : Form1Pictures()) {
+  for (const PictureLayout& entry : Form1Pictures()) {
     auto* image = new SvgPicture(QStringLiteral(":/pictures/") + FromUtf8(entry.file),
                                  QSize(entry.width, entry.height), this);
     // A button first, before anything asks what the picture is: its accessible interface is made
@@ -167,7 +167,7 @@ void Form1::createPictures(const QCursor& pointer) {
     if (entry.clickable) image->makeButton(FromUtf8(entry.toolTip), true);
     // The inactive seagull stands for the seagull that cannot be pressed now, and says so.
     if (entry.picture == Picture::ReportInactive) {
-      image->makeButton(FromUtf8(SpecOf(Picture::ReportButton).toolTip), false);
+      image->makeButton(FromUtf8(LayoutOf(Picture::ReportButton).toolTip), false);
     }
     if (!image->isButton()) image->setAccessibleName(FromUtf8(entry.description));
     image->setObjectName(FromUtf8(entry.name));
@@ -249,7 +249,7 @@ void Form1::ShowDayEvents(const DayNumbers& numbers, const DayEvents& events,
 void Form1::ClearResults() {
   for (const ResultLine which : ResultLines) SetLineText(line(which), QString());
   for (const Picture result : ResultPictures) {
-    setPictureVisible(result, SpecOf(result).shownAtStart);
+    setPictureVisible(result, LayoutOf(result).shownAtStart);
   }
 }
 

@@ -41,7 +41,7 @@ class AboutBox;
 class AnnouncedLabel;
 class InputField;
 class SvgPicture;
-struct LabelSpec;
+struct LabelLayout;
 
 class Form1 : public QWidget, public ReportWindow {
   Q_OBJECT
@@ -98,7 +98,7 @@ class Form1 : public QWidget, public ReportWindow {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QLabel* createLabel(const LabelSpec& entry, const QCursor& pointer, bool announced = false);
+  QLabel* createLabel(const LabelLayout& entry, const QCursor& pointer, bool announced = false);
   void createLabels(const QCursor& pointer);
   void createFields();
   void createComputeButton(const QCursor& pointer);

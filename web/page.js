@@ -30,22 +30,22 @@
     element.style.setProperty('--top', px(top) + 'px');
   }
 
-  function styleText(element, spec) {
-    element.style.setProperty('--font-size', (spec.font.points * PixelsPerPoint) + 'px');
-    element.style.setProperty('--colour', spec.colour);
-    if (spec.font.italic) element.classList.add('italic');
+  function styleText(element, entry) {
+    element.style.setProperty('--font-size', (entry.font.points * PixelsPerPoint) + 'px');
+    element.style.setProperty('--colour', entry.colour);
+    if (entry.font.italic) element.classList.add('italic');
   }
 
-  function label(spec, tag) {
+  function label(entry, tag) {
     const element = document.createElement(tag || 'div');
-    element.id = spec.name;
+    element.id = entry.name;
     element.className = 'label';
-    element.textContent = spec.text;
-    place(element, spec.left, spec.top);
-    styleText(element, spec);
-    if (spec.toolTip) element.title = spec.toolTip;
-    if (spec.hiddenAtStart) element.hidden = true;
-    controls[spec.name] = element;
+    element.textContent = entry.text;
+    place(element, entry.left, entry.top);
+    styleText(element, entry);
+    if (entry.toolTip) element.title = entry.toolTip;
+    if (entry.hiddenAtStart) element.hidden = true;
+    controls[entry.name] = element;
     return element;
   }
 
@@ -245,31 +245,31 @@
 
   // --- building the window ---------------------------------------------------------------------
 
-  function pictureElement(spec) {
+  function pictureElement(entry) {
     const image = document.createElement('img');
-    image.src = spec.file;
-    image.alt = spec.description;
-    image.width = spec.width;
-    image.height = spec.height;
+    image.src = entry.file;
+    image.alt = entry.description;
+    image.width = entry.width;
+    image.height = entry.height;
     image.draggable = false;
-    if (spec.toolTip) image.title = spec.toolTip;
-    if (!spec.clickable && !spec.inactiveButton) {
-      image.id = spec.name;
+    if (entry.toolTip) image.title = entry.toolTip;
+    if (!entry.clickable && !entry.inactiveButton) {
+      image.id = entry.name;
       image.className = 'picture';
-      place(image, spec.left, spec.top);
+      place(image, entry.left, entry.top);
       return image;
     }
     const button = document.createElement('button');
     button.type = 'button';
-    button.id = spec.name;
+    button.id = entry.name;
     button.className = 'picture picture-button';
-    button.setAttribute('aria-label', spec.accessibleName);
-    if (spec.toolTip) button.title = spec.toolTip;
+    button.setAttribute('aria-label', entry.accessibleName);
+    if (entry.toolTip) button.title = entry.toolTip;
     image.alt = '';
     image.removeAttribute('title');
     button.appendChild(image);
-    place(button, spec.left, spec.top);
-    if (spec.inactiveButton) button.setAttribute('aria-disabled', 'true');
+    place(button, entry.left, entry.top);
+    if (entry.inactiveButton) button.setAttribute('aria-disabled', 'true');
     return button;
   }
 
@@ -337,13 +337,13 @@
     const box = document.getElementById(about.name);
     box.querySelector('.box-title').textContent = about.title;
     const body = box.querySelector('.about-body');
-    for (const spec of about.labels) {
-      const element = label(spec);
-      element.id = about.name + '-' + spec.name;
-      if (spec.width) {
+    for (const entry of about.labels) {
+      const element = label(entry);
+      element.id = about.name + '-' + entry.name;
+      if (entry.width) {
         element.classList.add('wrapped');
-        element.style.setProperty('--width', px(spec.width) + 'px');
-        element.style.setProperty('--height', px(spec.height) + 'px');
+        element.style.setProperty('--width', px(entry.width) + 'px');
+        element.style.setProperty('--height', px(entry.height) + 'px');
       }
       body.appendChild(element);
     }
@@ -359,9 +359,9 @@
   // Whatever the notice says, it stands in the middle of the box: placed once the box is shown.
   function centreAboutNotice(box) {
     const body = box.querySelector('.about-body');
-    for (const spec of layout.about.labels) {
-      if (!spec.centred) continue;
-      const element = document.getElementById(layout.about.name + '-' + spec.name);
+    for (const entry of layout.about.labels) {
+      if (!entry.centred) continue;
+      const element = document.getElementById(layout.about.name + '-' + entry.name);
       element.style.setProperty('--left', (body.clientWidth - element.offsetWidth) / 2 + 'px');
     }
   }
@@ -434,18 +434,18 @@
     results.setAttribute('aria-live', 'polite');
     results.setAttribute('aria-atomic', 'true');
     results.setAttribute('aria-label', layout.resultsName);
-    resultElements = layout.resultLines.map((spec) => {
-      const line = label(spec, 'p');
+    resultElements = layout.resultLines.map((entry) => {
+      const line = label(entry, 'p');
       results.appendChild(line);
       return line;
     });
     client.appendChild(results);
 
-    for (const spec of layout.pictures) {
-      const element = pictureElement(spec);
-      element.hidden = !spec.shown;
-      pictureElements[spec.index] = element;
-      controls[spec.name] = element;
+    for (const entry of layout.pictures) {
+      const element = pictureElement(entry);
+      element.hidden = !entry.shown;
+      pictureElements[entry.index] = element;
+      controls[entry.name] = element;
       client.appendChild(element);
     }
     client.appendChild(label(layout.dateLine));

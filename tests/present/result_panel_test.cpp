@@ -47,7 +47,8 @@ TEST(ResultPanelTest, OrdinaryDayWritesEveryLine) {
       {ResultLine::AstronomicalEnd, "Конец астрономических сумерек в 18 час 01 мин"},
       {ResultLine::TwilightLengths, "Продолжительность сумерек  47 / 48 / 46"},
   };
-  for (const auto& [line, text] : expected) EXPECT_EQ(panel.line(line), text) << SpecOf(line).name;
+  for (const auto& [line, text] : expected)
+    EXPECT_EQ(panel.line(line), text) << LayoutOf(line).name;
   EXPECT_EQ(panel.twilightToolTip, std::string(ThreeLengthsToolTip));
   EXPECT_EQ(Pictures(panel), AllHidden);
 }
@@ -137,7 +138,7 @@ TEST_P(TwilightKindTest, NamesTheCaseKeepsTheSunLinesAndShowsThePenguins) {
   for (const ResultLine emptied :
        {ResultLine::CivilEnd, ResultLine::NauticalBegin, ResultLine::NauticalEnd,
         ResultLine::AstronomicalBegin, ResultLine::AstronomicalEnd, ResultLine::TwilightLengths}) {
-    EXPECT_EQ(panel.line(emptied), "") << SpecOf(emptied).name;
+    EXPECT_EQ(panel.line(emptied), "") << LayoutOf(emptied).name;
   }
   EXPECT_EQ(panel.line(ResultLine::Rising), "Восход солнца в 8 час 05 мин");
   EXPECT_EQ(panel.line(ResultLine::JulianDate), "Юлианская дата 2455181 ( 349 )");
@@ -179,7 +180,7 @@ TEST_P(PolarKindTest, OneLineItsPicturesAndTheToolTipUntouched) {
   const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
   for (const ResultLine line : ResultLines) {
     EXPECT_EQ(panel.line(line), line == ResultLine::Rising ? GetParam().text : "")
-        << SpecOf(line).name;
+        << LayoutOf(line).name;
   }
   EXPECT_FALSE(panel.twilightToolTip.has_value());
   std::map<Picture, bool> expected = AllHidden;

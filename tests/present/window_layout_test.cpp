@@ -12,11 +12,11 @@
 namespace ortivo {
 namespace {
 
-std::vector<const LabelSpec*> AllLabels() {
-  std::vector<const LabelSpec*> labels;
-  for (const LabelSpec& caption : Form1Captions()) labels.push_back(&caption);
-  for (const ResultLineSpec& line : Form1ResultLines()) labels.push_back(&line.label);
-  for (const LabelSpec* own : {&StatusLineSpec(), &DateLineSpec(), &ClockLineSpec()}) {
+std::vector<const LabelLayout*> AllLabels() {
+  std::vector<const LabelLayout*> labels;
+  for (const LabelLayout& caption : Form1Captions()) labels.push_back(&caption);
+  for (const ResultLineLayout& line : Form1ResultLines()) labels.push_back(&line.label);
+  for (const LabelLayout* own : {&StatusLineLayout(), &DateLineLayout(), &ClockLineLayout()}) {
     labels.push_back(own);
   }
   return labels;
@@ -30,8 +30,8 @@ TEST(WindowLayout, EachControlHasAnObjectNameOfItsOwn) {
     EXPECT_TRUE(names.insert(std::string(name)).second) << name;
     ++controls;
   };
-  for (const LabelSpec* label : AllLabels()) add(label->name);
-  for (const PictureSpec& picture : Form1Pictures()) add(picture.name);
+  for (const LabelLayout* label : AllLabels()) add(label->name);
+  for (const PictureLayout& picture : Form1Pictures()) add(picture.name);
   for (const FieldRule& rule : FieldRules()) add(rule.name);
   add(ComputeButtonName);
   add(MakerNoticeName);
@@ -43,12 +43,12 @@ TEST(WindowLayout, EveryPlaceLiesInTheClientArea) {
   const auto inside = [](int left, int top) {
     return left >= 0 && left < ClientWidth && top >= 0 && top < ClientHeight;
   };
-  for (const LabelSpec* label : AllLabels()) {
+  for (const LabelLayout* label : AllLabels()) {
     EXPECT_TRUE(inside(label->left, label->top)) << label->name;
     EXPECT_LE(label->colour, 0xFFFFFFu) << label->name;
     EXPECT_GT(label->font.points, 0) << label->name;
   }
-  for (const PictureSpec& picture : Form1Pictures()) {
+  for (const PictureLayout& picture : Form1Pictures()) {
     EXPECT_TRUE(inside(picture.left, picture.top)) << picture.name;
     EXPECT_LE(picture.left + picture.width * TwipsPerPixel, ClientWidth) << picture.name;
     EXPECT_LE(picture.top + picture.height * TwipsPerPixel, ClientHeight) << picture.name;
@@ -62,10 +62,10 @@ TEST(WindowLayout, EveryPlaceLiesInTheClientArea) {
 TEST(WindowLayout, TablesInTheOrderOfTheirControls) {
   for (const ResultLine line : ResultLines) {
     EXPECT_EQ(Form1ResultLines()[IndexOf(line)].line, line);
-    EXPECT_EQ(&SpecOf(line), &Form1ResultLines()[IndexOf(line)].label);
+    EXPECT_EQ(&LayoutOf(line), &Form1ResultLines()[IndexOf(line)].label);
   }
-  for (const PictureSpec& picture : Form1Pictures()) {
-    EXPECT_EQ(&SpecOf(picture.picture), &picture);
+  for (const PictureLayout& picture : Form1Pictures()) {
+    EXPECT_EQ(&LayoutOf(picture.picture), &picture);
   }
 }
 

@@ -164,8 +164,8 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameAndThePicturesAreImagesNamedFromWhatT
   for (const Picture picture : {Picture::DayBanner, Picture::NightBanner, Picture::TwilightPenguins,
                                 Picture::AboutPressed, Picture::ExitPressed, Picture::Portrait}) {
     EXPECT_EQ(role(picture), QAccessible::Graphic) << ObjectName(picture);
-    EXPECT_EQ(name(picture), QString::fromUtf8(SpecOf(picture).description.data(),
-                                               qsizetype(SpecOf(picture).description.size())))
+    EXPECT_EQ(name(picture), QString::fromUtf8(LayoutOf(picture).description.data(),
+                                               qsizetype(LayoutOf(picture).description.size())))
         << ObjectName(picture);
     EXPECT_FALSE(name(picture).isEmpty()) << ObjectName(picture);
   }

@@ -11,35 +11,35 @@ namespace {
 
 class LayoutApplied : public WindowTest {
  protected:
-  void expectLabel(const LabelSpec& spec) {
-    const QLabel* shown = label(spec);
-    ASSERT_NE(shown, nullptr) << spec.name;
-    EXPECT_EQ(shown->pos(), QPoint(Pixels(spec.left), Pixels(spec.top))) << spec.name;
-    EXPECT_EQ(shown->font().pixelSize(), FontPixels(spec.font.points)) << spec.name;
-    EXPECT_EQ(shown->font().italic(), spec.font.italic) << spec.name;
-    EXPECT_TRUE(shown->font().bold()) << spec.name;
-    EXPECT_EQ(shown->palette().color(QPalette::WindowText), ColourOf(spec.colour)) << spec.name;
-    if (!spec.toolTip.empty()) {
-      EXPECT_EQ(shown->toolTip().toStdString(), spec.toolTip) << spec.name;
+  void expectLabel(const LabelLayout& entry) {
+    const QLabel* shown = label(entry);
+    ASSERT_NE(shown, nullptr) << entry.name;
+    EXPECT_EQ(shown->pos(), QPoint(Pixels(entry.left), Pixels(entry.top))) << entry.name;
+    EXPECT_EQ(shown->font().pixelSize(), FontPixels(entry.font.points)) << entry.name;
+    EXPECT_EQ(shown->font().italic(), entry.font.italic) << entry.name;
+    EXPECT_TRUE(shown->font().bold()) << entry.name;
+    EXPECT_EQ(shown->palette().color(QPalette::WindowText), ColourOf(entry.colour)) << entry.name;
+    if (!entry.toolTip.empty()) {
+      EXPECT_EQ(shown->toolTip().toStdString(), entry.toolTip) << entry.name;
     }
   }
 };
 
 TEST_F(LayoutApplied, EveryLabelAsTheLayoutHasIt) {
-  for (const LabelSpec& caption : Form1Captions()) expectLabel(caption);
-  for (const ResultLineSpec& line : Form1ResultLines()) expectLabel(line.label);
-  for (const LabelSpec* own : {&StatusLineSpec(), &DateLineSpec(), &ClockLineSpec()}) {
+  for (const LabelLayout& caption : Form1Captions()) expectLabel(caption);
+  for (const ResultLineLayout& line : Form1ResultLines()) expectLabel(line.label);
+  for (const LabelLayout* own : {&StatusLineLayout(), &DateLineLayout(), &ClockLineLayout()}) {
     expectLabel(*own);
   }
 }
 
 TEST_F(LayoutApplied, EveryPictureAtItsPlaceAndSize) {
-  for (const PictureSpec& spec : Form1Pictures()) {
-    const QWidget* shown = child(spec.picture);
-    ASSERT_NE(shown, nullptr) << spec.name;
+  for (const PictureLayout& entry : Form1Pictures()) {
+    const QWidget* shown = child(entry.picture);
+    ASSERT_NE(shown, nullptr) << entry.name;
     EXPECT_EQ(shown->geometry(),
-              QRect(Pixels(spec.left), Pixels(spec.top), spec.width, spec.height))
-        << spec.name;
+              QRect(Pixels(entry.left), Pixels(entry.top), entry.width, entry.height))
+        << entry.name;
   }
 }
 

@@ -43,8 +43,8 @@ TEST_F(ReportCommandTest, WritesThePageAndShowsTheCompletionThenTheGreeting) {
   EXPECT_TRUE(page.startsWith("<html><head>"));
   EXPECT_TRUE(page.contains("<tr><td><h3>31.12.2009</td>"));
   EXPECT_TRUE(page.endsWith("</font></h3></body></html>\r\n"));
-  EXPECT_EQ(text(StatusLineSpec()), QString::fromUtf8(Completion));
-  EXPECT_TRUE(shown(StatusLineSpec()));
+  EXPECT_EQ(text(StatusLineLayout()), QString::fromUtf8(Completion));
+  EXPECT_TRUE(shown(StatusLineLayout()));
   EXPECT_EQ(text(ResultLine::Rising), "");
   EXPECT_TRUE(shown(Picture::DayBanner));
   EXPECT_TRUE(shown(Picture::ReportButton));
@@ -53,9 +53,9 @@ TEST_F(ReportCommandTest, WritesThePageAndShowsTheCompletionThenTheGreeting) {
   QTimer* greeting = child<QTimer>(GreetingTimerName);
   ASSERT_TRUE(greeting->isActive());
   QMetaObject::invokeMethod(greeting, "timeout");
-  EXPECT_EQ(text(StatusLineSpec()), "Желаю удачи!");
+  EXPECT_EQ(text(StatusLineLayout()), "Желаю удачи!");
   QMetaObject::invokeMethod(greeting, "timeout");
-  EXPECT_FALSE(shown(StatusLineSpec()));
+  EXPECT_FALSE(shown(StatusLineLayout()));
   EXPECT_FALSE(greeting->isActive());
 }
 
@@ -69,7 +69,7 @@ TEST_F(ReportCommandTest, ComputeAndASecondReportDuringTheRunAreIgnored) {
 
   EXPECT_EQ(text(ResultLine::Rising), "");  // no rising line of a Compute
   EXPECT_EQ(report("ortivo55,75.html").count("<html>"), 1);
-  EXPECT_EQ(text(StatusLineSpec()), QString::fromUtf8(Completion));
+  EXPECT_EQ(text(StatusLineLayout()), QString::fromUtf8(Completion));
 }
 
 TEST_F(ReportCommandTest, ClosingTheWindowDuringTheRunClosesItAfterTheFoot) {
@@ -96,7 +96,7 @@ TEST_F(ReportCommandTest, AFolderThatCannotBeMadeIsSaidInAMessageBox) {
   ASSERT_EQ(fakes.dialogs.warnings.size(), 1);
   EXPECT_TRUE(fakes.dialogs.warnings.front().contains(
       QString::fromStdString(fakes.reportFolder).chopped(1)));
-  EXPECT_NE(text(StatusLineSpec()), QString::fromUtf8(Completion));
+  EXPECT_NE(text(StatusLineLayout()), QString::fromUtf8(Completion));
 }
 
 // Another program writing the same report file holds its lock: the window waits for it, and then
@@ -121,7 +121,7 @@ TEST_F(ReportCommandTest, AnotherWriterOfTheReportFileIsWaitedFor) {
   EXPECT_TRUE(page.startsWith("<html></html>\r\n<html><head>")) << page.left(40).toStdString();
   EXPECT_TRUE(page.endsWith("</font></h3></body></html>\r\n"));
   EXPECT_TRUE(fakes.dialogs.warnings.isEmpty());
-  EXPECT_EQ(text(StatusLineSpec()), QString::fromUtf8(Completion));
+  EXPECT_EQ(text(StatusLineLayout()), QString::fromUtf8(Completion));
 }
 
 TEST_F(ReportCommandTest, AWriterThatKeepsTheLockIsSaidInAMessageBox) {
@@ -138,7 +138,7 @@ TEST_F(ReportCommandTest, AWriterThatKeepsTheLockIsSaidInAMessageBox) {
   EXPECT_EQ(fakes.dialogs.warnings.front(),
             QString::fromUtf8("Полундра!\nНе удалось открыть файл отчета: ") + path);
   EXPECT_EQ(report("ortivo55,75.html"), "");
-  EXPECT_NE(text(StatusLineSpec()), QString::fromUtf8(Completion));
+  EXPECT_NE(text(StatusLineLayout()), QString::fromUtf8(Completion));
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ QTimer* Timer(const Form1& form, std::string_view name) {
 void Tick(QTimer* timer) { ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout")); }
 
 TEST_F(WindowCommandsTest, StartUpWritesTheDateAndClockLinesAndFocusesTheDay) {
-  EXPECT_EQ(text(DateLineSpec()), "Сегодня 15.12.2009");
-  EXPECT_EQ(text(ClockLineSpec()), "Время 12:34:56");
-  EXPECT_FALSE(shown(StatusLineSpec()));
+  EXPECT_EQ(text(DateLineLayout()), "Сегодня 15.12.2009");
+  EXPECT_EQ(text(ClockLineLayout()), "Время 12:34:56");
+  EXPECT_FALSE(shown(StatusLineLayout()));
   EXPECT_EQ(fakes.keyboard.switches, 1);
   EXPECT_EQ(form->focusWidget(), field(Field::Day));
   EXPECT_TRUE(form->isVisible());
@@ -85,7 +85,7 @@ TEST_F(WindowCommandsTest, TheClockLineFollowsTheClockTimer) {
   EXPECT_EQ(clock->interval(), 1000);
   fakes.clock.time.setTime(QTime(8, 5, 7));
   Tick(clock);
-  EXPECT_EQ(text(ClockLineSpec()), "Время 08:05:07");
+  EXPECT_EQ(text(ClockLineLayout()), "Время 08:05:07");
 }
 
 TEST_F(WindowCommandsTest, GreetingSequenceRunsTwoTicksEachTime) {
@@ -93,7 +93,7 @@ TEST_F(WindowCommandsTest, GreetingSequenceRunsTwoTicksEachTime) {
   ASSERT_NE(greeting, nullptr);
   EXPECT_FALSE(greeting->isActive());
   for (int report = 0; report < 2; ++report) {
-    QLabel* status = label(StatusLineSpec());
+    QLabel* status = label(StatusLineLayout());
     status->setText("Расчеты закончены и произведена их запись в файл! ");
     status->show();
     form->StartGreeting();
@@ -115,7 +115,7 @@ TEST_F(WindowCommandsTest, F1BeforeAnyComputationChangesNothing) {
     EXPECT_EQ(text(ResultLine::Rising), "");
     expectStartUpPictures();
     EXPECT_EQ(field(Field::Day)->text(), "15");
-    EXPECT_EQ(text(DateLineSpec()), "Сегодня 15.12.2009");
+    EXPECT_EQ(text(DateLineLayout()), "Сегодня 15.12.2009");
   }
 }
 
@@ -340,7 +340,7 @@ TEST_F(WindowCommandsTest, ClickableControlsHaveTheLifebuoyPointer) {
         ObjectName(Picture::ReportButton), CoordinatesLinkName}) {
     EXPECT_EQ(child(name)->cursor().shape(), Qt::BitmapCursor) << name;
   }
-  for (const LabelSpec& caption : Form1Captions()) {
+  for (const LabelLayout& caption : Form1Captions()) {
     if (caption.opensCoordinatesPage) continue;
     EXPECT_NE(child(caption)->cursor().shape(), Qt::BitmapCursor) << caption.name;
   }

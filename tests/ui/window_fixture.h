@@ -49,9 +49,9 @@ inline constexpr TypedInput MurmanskDecember = {"15", "12", "2009", "68", "58", 
 // The object name of a control, from the table that names it; a name as it is.
 inline std::string_view ObjectName(std::string_view name) { return name; }
 inline std::string_view ObjectName(Field field) { return RuleOf(field).name; }
-inline std::string_view ObjectName(Picture picture) { return SpecOf(picture).name; }
-inline std::string_view ObjectName(ResultLine line) { return SpecOf(line).name; }
-inline std::string_view ObjectName(const LabelSpec& label) { return label.name; }
+inline std::string_view ObjectName(Picture picture) { return LayoutOf(picture).name; }
+inline std::string_view ObjectName(ResultLine line) { return LayoutOf(line).name; }
+inline std::string_view ObjectName(const LabelLayout& label) { return label.name; }
 
 class WindowTest : public ::testing::Test {
  protected:

@@ -31,24 +31,24 @@ std::string CssColour(Rgb colour) {
   return text;
 }
 
-val FontValue(const FontSpec& font) {
+val FontValue(const FontStyle& font) {
   val value = val::object();
   value.set("points", font.points);
   value.set("italic", font.italic);
   return value;
 }
 
-val LabelValue(const LabelSpec& spec) {
+val LabelValue(const LabelLayout& entry) {
   val label = val::object();
-  label.set("name", Str(spec.name));
-  label.set("text", Str(spec.text));
-  label.set("left", spec.left);
-  label.set("top", spec.top);
-  label.set("font", FontValue(spec.font));
-  label.set("colour", CssColour(spec.colour));
-  label.set("toolTip", Str(spec.toolTip));
-  label.set("opensCoordinatesPage", spec.opensCoordinatesPage);
-  label.set("hiddenAtStart", spec.hiddenAtStart);
+  label.set("name", Str(entry.name));
+  label.set("text", Str(entry.text));
+  label.set("left", entry.left);
+  label.set("top", entry.top);
+  label.set("font", FontValue(entry.font));
+  label.set("colour", CssColour(entry.colour));
+  label.set("toolTip", Str(entry.toolTip));
+  label.set("opensCoordinatesPage", entry.opensCoordinatesPage);
+  label.set("hiddenAtStart", entry.hiddenAtStart);
   return label;
 }
 
@@ -61,8 +61,8 @@ val ArrayOf(const auto& items, auto&& valueOf) {
 int IndexValue(Picture picture) { return static_cast<int>(IndexOf(picture)); }
 
 // The caption of a field: the label with the field's caption text on the field's own row.
-const LabelSpec* CaptionLabelOf(const FieldRule& rule) {
-  for (const LabelSpec& label : Form1Captions()) {
+const LabelLayout* CaptionLabelOf(const FieldRule& rule) {
+  for (const LabelLayout& label : Form1Captions()) {
     const bool sameRow = label.top > rule.top - FieldHeight && label.top < rule.top + FieldHeight;
     if (sameRow && label.text == rule.caption && label.left < rule.left) return &label;
   }
@@ -70,9 +70,9 @@ const LabelSpec* CaptionLabelOf(const FieldRule& rule) {
 }
 
 // The row caption: the leftmost label of the row.
-const LabelSpec* RowCaptionOf(const FieldRule& rule) {
-  const LabelSpec* first = nullptr;
-  for (const LabelSpec& label : Form1Captions()) {
+const LabelLayout* RowCaptionOf(const FieldRule& rule) {
+  const LabelLayout* first = nullptr;
+  for (const LabelLayout& label : Form1Captions()) {
     const bool sameRow = label.top > rule.top - FieldHeight && label.top < rule.top + FieldHeight;
     if (sameRow && (first == nullptr || label.left < first->left)) first = &label;
   }
@@ -114,24 +114,24 @@ val FieldsValue() {
 }
 
 val PicturesValue() {
-  return ArrayOf(Form1Pictures(), [](const PictureSpec& spec) {
+  return ArrayOf(Form1Pictures(), [](const PictureLayout& entry) {
     val picture = val::object();
-    picture.set("index", IndexValue(spec.picture));
-    picture.set("name", Str(spec.name));
-    picture.set("file", Str(PictureFolder) + Str(spec.file));
-    picture.set("left", spec.left);
-    picture.set("top", spec.top);
-    picture.set("width", spec.width);
-    picture.set("height", spec.height);
-    picture.set("shown", spec.shownAtStart);
-    picture.set("toolTip", Str(spec.toolTip));
-    picture.set("clickable", spec.clickable);
-    picture.set("description", Str(spec.description));
+    picture.set("index", IndexValue(entry.picture));
+    picture.set("name", Str(entry.name));
+    picture.set("file", Str(PictureFolder) + Str(entry.file));
+    picture.set("left", entry.left);
+    picture.set("top", entry.top);
+    picture.set("width", entry.width);
+    picture.set("height", entry.height);
+    picture.set("shown", entry.shownAtStart);
+    picture.set("toolTip", Str(entry.toolTip));
+    picture.set("clickable", entry.clickable);
+    picture.set("description", Str(entry.description));
     // The inactive seagull stands for the seagull that cannot be pressed now, and says so.
-    const bool inactive = spec.picture == Picture::ReportInactive;
+    const bool inactive = entry.picture == Picture::ReportInactive;
     picture.set("inactiveButton", inactive);
     picture.set("accessibleName",
-                Str(inactive ? SpecOf(Picture::ReportButton).toolTip : spec.toolTip));
+                Str(inactive ? LayoutOf(Picture::ReportButton).toolTip : entry.toolTip));
     return picture;
   });
 }
@@ -142,19 +142,20 @@ val AboutValue() {
   about.set("title", Str(ShortProgramTitle));
   about.set("width", AboutBoxWidth);
   about.set("height", AboutBoxHeight);
-  about.set("labels", ArrayOf(AboutLabels, [](const AboutLabelSpec& spec) {
-              LabelSpec label{spec.name, "", spec.left, spec.top, {spec.points}, spec.colour, ""};
+  about.set("labels", ArrayOf(AboutLabels, [](const AboutLabelLayout& entry) {
+              LabelLayout label{entry.name,     "",           entry.left, entry.top,
+                                {entry.points}, entry.colour, ""};
               val value = LabelValue(label);
-              std::string text = Str(spec.name == AboutHeadingName   ? AboutHeading
-                                     : spec.name == AboutVersionName ? ProgramVersion
-                                                                     : MakerNotice);
-              if (spec.name == AboutDescriptionName) {
+              std::string text = Str(entry.name == AboutHeadingName   ? AboutHeading
+                                     : entry.name == AboutVersionName ? ProgramVersion
+                                                                      : MakerNotice);
+              if (entry.name == AboutDescriptionName) {
                 text = Str(AboutDescriptionStart) + Str(ContactEmail) + Str(AboutDescriptionEnd);
                 value.set("width", AboutDescriptionWidth);
                 value.set("height", AboutDescriptionHeight);
               }
               value.set("text", text);
-              value.set("centred", spec.name == AboutNoticeName);
+              value.set("centred", entry.name == AboutNoticeName);
               return value;
             }));
   val ok = val::object();
@@ -187,12 +188,12 @@ val Layout() {
   button.set("width", ComputeButtonWidth);
   button.set("height", ComputeButtonHeight);
   layout.set("computeButton", button);
-  layout.set("resultLines", ArrayOf(Form1ResultLines(), [](const ResultLineSpec& spec) {
-               return LabelValue(spec.label);
+  layout.set("resultLines", ArrayOf(Form1ResultLines(), [](const ResultLineLayout& entry) {
+               return LabelValue(entry.label);
              }));
-  layout.set("statusLine", LabelValue(StatusLineSpec()));
-  layout.set("dateLine", LabelValue(DateLineSpec()));
-  layout.set("clockLine", LabelValue(ClockLineSpec()));
+  layout.set("statusLine", LabelValue(StatusLineLayout()));
+  layout.set("dateLine", LabelValue(DateLineLayout()));
+  layout.set("clockLine", LabelValue(ClockLineLayout()));
   layout.set("pictures", PicturesValue());
   layout.set("resultPictures", ArrayOf(ResultPictures, IndexValue));
   val index = val::object();
