@@ -8,7 +8,7 @@
 
 #include "cli/command_line.h"
 #include "cli/command_options.h"
-#include "cli/field_zone.h"
+#include "input/field_zone.h"
 #include "cli/observer_options.h"
 #include "cli/time_zone.h"
 #include "engine/julian.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "cli/clock_shift.h"
+#include "engine/clock_shift.h"
 #include "cli/command_places.h"
 #include "cli/day_formats.h"
 #include "cli/json_text.h"

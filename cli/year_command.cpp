@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "cli/angle_text.h"
-#include "cli/clock_shift.h"
+#include "engine/clock_shift.h"
 #include "cli/command_places.h"
 #include "cli/headless_report_window.h"
 #include "cli/place_fields.h"

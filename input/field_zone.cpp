@@ -1,4 +1,4 @@
-#include "cli/field_zone.h"
+#include "input/field_zone.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "cli/clock_shift.h"
+#include "engine/clock_shift.h"
 
 #include <cmath>
 
