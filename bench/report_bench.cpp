@@ -75,7 +75,8 @@ void EngineAlone366Days(benchmark::State& state) {
   RisingAzimuth(0, 0);  // the azimuth table's pages are read in once, before timing
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        ComputeYearDays(*reading.input, reading.numbers, TextOf(MoscowFields, Field::SummerTime)));
+        ComputeYearDays(*reading.input, reading.numbers,
+                        WindowSummerTime(TextOf(MoscowFields, Field::SummerTime))));
   }
   state.SetItemsProcessed(state.iterations() * 366);
 }

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view TzifMagic = "TZif";
 constexpr char FirstFooterVersion = '2';
-constexpr int MinutesPerDay = HoursPerDay * MinutesPerHour;
 constexpr int MaxOffsetHours = 24;                    // POSIX allows offsets of up to 24 hours
 constexpr int DaylightShiftMinutes = MinutesPerHour;  // when a TZ string names none
 // The Earth turns 1 degree in 4 minutes.

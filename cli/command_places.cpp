@@ -9,6 +9,7 @@
 #include "cli/places_file.h"
 #include "cli/shown_text.h"
 #include "engine/arithmetic.h"
+#include "engine/calendar.h"
 #include "engine/units.h"
 
 namespace ortivo {
@@ -16,9 +17,6 @@ namespace ortivo {
 namespace {
 
 constexpr std::string_view StandardInputName = "-";
-constexpr std::int64_t SecondsPerDayCli =
-    std::int64_t{HoursPerDay} * MinutesPerHour * SecondsPerMinute;
-constexpr std::int64_t NoonSeconds = SecondsPerDayCli / 2;
 
 std::optional<std::string> ReadAll(const std::string& name, const CommandContext& context) {
   if (name == StandardInputName) {
@@ -130,35 +128,34 @@ CommandPlaces PlacesOfOptions(Command command, const CommandOptions& options,
   return result;
 }
 
+ClockPolicy ClockPolicyOf(const CommandPlace& place, Command command,
+                          const std::string& summerTimeText) {
+  ClockPolicy policy = command == Command::Year && !place.utc ? WindowSummerTime(summerTimeText)
+                                                              : FixedSummerTime(summerTimeText);
+  if (place.timeZone) {
+    policy = TzdataSummerTime([rules = &*place.timeZone](std::int64_t utcSeconds) {
+      const ZoneOffset offset = rules->at(utcSeconds);
+      return UtcOffset{offset.seconds, offset.summer};
+    });
+  }
+  policy.utc = place.utc;
+  return policy;
+}
+
 DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
                            const CalendarDate& day) {
   DatedOptions dated{place.options, 0, 0, false};
   dated.options.date = date;
-  if (place.timeZone) {
-    // The offset of the date's local noon: the clock of the day the events are shown on.
-    const std::int64_t noon =
-        DaysFromCivil(static_cast<std::int64_t>(day.year), static_cast<int>(day.month),
-                      static_cast<int>(day.day)) *
-            SecondsPerDayCli +
-        NoonSeconds;
-    const ZoneOffset offset = place.timeZone->at(noon - place.timeZone->at(noon).seconds);
-    const int minutes =
-        static_cast<int>(std::lround(offset.seconds / static_cast<double>(SecondsPerMinute)));
-    const FieldZone zone =
-        FieldZoneOf(minutes, offset.summer, LongitudeDegrees(place.options.longitude));
-    dated.options.zone = std::to_string(zone.zone);
-    dated.options.summerTime = zone.summer;
-    dated.restMinutes = zone.restMinutes;
-    dated.shownOffset = minutes / static_cast<double>(MinutesPerHour);
-    dated.offsetKnown = true;
-  }
-  if (place.utc) {
-    const int fieldOffset = static_cast<int>(Val(WithAsciiMinus(dated.options.zone))) +
-                            (dated.options.summerTime ? 1 : 0);
-    dated.restMinutes = -fieldOffset * MinutesPerHour;
-    dated.shownOffset = 0;
-    dated.offsetKnown = true;
-  }
+  if (!place.timeZone && !place.utc) return dated;
+  const DayClock clock = ClockOfDate(
+      ClockPolicyOf(place, Command::Day, ""), JulianNoonOfDate(day.day, day.month, day.year),
+      LongitudeDegrees(place.options.longitude),
+      static_cast<int>(Val(WithAsciiMinus(place.options.zone))), place.options.summerTime);
+  if (place.timeZone) dated.options.zone = std::to_string(clock.zone);
+  dated.options.summerTime = clock.summer;
+  dated.restMinutes = clock.restMinutes;
+  dated.shownOffset = clock.shownOffset;
+  dated.offsetKnown = true;
   return dated;
 }
 

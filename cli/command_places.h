@@ -8,10 +8,11 @@
 
 #include "cli/command_line.h"
 #include "cli/command_options.h"
-#include "input/field_zone.h"
 #include "cli/observer_options.h"
 #include "cli/time_zone.h"
 #include "engine/julian.h"
+#include "input/field_zone.h"
+#include "report/day_clock.h"
 
 namespace ortivo {
 
@@ -32,6 +33,12 @@ struct CommandPlaces {
 
 CommandPlaces PlacesOfOptions(Command command, const CommandOptions& options,
                               const CommandContext& context);
+
+// The place's summer-time policy: tzdata's rules with --tz, else the fields' summer time
+// (summerTimeText) as given for a day, or switched by the window's rule for a year; with --utc
+// the times in UTC (and a year's summer time as given).
+ClockPolicy ClockPolicyOf(const CommandPlace& place, Command command,
+                          const std::string& summerTimeText);
 
 // The place's options on a date ("15.12.2009") with the zone and summer time of its clock, and the
 // minutes its clock times then move by. Without --tz or --utc the options as given, moved by 0.

@@ -2,13 +2,13 @@
 
 #include <ostream>
 
-#include "engine/clock_shift.h"
 #include "cli/command_places.h"
 #include "cli/day_formats.h"
 #include "cli/json_text.h"
 #include "cli/place_fields.h"
 #include "cli/refusal_codes.h"
 #include "cli/shown_text.h"
+#include "engine/clock_shift.h"
 #include "engine/day_kind.h"
 #include "present/precise_lines.h"
 

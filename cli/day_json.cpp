@@ -14,8 +14,6 @@ namespace ortivo {
 
 namespace {
 
-constexpr int MinutesPerDay = HoursPerDay * MinutesPerHour;
-
 // A number as the program writes numbers: at most 15 significant digits, so that a sum such as
 // 34.25 - 23.28 reads 10.97 and not the 10.969999999999999 of its nearest double.
 double Shown(double value) { return PlainNumber(NumberText(value, '.')); }

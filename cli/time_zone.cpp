@@ -5,14 +5,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/calendar.h"
+#include "engine/julian.h"
 #include "engine/units.h"
 
 namespace ortivo {
 
 namespace {
 
-constexpr std::int32_t SecondsPerHour = MinutesPerHour * SecondsPerMinute;
-constexpr std::int64_t SecondsPerDayTz = std::int64_t{HoursPerDay} * SecondsPerHour;
 constexpr int DaysPerWeek = 7;
 constexpr std::size_t HeaderSize = 44;  // "TZif", version, 15 reserved, six 32-bit counts
 constexpr std::size_t MaxTzifSize = 1 << 20;
@@ -166,7 +166,14 @@ class RuleText {
   std::string_view text_;
 };
 
-bool IsLeap(std::int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+// The Julian date of noon of a day counted from 1970-01-01.
+double JulianNoonOfDays(std::int64_t days) {
+  return static_cast<double>(days) + UnixEpochJulianNoon;
+}
+
+bool IsLeap(std::int64_t year) {
+  return DaysFromCivil(year, 3, 1) - DaysFromCivil(year, 2, 28) == 2;
+}
 
 // Days from 1970-01-01 to the day of the switch in the year.
 std::int64_t SwitchDay(const PosixZoneRule::Switch& s, std::int64_t year) {
@@ -180,9 +187,7 @@ std::int64_t SwitchDay(const PosixZoneRule::Switch& s, std::int64_t year) {
       return newYear + s.day;
     case Form::MonthWeekDay: {
       const std::int64_t first = DaysFromCivil(year, s.month, 1);
-      // 1970-01-01 was a Thursday (4).
-      const int firstWeekday =
-          static_cast<int>(((first % DaysPerWeek) + DaysPerWeek + 4) % DaysPerWeek);
+      const int firstWeekday = WeekdayOfJulianDate(JulianNoonOfDays(first));
       std::int64_t day = first + (s.day - firstWeekday + DaysPerWeek) % DaysPerWeek;
       day += static_cast<std::int64_t>(s.week - 1) * DaysPerWeek;
       const int nextMonth = s.month == 12 ? 1 : s.month + 1;
@@ -196,15 +201,7 @@ std::int64_t SwitchDay(const PosixZoneRule::Switch& s, std::int64_t year) {
 
 // The year of a day count from 1970.
 std::int64_t YearOfDays(std::int64_t days) {
-  // Hinnant's civil_from_days, the year alone.
-  days += 719468;
-  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const std::int64_t dayOfEra = days - era * 146097;
-  const std::int64_t yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
-  return yearOfEra + era * 400 + (monthIndex >= 10 ? 1 : 0);
+  return static_cast<std::int64_t>(JulianDateToCalendar(JulianNoonOfDays(days)).year);
 }
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
@@ -213,12 +210,12 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 ZoneOffset RuleAt(const PosixZoneRule& rule, std::int64_t utc) {
   if (!rule.summer) return rule.standard;
-  const std::int64_t year = YearOfDays(FloorDiv(utc + rule.standard.seconds, SecondsPerDayTz));
+  const std::int64_t year = YearOfDays(FloorDiv(utc + rule.standard.seconds, SecondsPerDay));
   // The start is given in standard time, the end in summer time.
   const std::int64_t start =
-      SwitchDay(rule.start, year) * SecondsPerDayTz + rule.start.seconds - rule.standard.seconds;
+      SwitchDay(rule.start, year) * SecondsPerDay + rule.start.seconds - rule.standard.seconds;
   const std::int64_t end =
-      SwitchDay(rule.end, year) * SecondsPerDayTz + rule.end.seconds - rule.summer->seconds;
+      SwitchDay(rule.end, year) * SecondsPerDay + rule.end.seconds - rule.summer->seconds;
   const bool summer = start < end ? (utc >= start && utc < end) : !(utc >= end && utc < start);
   return summer ? *rule.summer : rule.standard;
 }
@@ -226,13 +223,9 @@ ZoneOffset RuleAt(const PosixZoneRule& rule, std::int64_t utc) {
 }  // namespace
 
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
-  // Hinnant's days_from_civil: the proleptic Gregorian calendar, years counted from March.
-  year -= month <= 2 ? 1 : 0;
-  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const std::int64_t yearOfEra = year - era * 400;
-  const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
+  // The engine's calendar: its Julian date of noon is the proleptic Gregorian one of every year.
+  return static_cast<std::int64_t>(JulianNoonOfDate(day, month, static_cast<double>(year)) -
+                                   UnixEpochJulianNoon);
 }
 
 std::optional<PosixZoneRule> ParsePosixZoneRule(std::string_view text) {

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "cli/angle_text.h"
-#include "engine/clock_shift.h"
 #include "cli/command_places.h"
 #include "cli/headless_report_window.h"
 #include "cli/place_fields.h"
@@ -181,25 +180,6 @@ int RunPage(const FieldTexts& texts, char separator, const CommandOptions& optio
   return status;
 }
 
-// The days of one place: the window's run with its summer-time rule, or each day's zone and summer
-// time from tzdata (or UTC), its clock times moved by what the fields cannot hold.
-std::vector<YearDay> DaysOfPlace(const CommandPlace& place, const ObserverInput& input,
-                                 const FieldTexts& texts, const DayNumbers& numbers) {
-  if (!place.timeZone && !place.utc) {
-    return ComputeYearDays(input, numbers, TextOf(texts, Field::SummerTime));
-  }
-  std::vector<YearDay> days;
-  for (const YearDayDate& date : YearDayDates(numbers)) {
-    const DatedOptions dated = OptionsOnDate(place, "", date.date);
-    ObserverInput dayInput = input;
-    dayInput.zone = static_cast<std::int16_t>(Val(WithAsciiMinus(dated.options.zone)));
-    const std::string summer = dated.options.summerTime ? "1" : "";
-    const DayEvents events = ComputeYearDay(dayInput, numbers.isLeap, date, summer);
-    days.push_back({date, dated.shownOffset, MovedClock(events, dated.restMinutes)});
-  }
-  return days;
-}
-
 std::string OneLine(std::string message) {
   for (char& c : message) {
     if (c == '\n') c = ' ';
@@ -248,7 +228,9 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
     const ObserverInput& input = *reading.input;
     years.push_back({&place,
                      {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
-                     DaysOfPlace(place, input, *fields.texts, reading.numbers),
+                     ComputeYearDays(input, reading.numbers,
+                                     ClockPolicyOf(place, Command::Year,
+                                                   TextOf(*fields.texts, Field::SummerTime))),
                      {}});
     if (options.precise) {
       PreciseYear precise =

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "cli/time_zone.h"
 #include "cli/year_tables.h"
 #include "engine/arithmetic.h"
+#include "engine/calendar.h"
 #include "engine/julian.h"
 #include "engine/units.h"
 #include "ortivo/club_settings.h"
@@ -22,9 +22,6 @@ namespace {
 constexpr char LineEnd[] = "\r\n";
 constexpr std::size_t FoldAt = 75;  // octets of a content line, its line end not counted
 constexpr char Point = '.';
-constexpr std::int64_t SecondsPerHour = std::int64_t{MinutesPerHour} * SecondsPerMinute;
-constexpr std::int64_t SecondsPerDay = HoursPerDay * SecondsPerHour;
-constexpr double JulianDateOfUnixEpochNoon = 2440588;  // 1970-01-01 at Greenwich noon
 
 class Calendar {
  public:
@@ -50,13 +47,12 @@ class Calendar {
 
 // Days from 1970-01-01 of the row's date.
 std::int64_t DaysOf(const YearDayDate& when) {
-  return static_cast<std::int64_t>(when.julianNoon - JulianDateOfUnixEpochNoon);
+  return static_cast<std::int64_t>(when.julianNoon - UnixEpochJulianNoon);
 }
 
 // 20091215 of a day count from 1970.
 std::string Basic(std::int64_t days) {
-  const CalendarDate date =
-      JulianDateToCalendar(JulianDateOfUnixEpochNoon + static_cast<double>(days));
+  const CalendarDate date = JulianDateToCalendar(UnixEpochJulianNoon + static_cast<double>(days));
   char text[16];
   std::snprintf(text, sizeof text, "%04d%02d%02d", static_cast<int>(date.year),
                 static_cast<int>(date.month), static_cast<int>(date.day));

@@ -35,7 +35,6 @@ constexpr char CivilColour[] = "#93b5d9";
 constexpr char DayColour[] = "#f6d365";
 constexpr char GridColour[] = "#ffffff";
 constexpr char PreciseColour[] = "#c0392b";  // the precise rising and setting, over the bands
-constexpr double SecondsPerHourSvg = 3600;
 
 constexpr std::array<const char*, 12> MonthNames = {"январь",   "февраль", "март",   "апрель",
                                                     "май",      "июнь",    "июль",   "август",
@@ -157,7 +156,7 @@ std::string PreciseLine(const std::vector<precise::PreciseDay>& precise, bool ri
       flush();
       continue;
     }
-    const double hours = *seconds / SecondsPerHourSvg;
+    const double hours = *seconds / SecondsPerHour;
     if (previous && std::fabs(hours - *previous) > HoursPerDay / 2) flush();
     previous = hours;
     const double x = Left + ColumnWidth * (static_cast<double>(i) + 0.5);

@@ -12,13 +12,6 @@
 
 namespace ortivo {
 
-// The place as the page's head names it.
-struct YearPlace {
-  ReportHeadValues head;
-  double latitude = 0;   // signed degrees, as the validation gives them
-  double longitude = 0;  // signed degrees
-};
-
 // "55° 45′ N, 37° 37′ E".
 std::string PlaceTitle(const YearPlace& place);
 

@@ -58,6 +58,10 @@ std::optional<DayNumbers> ComputeDayNumbers(std::int16_t day, std::int16_t month
   const int yearLength = isLeap ? DaysInLeapYear : DaysInCommonYear;
   if (dayOfYear > yearLength) dayOfYear = static_cast<std::int16_t>(dayOfYear - yearLength);
 
+  return DayNumbersOfJulianNoon(isLeap, dayOfYear, JulianNoonOfDate(day, month, year));
+}
+
+double JulianNoonOfDate(double day, double month, double year) {
   double m = month;
   double y = year;
   if (month <= LastMonthOfYearBefore) {
@@ -68,8 +72,7 @@ std::optional<DayNumbers> ComputeDayNumbers(std::int16_t day, std::int16_t month
   const double b = Floor(a / LeapCenturyCycle);
   const double c = Floor(MonthDayFactor * (m + 1));
   const double julianMidnight = Floor(DaysPerJulianYear * y) + JulianDayBase - a + b + c + day;
-
-  return DayNumbersOfJulianNoon(isLeap, dayOfYear, julianMidnight + HalfDay);
+  return julianMidnight + HalfDay;
 }
 
 }  // namespace ortivo

@@ -40,6 +40,14 @@ inline constexpr double LeapCenturyCycle = 4;  // centuries
 // a day or month far beyond its range gets there.
 std::optional<DayNumbers> ComputeDayNumbers(std::int16_t day, std::int16_t month, double year);
 
+// The Julian date of Greenwich noon of a date of the proleptic Gregorian calendar, whole, for any
+// whole day, month and year (the day numbers' Julian date, without their 16-bit limits).
+double JulianNoonOfDate(double day, double month, double year);
+
+// Julian date of 1970 January 1 at Greenwich noon: the first day of Unix time, whose seconds begin
+// half a day before.
+inline constexpr double UnixEpochJulianNoon = 2440588;
+
 // The same record for another Julian date of noon, keeping the leap flag and day of the year given:
 // the year report steps the Julian date by one day at a time.
 DayNumbers DayNumbersOfJulianNoon(bool isLeap, std::int16_t dayOfYear, double julianNoon);

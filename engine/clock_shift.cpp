@@ -1,23 +1,20 @@
 #include "engine/clock_shift.h"
 
-#include <cmath>
-
+#include "engine/arithmetic.h"
 #include "engine/units.h"
 
 namespace ortivo {
 
 namespace {
 
-constexpr double MinutesPerDayD = HoursPerDay * MinutesPerHour;
-
 // Whole minutes later, on the day they then fall on.
 ClockTime Moved(const ClockTime& time, int minutes) {
   const double total =
-      time.dayOffset() * MinutesPerDayD + time.hour * MinutesPerHour + time.minute + minutes;
-  const double days = std::floor(total / MinutesPerDayD);
-  const double ofDay = total - days * MinutesPerDayD;
+      time.dayOffset() * MinutesPerDay + time.hour * MinutesPerHour + time.minute + minutes;
+  const double days = Floor(total / MinutesPerDay);
+  const double ofDay = total - days * MinutesPerDay;
   ClockTime moved;
-  moved.hour = std::floor(ofDay / MinutesPerHour);
+  moved.hour = Floor(ofDay / MinutesPerHour);
   moved.minute = ofDay - moved.hour * MinutesPerHour;
   moved.day = static_cast<EventDay>(static_cast<int>(days));
   return moved;

@@ -11,5 +11,8 @@ inline constexpr int MinutesPerDegree = 60;  // arc minutes
 inline constexpr int SecondsPerMinute = 60;  // of time, or arc seconds per arc minute
 inline constexpr int MinutesPerHour = 60;
 inline constexpr int HoursPerDay = 24;
+inline constexpr int SecondsPerHour = MinutesPerHour * SecondsPerMinute;
+inline constexpr int MinutesPerDay = HoursPerDay * MinutesPerHour;
+inline constexpr int SecondsPerDay = MinutesPerDay * SecondsPerMinute;
 
 }  // namespace ortivo

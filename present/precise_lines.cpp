@@ -12,7 +12,6 @@ namespace ortivo {
 
 namespace {
 
-constexpr double MinutesPerDay = HoursPerDay * MinutesPerHour;
 constexpr int DifferenceDecimals = 1;  // minutes
 constexpr int AngleDecimals = 2;       // degrees, as the window shows them
 
@@ -106,7 +105,6 @@ double MinutesBetween(double programMinutes, double preciseSeconds) {
   // In seconds, whole numbers for the shown times, so that 9 s are 0.15 min and not a hair less.
   // The precise day holds only the date's own events; one the program shows on the day before or
   // after lies a day from it.
-  constexpr double SecondsPerDay = MinutesPerDay * SecondsPerMinute;
   double d = preciseSeconds - programMinutes * SecondsPerMinute;
   if (d > SecondsPerDay / 2) d -= SecondsPerDay;
   if (d < -SecondsPerDay / 2) d += SecondsPerDay;

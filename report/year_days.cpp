@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/arithmetic.h"
+#include "engine/clock_shift.h"
 #include "engine/day_kind.h"
 #include "input/field_rules.h"
 
@@ -10,15 +11,12 @@ namespace ortivo {
 
 namespace {
 
-// Summer time starts and ends on the last Sunday of March and of October: a Sunday after the 25th.
-constexpr double LastWeekStartsAfter = 25;
+// Summer time starts and ends on the last Sunday of March and of October: a Sunday from the 25th
+// on, since both months have 31 days.
+constexpr double LastWeekStarts = 25;
 constexpr int Sunday = 0;
 constexpr double SummerTimeStartMonth = 3;
 constexpr double SummerTimeEndMonth = 10;
-
-double ClockOffsetOf(const ObserverInput& input, std::string_view summerTimeText) {
-  return input.zone + Val(summerTimeText);
-}
 
 }  // namespace
 
@@ -35,27 +33,35 @@ std::vector<YearDayDate> YearDayDates(const DayNumbers& start) {
 }
 
 std::optional<std::string_view> SummerTimeSwitch(const YearDayDate& day) {
-  if (day.date.day <= LastWeekStartsAfter || day.weekday != Sunday) return std::nullopt;
+  if (day.date.day < LastWeekStarts || day.weekday != Sunday) return std::nullopt;
   if (day.date.month == SummerTimeStartMonth) return SummerTimeOn;
   if (day.date.month == SummerTimeEndMonth) return SummerTimeOff;
   return std::nullopt;
 }
 
-DayEvents ComputeYearDay(const ObserverInput& input, bool isLeap, const YearDayDate& day,
-                         std::string_view summerTimeText) {
-  ObserverInput dayInput = input;
-  dayInput.clockOffset = ClockOffsetOf(input, summerTimeText);
-  return ComputeDay(dayInput, DayNumbersOfJulianNoon(isLeap, day.dayOfYear, day.julianNoon),
-                    ReportDayRules);
-}
-
 std::vector<YearDay> ComputeYearDays(const ObserverInput& input, const DayNumbers& start,
-                                     std::string summerTimeText) {
+                                     const ClockPolicy& policy) {
+  // The summer-time field's text, read as the validation reads it (Val, an empty text giving 0).
+  bool summer = Val(policy.summerTimeText) != 0;
   std::vector<YearDay> days;
   for (const YearDayDate& date : YearDayDates(start)) {
-    if (const auto text = SummerTimeSwitch(date)) summerTimeText = std::string(*text);
-    days.push_back({date, ClockOffsetOf(input, summerTimeText),
-                    ComputeYearDay(input, start.isLeap, date, summerTimeText)});
+    YearDay day{date, 0, {}, std::nullopt};
+    if (policy.rule == SummerTimeRule::Window) {
+      day.summerTimeSwitch = SummerTimeSwitch(date);
+      if (day.summerTimeSwitch) summer = Val(*day.summerTimeSwitch) != 0;
+    }
+    const DayClock clock =
+        ClockOfDate(policy, date.julianNoon, input.longitude, input.zone, summer);
+    ObserverInput dayInput = input;
+    dayInput.zone = static_cast<std::int16_t>(clock.zone);
+    dayInput.summerTime = clock.summer ? 1 : 0;
+    dayInput.clockOffset = dayInput.zone + dayInput.summerTime;
+    const DayEvents events =
+        ComputeDay(dayInput, DayNumbersOfJulianNoon(start.isLeap, date.dayOfYear, date.julianNoon),
+                   ReportDayRules);
+    day.clockOffset = clock.shownOffset;
+    day.events = MovedClock(events, clock.restMinutes);
+    days.push_back(std::move(day));
   }
   return days;
 }

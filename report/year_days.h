@@ -1,6 +1,6 @@
 // The days of a year run: the dates from the entered one to the end of the year, stepped through
-// the Julian date, the summer-time switch on the last Sundays of March and October, and each day
-// computed with the report's rules. The window's run and the command line's tables share them.
+// the Julian date, each day's clock by a summer-time policy, and each day computed with the
+// report's rules. The window's run, the page and every format of the command line read them.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,8 @@
 #include "engine/events.h"
 #include "engine/julian.h"
 #include "engine/observer.h"
+#include "report/day_clock.h"
+#include "report/page_writer.h"
 
 namespace ortivo {
 
@@ -28,25 +30,30 @@ struct YearDayDate {
 // year by the calendar's rule (so a leap 2100 ends on 1 January 2101).
 std::vector<YearDayDate> YearDayDates(const DayNumbers& start);
 
-// The text the run writes into the summer-time field on that date: "1" on a Sunday after the 25th
-// of March, "0" on one of October; none on every other date. The switch holds from that day on.
+// The text the window's rule writes into the summer-time field on that date: "1" on the last Sunday
+// of March (the 25th to the 31st), "0" on that of October; none on every other date. The switch
+// holds from that day on.
 std::optional<std::string_view> SummerTimeSwitch(const YearDayDate& day);
 
-// The day's events with the report's rules, its clock offset the zone plus the summer-time text
-// (Val, an empty text giving 0).
-DayEvents ComputeYearDay(const ObserverInput& input, bool isLeap, const YearDayDate& day,
-                         std::string_view summerTimeText);
+// The place as the page's head names it, with its signed degrees.
+struct YearPlace {
+  ReportHeadValues head;
+  double latitude = 0;   // signed degrees, as the validation gives them
+  double longitude = 0;  // signed degrees
+};
 
 // One computed day of the run.
 struct YearDay {
   YearDayDate when;
-  double clockOffset = 0;  // hours of the day's clock ahead of Greenwich
-  DayEvents events;
+  double clockOffset = 0;  // hours of the shown clock ahead of Greenwich
+  DayEvents events;        // with the report's rules, on the shown clock
+  // Under the window's rule, the text written into the summer-time field on this day.
+  std::optional<std::string_view> summerTimeSwitch;
 };
 
-// The whole run without a window: the summer-time text starts as summerTimeText (the field's
-// text at the start) and switches as the run switches it.
+// The one producer of the days of a year, for the window's run and every face: each date from the
+// start to the end of the year (YearDayDates), its clock by the policy (ClockOfDate), its events.
 std::vector<YearDay> ComputeYearDays(const ObserverInput& input, const DayNumbers& start,
-                                     std::string summerTimeText);
+                                     const ClockPolicy& policy);
 
 }  // namespace ortivo

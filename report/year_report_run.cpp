@@ -59,6 +59,7 @@ ReportOutcome YearReportRun::fail(ReportWindow& window, const std::string& messa
 ReportOutcome YearReportRun::run(ReportWindow& window) {
   if (running_) return ReportOutcome::Ignored;
   const RunningFlag runningFlag(running_);
+  year_ = {};
 
   FieldTexts texts = window.fieldTexts();
   const ObserverReading reading = ReadObserverInput(texts, ReadPurpose::YearReport);
@@ -80,16 +81,17 @@ ReportOutcome YearReportRun::run(ReportWindow& window) {
     return fail(window, std::string(WriteFailure) + path);
   }
 
-  const DayNumbers& start = reading.numbers;
+  // The days by the window's rule; the window's field only mirrors each switch.
+  year_ = {
+      {ReportHeadValuesOf(input, texts), input.latitude, input.longitude},
+      ComputeYearDays(input, reading.numbers, WindowSummerTime(TextOf(texts, Field::SummerTime)))};
   const std::string& latitudeLetter = TextOf(texts, Field::LatitudeName);
-  for (const YearDayDate& day : YearDayDates(start)) {
+  for (const YearDay& day : year_.days) {
     window.processPendingEvents();
-    if (const auto summerTime = SummerTimeSwitch(day)) {
-      window.setFieldText(Field::SummerTime, std::string(*summerTime));
+    if (day.summerTimeSwitch) {
+      window.setFieldText(Field::SummerTime, std::string(*day.summerTimeSwitch));
     }
-    const DayEvents events =
-        ComputeYearDay(input, start.isLeap, day, TextOf(window.fieldTexts(), Field::SummerTime));
-    if (!sink_.append(WriteReportRow(day.date, events, latitudeLetter, separator))) {
+    if (!sink_.append(WriteReportRow(day.when.date, day.events, latitudeLetter, separator))) {
       return fail(window, std::string(WriteFailure) + path);
     }
   }

@@ -1,13 +1,17 @@
 // The year-to-end report: every day from the entered date to 31 December as one HTML page appended
 // to the report file. The run goes: validation of the fields (the Compute command's, in its report
 // form), the wait text, the folder and the file, the head, one row per day (the window handles its
-// events once per day, the summer time switches itself through the summer-time field on the last
-// Sundays of March and October), the foot, the completion text and the greeting. A close of the
+// events once per day; the days come from the one producer with the window's summer-time rule, and
+// each switch on the last Sundays of March and October is written into the summer-time field), the
+// foot, the completion text and the greeting. A close of the
 // window between two days waits for the foot: the whole year takes milliseconds, and a page without
 // its foot is lost.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "report/year_days.h"
 
 namespace ortivo {
 
@@ -29,13 +33,21 @@ class YearReportRun {
   // (ReportFileName); the command line names a file of its own.
   YearReportRun(ReportFolder& folder, ReportSink& sink, std::string fileName = {});
 
-  // The Click of the report button. Reads the fields once at the start; only the summer-time field
-  // is read again for every day. A call while a run is in progress (from the window's event
-  // handling between days) is ignored.
+  // The Click of the report button. Reads the fields once at the start; the summer-time field is
+  // written at each switch and not read again. A call while a run is in progress (from the
+  // window's event handling between days) is ignored.
   ReportOutcome run(ReportWindow& window);
 
   // True while a run is in progress: the window ignores the Compute and report commands then.
   bool running() const { return running_; }
+
+  // What the last run computed, for the page's other formats: its place and days (none where it
+  // was refused before the days).
+  struct Year {
+    YearPlace place;
+    std::vector<YearDay> days;
+  };
+  const Year& year() const { return year_; }
 
  private:
   ReportOutcome fail(ReportWindow& window, const std::string& message);
@@ -44,6 +56,7 @@ class YearReportRun {
   ReportSink& sink_;
   std::string fileName_;
   bool running_ = false;
+  Year year_;
 };
 
 }  // namespace ortivo

@@ -13,6 +13,7 @@
 #include "fake_report_window.h"
 #include "files/disk_report_folder.h"
 #include "files/file_report_sink.h"
+#include "files/windows_1251.h"
 #include "ortivo/club_settings.h"
 #include "qt_arguments.h"
 #include "report/year_report_run.h"
@@ -195,6 +196,71 @@ TEST(YearPage, FailuresAreTheWindowsMessages) {
   EXPECT_EQ(tableFailure.status, ExitFileFailed);
   EXPECT_EQ(tableFailure.err, "Не удалось записать файл: /proc/ortivo.csv\n");
   EXPECT_EQ(Bytes(file), GoldenPage());
+}
+
+// The picture's bands of the days from first on, one a line.
+std::string BandsFrom(const std::string& svg, const std::string& first) {
+  std::string bands;
+  std::size_t start = 0;
+  while (start < svg.size()) {
+    const std::size_t end = svg.find('\n', start);
+    const std::string line = svg.substr(start, end - start);
+    const std::size_t date = line.find("data-date=\"");
+    if (date != std::string::npos && line.substr(date + 11, first.size()) >= first)
+      bands += line + "\n";
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return bands;
+}
+
+// From the last Sunday of October 2009, the 25th, the window's rule is in winter time: a run that
+// starts in summer time has, from that day on, the rows, lines and bands of a run that starts
+// without it, in every format (15 December rises at 8:53, not 9:53).
+TEST(YearSummerTime, October2009EndsOnThe25thInEveryFormat) {
+  const QStringList october{"ortivo", "year",   "--date", "1.10.2009", "--lat", "55:45N",
+                            "--lon",  "37:37E", "--zone", "3",         "-o",    "-"};
+  const auto from25th = [](const std::string& text, const std::string& first) {
+    const std::size_t at = text.find(first);
+    return at == std::string::npos ? "(no " + first + ")" : text.substr(at);
+  };
+  struct Format {
+    QStringList options;
+    std::string first25th;  // where the 25th begins in the output
+    std::string december;   // a piece of 15 December's rising
+  };
+  const Format formats[] = {
+      {{}, "<tr><td><h3>25.10.2009</td>", "<tr><td><h3>15.12.2009</td><td><h3>8 ч 53 м </td>"},
+      {{"--format", "csv"}, "2009-10-25,", "2009-12-15,ordinary,3,08:53,"},
+      {{"--format", "svg"}, "data-date=\"2009-10-25\"", "data-date=\"2009-12-15\""},
+  };
+  for (const Format& format : formats) {
+    const CommandOutput summer =
+        RunCommandLine(QStringList(october) << "--summer" << format.options, {"/nowhere/", ','});
+    const CommandOutput winter =
+        RunCommandLine(QStringList(october) << format.options, {"/nowhere/", ','});
+    ASSERT_EQ(summer.status, ExitOk) << summer.err;
+    ASSERT_EQ(winter.status, ExitOk) << winter.err;
+    const std::string name = format.options.join(' ').toStdString();
+    std::string expected = from25th(winter.out, format.first25th);
+    std::string got = from25th(summer.out, format.first25th);
+    if (format.options.isEmpty()) {  // the page's rows, its head naming the start apart
+      expected = expected.substr(0, expected.find("</table>"));
+      got = got.substr(0, got.find("</table>"));
+    } else if (format.options.contains("svg")) {  // a layer of bands after another: the days on
+      expected = BandsFrom(winter.out, "2009-10-25");
+      got = BandsFrom(summer.out, "2009-10-25");
+    }
+    EXPECT_EQ(got, expected) << name;
+    std::string december;  // the page is Windows-1251, the other formats UTF-8
+    if (format.options.isEmpty()) {
+      ASSERT_TRUE(AppendWindows1251(format.december, december));
+    } else {
+      december = format.december;
+    }
+    EXPECT_NE(got.find(december), std::string::npos) << name;
+    EXPECT_NE(summer.out, winter.out) << name;  // the days before the 25th are in summer time
+  }
 }
 
 // The picture renders without a display, and paints the night and the day where they are: in a

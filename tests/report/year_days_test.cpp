@@ -26,7 +26,8 @@ const Place Arctic{"70", "00", "N", "0", "00", "E", "0"};
 
 const RunCase RunCases[] = {
     {"LeapYearWithBothSwitches", FieldsOf("1", "1", "2008", Moscow)},
-    {"NoMarchSwitchIn2007", FieldsOf("1", "3", "2007", Moscow)},
+    {"MarchSwitchOnThe25thIn2007", FieldsOf("1", "3", "2007", Moscow)},
+    {"OctoberSwitchOnThe25thIn2009", FieldsOf("1", "10", "2009", Moscow, "1")},
     {"SummerTimeFromTheStart", FieldsOf("1", "6", "2009", Moscow, "1")},
     {"PolarNights", FieldsOf("1", "11", "2009", Arctic)},
 };
@@ -44,8 +45,9 @@ TEST_P(YearDaysAgainstRun, SameRows) {
   const ObserverReading reading = ReadObserverInput(GetParam().texts, ReadPurpose::YearReport);
   ASSERT_TRUE(reading.input.has_value());
   std::string rows;
-  for (const YearDay& day : ComputeYearDays(*reading.input, reading.numbers,
-                                            TextOf(GetParam().texts, Field::SummerTime))) {
+  for (const YearDay& day :
+       ComputeYearDays(*reading.input, reading.numbers,
+                       WindowSummerTime(TextOf(GetParam().texts, Field::SummerTime)))) {
     for (const std::string& line : WriteReportRow(day.when.date, day.events, "N", ','))
       rows += line + "\r\n";
   }
@@ -65,7 +67,8 @@ TEST(YearDays, ClockOffsetFollowsTheSwitches) {
   const ObserverReading reading =
       ReadObserverInput(FieldsOf("1", "1", "2008", Moscow), ReadPurpose::YearReport);
   ASSERT_TRUE(reading.input.has_value());
-  const std::vector<YearDay> days = ComputeYearDays(*reading.input, reading.numbers, "");
+  const std::vector<YearDay> days =
+      ComputeYearDays(*reading.input, reading.numbers, WindowSummerTime(""));
   ASSERT_EQ(days.size(), 366u);
   // 30 March and 26 October 2008 are the last Sundays: day 90 and day 300 of the year.
   EXPECT_EQ(days[88].clockOffset, 3);
@@ -84,8 +87,9 @@ struct SwitchCase {
 
 TEST(YearDays, SummerTimeSwitchOnTheLastSundays) {
   const SwitchCase cases[] = {
-      {30, 3, 2008, 0, "1"},  {26, 10, 2008, 0, "0"}, {25, 3, 2007, 0, ""},
-      {28, 10, 2007, 0, "0"}, {31, 3, 2008, 1, ""},   {27, 4, 2008, 0, ""},
+      {30, 3, 2008, 0, "1"},  {26, 10, 2008, 0, "0"}, {25, 3, 2007, 0, "1"},
+      {25, 10, 2009, 0, "0"}, {28, 10, 2007, 0, "0"}, {31, 3, 2008, 1, ""},
+      {27, 4, 2008, 0, ""},   {24, 3, 2013, 0, ""},   {24, 10, 2010, 0, ""},
   };
   for (const SwitchCase& c : cases) {
     const YearDayDate date{1, 0, {c.day, c.month, c.year}, c.weekday};

@@ -192,11 +192,29 @@ TEST_F(YearReportRunTest, Year2008SwitchesSummerTimeOnInMarchAndOffInOctober) {
   EXPECT_EQ(ReadPage(moscowFile()), PageText(expected));
 }
 
-TEST_F(YearReportRunTest, Year2007HasNoMarchSwitchBecauseItsLastSundayIsThe25th) {
+TEST_F(YearReportRunTest, Year2007SwitchesOnInMarchOnItsLastSundayThe25th) {
   FakeReportWindow window(FieldsOf("1", "1", "2007", Moscow));
   ASSERT_EQ(runInFile(window), ReportOutcome::Written);
-  // 28 October 2007 is day 301.
-  EXPECT_EQ(window.summerTimeWrites, (std::vector<SummerTimeWrite>{{301, "0"}, {365, ""}}));
+  // 25 March 2007 is day 84, 28 October 2007 day 301.
+  EXPECT_EQ(window.summerTimeWrites,
+            (std::vector<SummerTimeWrite>{{84, "1"}, {301, "0"}, {365, ""}}));
+}
+
+// The last Sunday of October 2009 is the 25th: from then on the rows are in winter time, so
+// 15 December rises at 8 h 53 min as the day computed alone at zone 3 does, not at 9 h 53 min.
+TEST_F(YearReportRunTest, October2009EndsSummerTimeOnThe25th) {
+  FakeReportWindow window(FieldsOf("1", "10", "2009", Moscow, "1"));
+  ASSERT_EQ(runInFile(window), ReportOutcome::Written);
+  // 25 October 2009 is the 25th day of the run.
+  EXPECT_EQ(window.summerTimeWrites, (std::vector<SummerTimeWrite>{{25, "0"}, {92, ""}}));
+  const std::string page = ReadPage(moscowFile());
+  const ObserverInput winter = InputOf(MoscowLatitude, MoscowLongitude, 3, 3);
+  const ObserverInput summer = InputOf(MoscowLatitude, MoscowLongitude, 3, 4);
+  EXPECT_NE(page.find(PageText(ExpectedRow(summer, 24, 10, 2009, "N"))), std::string::npos);
+  EXPECT_NE(page.find(PageText(ExpectedRow(winter, 25, 10, 2009, "N"))), std::string::npos);
+  const std::string december = PageText(ExpectedRow(winter, 15, 12, 2009, "N"));
+  EXPECT_NE(december.find("<h3>8 ч 53 м </td>"), std::string::npos) << december;
+  EXPECT_NE(page.find(december), std::string::npos);
 }
 
 TEST_F(YearReportRunTest, SummerTimeTypedBeforeTheRunHoldsUntilASwitch) {
@@ -416,6 +434,7 @@ TEST_F(YearReportRunTest, FieldsChangedDuringTheRunDoNotChangeIt) {
     window.text(Field::LatitudeDegrees) = "10";
     window.text(Field::Zone) = "0";
     window.text(Field::LatitudeName) = "S";
+    window.text(Field::SummerTime) = "1";  // the field only mirrors the run's switches
   };
   ASSERT_EQ(runInFile(window), ReportOutcome::Written);
   const ObserverInput moscow = InputOf(MoscowLatitude, MoscowLongitude, 3, 3);

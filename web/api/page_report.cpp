@@ -42,7 +42,7 @@ PageReport RunPageReport(const FieldTexts& texts, char decimalSeparator) {
   PageBuffer page;
   YearReportRun run(folder, page);
   const ReportOutcome outcome = run.run(window);
-  return {outcome, page.name(), page.bytes(), window.record()};
+  return {outcome, page.name(), page.bytes(), window.record(), run.year()};
 }
 
 }  // namespace ortivo

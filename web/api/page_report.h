@@ -70,6 +70,7 @@ struct PageReport {
   std::string fileName;  // the report file's name
   std::string bytes;     // the page, Windows-1251
   PageRunRecord record;
+  YearReportRun::Year year;  // the run's place and days, which the other formats show
 };
 
 // The seagull's run over the field texts, into a buffer.

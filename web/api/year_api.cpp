@@ -7,7 +7,6 @@
 #include <ctime>
 
 #include "cli/year_tables.h"
-#include "report/page_writer.h"
 #include "report/year_days.h"
 #include "web/api/page_report.h"
 #include "web/api/values.h"
@@ -50,11 +49,9 @@ val YearReport(val texts, const std::string& separator) {
   result.set("fileName", report.fileName);
   result.set("page", BytesValue(report.bytes));
 
-  const ObserverReading reading = ReadObserverInput(fields, ReadPurpose::YearReport);
-  const ObserverInput& input = *reading.input;
-  const std::vector<YearDay> days =
-      ComputeYearDays(input, reading.numbers, TextOf(fields, Field::SummerTime));
-  const YearPlace place{ReportHeadValuesOf(input, fields), input.latitude, input.longitude};
+  // The same days as the page's, computed once by the run.
+  const std::vector<YearDay>& days = report.year.days;
+  const YearPlace& place = report.year.place;
   result.set("csv", YearCsv(days));
   // The calendar's stamp is the time of the run, as the command line's.
   const auto now = static_cast<std::int64_t>(std::time(nullptr));
