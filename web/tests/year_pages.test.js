@@ -18,6 +18,11 @@ const Places = [
     Text9: 'n', Text5: '179', Text8: '', Text10: 'w', Text6: '-12' }],
   ['The last day of the year with summer time', { Text1: '31', Text2: '12', Text3: '2009', Text4: '0', Text7: '1',
     Text9: 's', Text5: '0', Text8: '0', Text10: 'e', Text6: '0', Text11: '1' }],
+  // The last Sunday of October 2009 is the 25th: winter time from then on, in every file.
+  ['Moscow from 1 October 2009 with summer time', { Text1: '1', Text2: '10', Text3: '2009', Text4: '55',
+    Text7: '45', Text9: 'n', Text5: '37', Text8: '37', Text10: 'e', Text6: '3', Text11: '1' },
+  { page: '<tr><td><h3>15.12.2009</td><td><h3>8 ч 53 м </td>', csv: '2009-12-15,ordinary,3,08:53,',
+    ics: 'DTSTART:20091215T055300Z' }],
 ];
 const Empty = { Text1: '', Text2: '', Text3: '', Text4: '', Text7: '', Text9: '', Text5: '', Text8: '',
   Text10: '', Text6: '', Text11: '', Text12: '-6' };
@@ -57,7 +62,7 @@ async function main() {
       const session = await browser.target().createCDPSession();
       await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     }]);
-    for (const [name, fields] of Places) {
+    for (const [name, fields, holds] of Places) {
       checks.push([`${name} (${lang})`, async () => {
         const all = { ...Empty, ...fields };
         await page.keyboard.press('F1');  // the active seagull back
@@ -70,6 +75,10 @@ async function main() {
         h.assert.equal(page_.status, 0, page_.err);
         h.assert.ok(saved.equals(page_.out), `the saved page differs from ortivo year -o - (${saved.length} and ${page_.out.length} bytes)`);
         h.assert.ok(saved.equals(report.bytes), 'the saved page differs from the report file');
+        if (holds) {
+          const text = new TextDecoder('windows-1251').decode(saved);
+          h.assert.ok(text.includes(holds.page), `the page lacks ${holds.page}`);
+        }
         for (const [format, extension] of [['csv', '.csv'], ['ics', '.ics'], ['svg', '.svg']]) {
           const href = await page.$eval(`#year-files a[download$="${extension}"]`, (link) => link.href);
           const offered = Buffer.from(await page.evaluate(async (url) => {
@@ -83,6 +92,9 @@ async function main() {
           const unstamped = (bytes) => format === 'ics'
             ? bytes.toString('latin1').replace(/\r\nDTSTAMP:\d{8}T\d{6}Z/g, '') : bytes.toString('latin1');
           h.assert.equal(unstamped(offered), unstamped(native.out), `the ${format} differs from ortivo year --format ${format}`);
+          if (holds && holds[format]) {
+            h.assert.ok(offered.toString('utf8').includes(holds[format]), `the ${format} lacks ${holds[format]}`);
+          }
         }
       }]);
     }
