@@ -9,6 +9,7 @@ import fcntl
 import os
 import pwd
 import resource
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -41,7 +42,7 @@ def environment(**changes):
     return env
 
 
-def run(*arguments, file_size_limit=None, user=None, **changes):
+def run(*arguments, file_size_limit=None, user=None, program=None, **changes):
     def in_child():
         if file_size_limit is not None:
             resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
@@ -49,7 +50,7 @@ def run(*arguments, file_size_limit=None, user=None, **changes):
             os.setgid(user.pw_gid)
             os.setgroups([])
             os.setuid(user.pw_uid)
-    done = subprocess.run([ORTIVO, *arguments], capture_output=True, env=environment(**changes),
+    done = subprocess.run([program or ORTIVO, *arguments], capture_output=True, env=environment(**changes),
                           preexec_fn=in_child, timeout=60)
     return done.returncode, done.stdout, done.stderr.decode("utf-8", "replace")
 
@@ -133,7 +134,20 @@ def check_default_folder(page):
     if os.getuid() != 0:
         return
     nobody = pwd.getpwnam("nobody")
-    status, out, err = run(*YEAR, user=nobody, HOME=None)
+    # The checkout may sit where only its owner can enter (a home of mode 0700): the user runs a
+    # copy of the program from a folder of its own that everyone can enter.
+    with tempfile.TemporaryDirectory(dir="/tmp") as reachable:
+        os.chmod(reachable, 0o755)
+        program = os.path.join(reachable, "ortivo")
+        shutil.copy2(ORTIVO, program)
+        os.chmod(program, 0o755)
+        try:
+            status, out, err = run("--version", user=nobody, program=program)
+        except PermissionError as error:
+            print(f"SKIP: {nobody.pw_name} cannot run a program from {reachable}: {error}")
+            return
+        check(status == 0, f"{nobody.pw_name} runs the program's copy: {status} {err!r}")
+        status, out, err = run(*YEAR, user=nobody, program=program, HOME=None)
     folder = os.path.join(nobody.pw_dir, "Ortivo") + "/"
     check(status == 3 and err == f"Полундра!\nНе удалось создать папку для отчета: {folder}\n",
           f"without HOME the password database's home: {status} {err!r}")

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/day_kind.h"
 #include "tests/engine/observer_fixture.h"
@@ -282,6 +283,8 @@ struct EventDayCase {
   ClockTime (*event)(const DayEvents&);
   ClockTime expected;
 };
+
+void PrintTo(const EventDayCase& c, std::ostream* os) { *os << c.name; }
 
 ClockTime SetOf(const DayEvents& e) { return e.set; }
 ClockTime RiseOf(const DayEvents& e) { return e.rise; }

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "effect_printers.h"
+#include "input/input_effects.h"
 
 namespace ortivo {
 
@@ -487,31 +489,53 @@ TEST(ReadObserverInput, YearRunReadsTheSameValuesAsCompute) {
   EXPECT_EQ(year.numbers.julianNoon, compute.numbers.julianNoon);
 }
 
-TEST(InputErrorText, EveryMessageExactly) {
-  // Expected values: the documented message texts, not taken from the program's output.
-  const std::pair<InputError, std::string_view> texts[] = {
-      {InputError::IncompleteDate, "Вы ввели неполные данные!"},
-      {InputError::NoLatitude, "Вы не ввели широту!"},
-      {InputError::NoLongitude, "Вы не ввели долготу!"},
-      {InputError::NoZone, "Вы не ввели номер часового пояса!"},
-      {InputError::NoLatitudeName, "Вы не ввели наименование широты!"},
-      {InputError::NoLongitudeName, "Вы не ввели наименование долготы!"},
-      {InputError::NotANumber, "Вы ввели недопустимые символы!"},
-      {InputError::TimeCorrections, "Вы ошиблись в поправках времени!"},
-      {InputError::ZoneTooFarEast, "Проверьте, правильно ли вы ввели часовой пояс!"},
-      {InputError::BadTwilightAltitude, "Введите высоту Солнца для сумерек: -6 или -7!"},
-      {InputError::FebruaryOver29, "В феврале не более 29 дней!"},
-      {InputError::AprilOver30, "В апреле 30 дней!"},
-      {InputError::JuneOver30, "В июне 30 дней!"},
-      {InputError::SeptemberOver30, "В сентябре 30 дней!"},
-      {InputError::NovemberOver30, "В ноябре 30 дней!"},
-      {InputError::BadLatitude, "Введите правильно широту!"},
-      {InputError::BadLongitude, "Введите правильно долготу!"},
-      {InputError::DateOutOfRange, "Введите правильно дату!"},
-      {InputError::NotLeapYear, "Год не високосный, 28 дней в феврале!"},
+// The rising line as the window shows it after a reading.
+class RisingLine : public InputEffectsTarget {
+ public:
+  void setFieldText(Field, const std::string&) override {}
+  void setPictureVisible(Picture, bool) override {}
+  void setFirstLine(const std::string& text) override { line = text; }
+  std::string line = "(untouched)";
+};
+
+// Expected values: the documented message texts, each read from the rising line after the case of
+// the order above that is refused with it.
+TEST(ReadObserverInput, EachRefusalShowsItsMessageInTheRisingLine) {
+  const std::pair<std::string_view, std::string_view> messages[] = {
+      {"empty_day", "Вы ввели неполные данные!"},
+      {"empty_latitude", "Вы не ввели широту!"},
+      {"empty_longitude", "Вы не ввели долготу!"},
+      {"empty_zone", "Вы не ввели номер часового пояса!"},
+      {"empty_latitude_letter", "Вы не ввели наименование широты!"},
+      {"empty_longitude_letter", "Вы не ввели наименование долготы!"},
+      {"unfiltered_day", "Вы ввели недопустимые символы!"},
+      {"clock_offset_13", "Вы ошиблись в поправках времени!"},
+      {"zone_too_far_east", "Проверьте, правильно ли вы ввели часовой пояс!"},
+      {"twilight_7", "Введите высоту Солнца для сумерек: -6 или -7!"},
+      {"february_30", "В феврале не более 29 дней!"},
+      {"april_31", "В апреле 30 дней!"},
+      {"june_31", "В июне 30 дней!"},
+      {"september_31", "В сентябре 30 дней!"},
+      {"november_31", "В ноябре 30 дней!"},
+      {"latitude_91", "Введите правильно широту!"},
+      {"longitude_180_30", "Введите правильно долготу!"},
+      {"year_beyond_16_bits", "Введите правильно дату!"},
+      {"29_february_2009", "Год не високосный, 28 дней в феврале!"},
   };
-  ASSERT_EQ(std::size(texts), static_cast<std::size_t>(InputErrorCount));
-  for (const auto& [error, text] : texts) EXPECT_EQ(InputErrorText(error), text);
+  std::vector<InputError> refusals;
+  for (const auto& [name, message] : messages) {
+    const auto c = std::find_if(PrecedenceCases.begin(), PrecedenceCases.end(),
+                                [&](const ReadingCase& p) { return p.name == name; });
+    ASSERT_NE(c, PrecedenceCases.end()) << name;
+    const ObserverReading reading = ReadObserverInput(Moscow(c->edits));
+    RisingLine window;
+    ApplyObserverReading(reading, window);
+    EXPECT_EQ(window.line, message) << name;
+    if (reading.error) refusals.push_back(*reading.error);
+  }
+  // Every refusal is among them, once.
+  std::sort(refusals.begin(), refusals.end());
+  EXPECT_EQ(std::unique(refusals.begin(), refusals.end()) - refusals.begin(), InputErrorCount);
 }
 
 }  // namespace

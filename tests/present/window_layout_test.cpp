@@ -24,11 +24,9 @@ std::vector<const LabelLayout*> AllLabels() {
 
 TEST(WindowLayout, EachControlHasAnObjectNameOfItsOwn) {
   std::set<std::string> names;
-  std::size_t controls = 0;
   const auto add = [&](std::string_view name) {
     EXPECT_FALSE(name.empty());
     EXPECT_TRUE(names.insert(std::string(name)).second) << name;
-    ++controls;
   };
   for (const LabelLayout* label : AllLabels()) add(label->name);
   for (const PictureLayout& picture : Form1Pictures()) add(picture.name);
@@ -36,7 +34,24 @@ TEST(WindowLayout, EachControlHasAnObjectNameOfItsOwn) {
   add(ComputeButtonName);
   add(MakerNoticeName);
   add(WindowObjectName);
-  EXPECT_EQ(names.size(), controls);
+}
+
+// The fields and the pictures are the window's numbered controls, Text1 to Text12 and Image1 to
+// Image10, each table in the order of its numbers.
+TEST(WindowLayout, FieldsAndPicturesAreTheNumberedControlsInOrder) {
+  const auto numbered = [](std::string_view stem, std::size_t index) {
+    return std::string(stem) + std::to_string(index + 1);
+  };
+  ASSERT_FALSE(FieldRules().empty());
+  for (std::size_t i = 0; i < FieldRules().size(); ++i) {
+    EXPECT_EQ(FieldRules()[i].name, numbered("Text", i));
+  }
+  EXPECT_EQ(FieldRules().back().name, "Text12");
+  ASSERT_FALSE(Form1Pictures().empty());
+  for (std::size_t i = 0; i < Form1Pictures().size(); ++i) {
+    EXPECT_EQ(Form1Pictures()[i].name, numbered("Image", i));
+  }
+  EXPECT_EQ(Form1Pictures().back().name, "Image10");
 }
 
 TEST(WindowLayout, EveryPlaceLiesInTheClientArea) {

@@ -74,7 +74,10 @@ function randomFields(next) {
   };
 }
 
+// What the page answered, against the command line: 'computed' and 'refused' alike, or 'warned'
+// where the command line refuses what the window only warns about.
 async function compareDay(page, program, fields, lang) {
+  page.warnings.length = 0;
   await h.typeFields(page, { ...Empty, ...fields });
 
   await page.focus('#Command1');
@@ -83,20 +86,33 @@ async function compareDay(page, program, fields, lang) {
   const native = h.runProgram(program, ['day', ...h.dayOptions({ ...Empty, ...fields })], lang);
   const typed = await page.$$eval('input.field', (inputs) => inputs.map((input) => input.value));
   const label = `${JSON.stringify(fields)}, typed ${JSON.stringify(typed)}`;
+  const alert = await page.$eval('#alert', (line) => line.textContent);
   if (native.status === 0) {
     const expected = native.out.toString('utf8').split('\n').slice(0, -1);
     h.assert.deepEqual(lines, expected, label);
-  } else if (native.status === 2 || native.err.trimEnd().includes('\n')) {
-    // The command line refuses what the window only warns about while typing (a value beyond a
-    // field's range, with that warning) and takes no civil altitude but -6 and -7: the page keeps
-    // the window's answer, a computed day or the validation's message.
-    h.assert.ok(lines.length > 0 && lines[0] !== '', `${label}: ${lines[0]}`);
-  } else {
-    h.assert.equal(native.status, 1, `${label}: ${native.err}`);
-    h.assert.equal(lines[0], native.err.trimEnd(), label);
-    h.assert.equal(await page.$eval('#alert', (alert) => alert.textContent), native.err.trimEnd());
+    return 'computed';
   }
-  return native.status;
+  if (native.status === 2 || native.err.trimEnd().includes('\n')) {
+    // The command line refuses what the window only warns about while typing: a value beyond a
+    // field's range, with that warning as its message (status 1), or a civil altitude but -6
+    // and -7 (a usage error). The page showed that warning while the value was typed, and then
+    // gives the window's answer: the whole day from the rising line on, or the validation's
+    // message, announced, with every other line empty.
+    if (native.status === 1) h.assert.ok(page.warnings.includes(native.err.trimEnd()), `${label}: ${page.warnings}`);
+    const rest = lines.slice(1).filter((line) => line !== '');
+    if (/^Восход солнца в \d+ час \d+ мин$/.test(lines[0])) {
+      h.assert.ok(rest.length > 0, `${label}: a day of one line`);
+    } else {
+      h.assert.ok(lines[0] !== '', label);
+      h.assert.deepEqual(rest, [], `${label}: a refusal with more lines`);
+      h.assert.equal(alert, lines[0], `${label}: the refusal is not announced`);
+    }
+    return 'warned';
+  }
+  h.assert.equal(native.status, 1, `${label}: ${native.err}`);
+  h.assert.equal(lines[0], native.err.trimEnd(), label);
+  h.assert.equal(alert, native.err.trimEnd());
+  return 'refused';
 }
 
 async function main() {
@@ -109,9 +125,10 @@ async function main() {
       browser = await h.launch(lang);
       page = await h.openPage(browser, h.pageUrl(pageFolder));
     }]);
+    const answers = { computed: 0, refused: 0, warned: 0 };
     for (const [name, fields, pictures] of Cases) {
       checks.push([`${name} (${lang})`, async () => {
-        await compareDay(page, program, fields, lang);
+        answers[await compareDay(page, program, fields, lang)] += 1;
         if (pictures) {
           for (const id of ['Image1', 'Image2', 'Image7', 'Image8', 'Image9']) {
             h.assert.equal(await h.visible(page, id), pictures.includes(id), id);
@@ -124,7 +141,8 @@ async function main() {
       checks.push([`${RandomCases} random cases`, async () => {
         const next = h.randomSequence(20091215);
         const cases = Array.from({ length: RandomCases }, () => randomFields(next));
-        const statuses = { 0: 0, 1: 0 };
+        console.log(`  the cases: ${answers.computed} computed, ${answers.refused} refused, ${answers.warned} refused by the command line alone`);
+        const statuses = { computed: 0, refused: 0, warned: 0 };
         // A few browsers at once, each with its share of the cases: a page in the background of a
         // browser waits for input.
         const others = [];
@@ -138,7 +156,7 @@ async function main() {
         }));
         for (const own of pages.slice(1)) h.assert.deepEqual(own.errors, []);
         for (const other of others) await other.close();
-        console.log(`  ${statuses[0]} computed, ${statuses[1]} refused`);
+        console.log(`  ${statuses.computed} computed, ${statuses.refused} refused, ${statuses.warned} refused by the command line alone`);
       }]);
     }
     checks.push([`no script error (${lang})`, async () => {

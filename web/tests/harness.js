@@ -46,6 +46,7 @@ async function openPage(browser, url, viewport = { width: 800, height: 600 }) {
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.errors = errors;
+  page.warnings = [];  // the message boxes typing opened, in order
   await page.setViewport(viewport);
   const session = await page.createCDPSession();
   await session.send('Emulation.setLocaleOverride', { locale: browser.lang });
@@ -66,7 +67,9 @@ async function typeInto(page, id, text) {
   await page.keyboard.press('Backspace');
   for (const character of text) {
     await page.keyboard.type(character);
-    if (await messageBoxText(page) !== null) {
+    const warning = await messageBoxText(page);
+    if (warning !== null) {
+      page.warnings.push(warning);
       await page.keyboard.press('Enter');
       await page.waitForFunction((field) => document.activeElement.id === field, {}, id);
     }
