@@ -12,7 +12,6 @@ namespace ortivo {
 
 namespace {
 
-constexpr char Program[] = "ortivo";
 constexpr char Version[] = ORTIVO_VERSION;
 
 const char GeneralHelp[] =
@@ -65,7 +64,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, const CommandConte
                    err);
     }
     if (command == "--version") {
-      return Print({ExitOk, std::string(Program) + " " + Version + "\n", ""}, out, err);
+      return Print({ExitOk, std::string(ProgramName) + " " + Version + "\n", ""}, out, err);
     }
     return Print({ExitOk, GeneralHelp, ""}, out, err);
   }

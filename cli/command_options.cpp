@@ -6,14 +6,15 @@
 #include <charconv>
 #include <string_view>
 
+#include "cli/day_formats.h"
 #include "cli/shown_text.h"
+#include "cli/year_command.h"
 #include "precise/horizon.h"
 
 namespace ortivo {
 
 namespace {
 
-constexpr char Program[] = "ortivo";
 constexpr std::size_t HelpWidth = 80;
 constexpr int LongOnly = 256;  // getopt_long's value of an option without a short name: 256 + row
 constexpr int LongestRange = 100000;  // days of --days: some 270 years
@@ -30,10 +31,14 @@ struct OptionDefinition {
   const char* name;
   char shortName;         // 0: none
   const char* valueName;  // nullptr: a switch
-  const char* help;
+  const char* help;       // nullptr: composedHelp gives it
   unsigned commands;
   Reader read;
+  std::string (*composedHelp)() = nullptr;
 };
+
+// The formats of both commands, from their tables.
+std::string FormatHelp() { return "day: " + DayFormatList() + "; year: " + YearFormatList(); }
 
 std::optional<std::string> ReadDays(CommandOptions& o, const std::string& value) {
   int days = 0;
@@ -158,15 +163,12 @@ constexpr std::array<OptionDefinition, 21> Options = {{
        o.json = true;
        return std::nullopt;
      }},
-    {"format", 0, "ФОРМАТ",
-     "day: text — строки окна (по умолчанию), json — JSON Lines, csv — таблица; year: html — "
-     "страница отчета (по умолчанию), csv — таблица, ics — календарь, svg — рисунок года",
-     Both,
-     [](CommandOptions& o, const std::string& v) -> std::
-                                                     optional<std::string> {
-                                                       o.format = v;
-                                                       return std::nullopt;
-                                                     }},
+    {"format", 0, "ФОРМАТ", nullptr, Both,
+     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
+       o.format = v;
+       return std::nullopt;
+     },
+     FormatHelp},
     {"output", 'o', "ФАЙЛ",
      "куда писать; «-» — стандартный вывод (по умолчанию: страница — в папку Ortivo, прочее — на "
      "стандартный вывод)",
@@ -254,9 +256,9 @@ std::string Wrapped(std::string line, std::string_view text, std::size_t indent)
 std::string_view CommandName(Command command) { return command == Command::Day ? "day" : "year"; }
 
 CommandOutput UsageError(const std::string& message, std::optional<Command> command) {
-  const std::string more =
-      command ? "ortivo " + std::string(CommandName(*command)) + " --help" : "ortivo --help";
-  return {ExitUsage, "", std::string(Program) + ": " + message + "\nСправка: " + more + "\n"};
+  const std::string more = std::string(ProgramName) +
+                           (command ? " " + std::string(CommandName(*command)) : "") + " --help";
+  return {ExitUsage, "", std::string(ProgramName) + ": " + message + "\nСправка: " + more + "\n"};
 }
 
 std::string CommandHelp(Command command) {
@@ -271,7 +273,8 @@ std::string CommandHelp(Command command) {
     if (!(option.commands & BitOf(command))) continue;
     const std::string synopsis = OptionSynopsis(option);
     std::string line = "  " + synopsis + std::string(width + 2 - Characters(synopsis), ' ');
-    help += Wrapped(line, option.help, width + 4);
+    const std::string text = option.help != nullptr ? option.help : option.composedHelp();
+    help += Wrapped(line, text, width + 4);
   }
   help += CommandNotes(command);
   help += "\nПример: ortivo " + std::string(CommandName(command)) +
@@ -318,9 +321,21 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
   opterr = 0;
   optind = 0;  // a fresh scan: GNU getopt starts over at 0
   for (;;) {
+    int longIndex = -1;
     const int found =
-        getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
+        getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), &longIndex);
     if (found == -1) break;
+    // getopt_long takes an unambiguous abbreviation (--pre for --precise), which a later option
+    // would make ambiguous or change: only the whole name is taken.
+    if (longIndex >= 0) {
+      const bool separateValue = optarg != nullptr && optind >= 2 && optarg == argv[optind - 1];
+      const std::string given = argv[static_cast<std::size_t>(optind - (separateValue ? 2 : 1))];
+      const std::string name = given.substr(2, given.find('=') - 2);
+      if (name != longOptions[static_cast<std::size_t>(longIndex)].name) {
+        return {std::nullopt,
+                UsageError("неизвестный параметр: " + ShownText("--" + name), command)};
+      }
+    }
     const std::string typed = optind >= 1 && optind <= argc ? argv[optind - 1] : "";
     if (found == '?') {
       const OptionDefinition* row = rowOf(optopt);

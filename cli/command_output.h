@@ -7,6 +7,9 @@
 
 namespace ortivo {
 
+// The program's name, which begins each of its messages.
+inline constexpr char ProgramName[] = "ortivo";
+
 struct CommandOutput {
   int status = ExitOk;
   std::string out;  // UTF-8, for standard output

@@ -54,6 +54,13 @@ std::string LineLabel(const CommandPlace& place) {
   return place.line == 0 ? "" : "строка " + std::to_string(place.line) + ": ";
 }
 
+std::string PlaceLineMessage(const CommandPlace& place, std::string message) {
+  for (char& c : message) {
+    if (c == '\n') c = ' ';
+  }
+  return std::string(ProgramName) + ": " + LineLabel(place) + message;
+}
+
 std::string DateText(const CalendarDate& date) {
   return NumberText(date.day, '.') + "." + NumberText(date.month, '.') + "." +
          NumberText(date.year, '.');

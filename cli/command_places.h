@@ -55,6 +55,9 @@ DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
 // "строка 3: " for a line of --places, "" for the options' place.
 std::string LineLabel(const CommandPlace& place);
 
+// A message about a place of --places, its two lines on one: "ortivo: строка 3: Полундра! …".
+std::string PlaceLineMessage(const CommandPlace& place, std::string message);
+
 // The date in the fields' form: 15.12.2009.
 std::string DateText(const CalendarDate& date);
 

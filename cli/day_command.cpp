@@ -16,8 +16,6 @@ namespace ortivo {
 
 namespace {
 
-constexpr char Program[] = "ortivo";
-
 // One date of the row: its text for the date field, and its calendar date.
 struct RowDate {
   std::string text;
@@ -105,14 +103,6 @@ std::string RefusalJson(const CommandPlace& place, const std::string& message,
   return refusal.json() + "\n";
 }
 
-// A message of one or two lines on one line, for a line of --places.
-std::string OneLine(std::string message) {
-  for (char& c : message) {
-    if (c == '\n') c = ' ';
-  }
-  return message;
-}
-
 }  // namespace
 
 int RunDayCommand(const CommandOptions& options, const CommandContext& context, std::ostream& out,
@@ -153,8 +143,7 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
     const auto refuse = [&](int answer, const std::string& message, std::string_view code) {
       if (format == DayFormat::Json && answer == ExitRefused)
         out << RefusalJson(place, message, code);
-      err << (many ? std::string(Program) + ": " + LineLabel(place) + OneLine(message) : message)
-          << "\n";
+      err << (many ? PlaceLineMessage(place, message) : message) << "\n";
       status = many ? ExitRefused : answer;
     };
     if (place.error) {

@@ -49,9 +49,9 @@ std::string CsvRecord(const DayRecord& r, const DayWriting& w) {
 
 // In the order of DayFormat.
 constexpr std::array<DayFormatEntry, 3> Formats = {{
-    {"text", DayFormat::Text, NoHead, TextRecord},
-    {"json", DayFormat::Json, NoHead, JsonRecord},
-    {"csv", DayFormat::Csv, CsvHead, CsvRecord},
+    {"text", "строки окна", DayFormat::Text, NoHead, TextRecord},
+    {"json", "JSON Lines", DayFormat::Json, NoHead, JsonRecord},
+    {"csv", "таблица", DayFormat::Csv, CsvHead, CsvRecord},
 }};
 constexpr bool InFormatOrder() {
   for (std::size_t i = 0; i < Formats.size(); ++i) {
@@ -78,6 +78,12 @@ std::string DayFormatNames() {
   std::vector<std::string_view> names;
   for (const auto& format : Formats) names.push_back(format.name);
   return Alternatives(names);
+}
+
+std::string DayFormatList() {
+  std::vector<FormatDescription> list;
+  for (const auto& format : Formats) list.push_back({format.name, format.description});
+  return FormatList(list);
 }
 
 }  // namespace ortivo

@@ -21,6 +21,7 @@ struct DayWriting {
 
 struct DayFormatEntry {
   std::string_view name;
+  std::string_view description;  // for the help
   DayFormat format;
   std::string (*head)(const DayWriting&);  // before the first record
   std::string (*record)(const DayRecord&, const DayWriting&);
@@ -31,5 +32,8 @@ const DayFormatEntry& DayFormatOf(DayFormat format);
 
 // The names, for a usage message: "text, json или csv".
 std::string DayFormatNames();
+
+// The names with what each writes, the first the default, for the help.
+std::string DayFormatList();
 
 }  // namespace ortivo

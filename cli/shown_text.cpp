@@ -79,4 +79,14 @@ std::string Alternatives(const std::vector<std::string_view>& names) {
   return text;
 }
 
+std::string FormatList(const std::vector<FormatDescription>& formats) {
+  std::string list;
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    if (i > 0) list += ", ";
+    list += std::string(formats[i].name) + " — " + std::string(formats[i].description);
+    if (i == 0) list += " (по умолчанию)";
+  }
+  return list;
+}
+
 }  // namespace ortivo

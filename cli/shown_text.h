@@ -14,4 +14,12 @@ std::string ShownText(std::string_view text);
 // Names to choose from, as a message lists them: "html, csv, ics или svg".
 std::string Alternatives(const std::vector<std::string_view>& names);
 
+// A format and what it writes, as the help lists them.
+struct FormatDescription {
+  std::string_view name;
+  std::string_view description;
+};
+// "html — страница отчета (по умолчанию), csv — таблица": the first is the default.
+std::string FormatList(const std::vector<FormatDescription>& formats);
+
 }  // namespace ortivo

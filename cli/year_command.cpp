@@ -28,7 +28,6 @@ namespace ortivo {
 
 namespace {
 
-constexpr char Program[] = "ortivo";
 constexpr std::string_view WriteFailure = "Не удалось записать файл: ";
 constexpr std::string_view WrittenTo = "Отчет записан в файл: ";
 
@@ -100,6 +99,7 @@ std::string SvgTable(const std::vector<PlaceYear>& years, const TableWriting& w)
 
 struct YearFormatEntry {
   std::string_view name;
+  std::string_view description;  // for the help
   YearFormat format;
   bool manyPlaces;                                                           // takes --places
   bool zones;                                                                // takes --tz and --utc
@@ -107,10 +107,10 @@ struct YearFormatEntry {
 };
 
 constexpr std::array<YearFormatEntry, 4> Formats = {{
-    {"html", YearFormat::Html, false, false, nullptr},
-    {"csv", YearFormat::Csv, true, true, CsvTable},
-    {"ics", YearFormat::Ics, true, true, IcsTable},
-    {"svg", YearFormat::Svg, false, true, SvgTable},
+    {"html", "страница отчета", YearFormat::Html, false, false, nullptr},
+    {"csv", "таблица", YearFormat::Csv, true, true, CsvTable},
+    {"ics", "календарь", YearFormat::Ics, true, true, IcsTable},
+    {"svg", "рисунок года", YearFormat::Svg, false, true, SvgTable},
 }};
 
 std::string FormatNames() {
@@ -180,13 +180,6 @@ int RunPage(const FieldTexts& texts, char separator, const CommandOptions& optio
   return status;
 }
 
-std::string OneLine(std::string message) {
-  for (char& c : message) {
-    if (c == '\n') c = ' ';
-  }
-  return message;
-}
-
 int RunTable(const YearFormatEntry& format, const CommandOptions& options,
              const CommandContext& context, std::ostream& out, std::ostream& err) {
   const CommandPlaces places = PlacesOfOptions(Command::Year, options, context);
@@ -200,8 +193,7 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
   std::vector<PlaceYear> years;
   for (const CommandPlace& place : places.places) {
     const auto refuse = [&](int answer, const std::string& message) {
-      err << (many ? std::string(Program) + ": " + LineLabel(place) + OneLine(message) : message)
-          << "\n";
+      err << (many ? PlaceLineMessage(place, message) : message) << "\n";
       status = many ? ExitRefused : answer;
     };
     if (place.error) {
@@ -258,6 +250,12 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
 }
 
 }  // namespace
+
+std::string YearFormatList() {
+  std::vector<FormatDescription> list;
+  for (const auto& format : Formats) list.push_back({format.name, format.description});
+  return FormatList(list);
+}
 
 int RunYearCommand(const CommandOptions& options, const CommandContext& context, std::ostream& out,
                    std::ostream& err) {

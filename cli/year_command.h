@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "cli/command_line.h"
 #include "cli/command_options.h"
@@ -11,6 +12,9 @@ namespace ortivo {
 
 // The standard output as a file name.
 inline constexpr char StandardOutputName[] = "-";
+
+// The formats with what each writes, the first the default, for the help.
+std::string YearFormatList();
 
 int RunYearCommand(const CommandOptions& options, const CommandContext& context, std::ostream& out,
                    std::ostream& err);

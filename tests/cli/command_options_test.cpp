@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/command_line.h"
+
 namespace ortivo {
 namespace {
 
@@ -65,6 +67,13 @@ const UsageCase UsageCases[] = {
     {Command::Day,
      {"--civil", "\x1b[1m"},
      "неверное значение --civil «\\x1B[1m»: ожидается -6 или -7"},
+    // An abbreviation is no option, so that a later option cannot change what it means.
+    {Command::Day, {"--pre"}, "неизвестный параметр: --pre"},
+    {Command::Day, {"--dat=15.12.2009"}, "неизвестный параметр: --dat"},
+    {Command::Day, {"--form", "csv"}, "неизвестный параметр: --form"},
+    {Command::Year, {"--out", "a.csv"}, "неизвестный параметр: --out"},
+    {Command::Year, {"--twi"}, "неизвестный параметр: --twi"},
+    {Command::Day, {"--lat", "55N", "stray", "--lo", "37E"}, "неизвестный параметр: --lo"},
     {Command::Day, {"extra"}, "лишний аргумент: extra"},
     {Command::Day, {"--json", "--", "--zone"}, "лишний аргумент: --zone"},
 };
@@ -80,6 +89,15 @@ TEST(CommandOptions, UsageErrorsNameWhatWasTyped) {
   }
 }
 
+TEST(CommandOptions, WholeNamesWithTheirValuesAfterAbbreviationsAreRefused) {
+  const ParsedOptions parsed = Parse(Command::Year, {"--precise", "--output=a.csv", "--format",
+                                                     "csv", "--twilight", "-o", "b.csv"});
+  ASSERT_TRUE(parsed.options.has_value()) << parsed.error->err;
+  EXPECT_TRUE(parsed.options->precise && parsed.options->twilight);
+  EXPECT_EQ(parsed.options->output, "b.csv");
+  EXPECT_EQ(parsed.options->format, "csv");
+}
+
 TEST(CommandOptions, TheHelpListsEveryOptionOfTheCommand) {
   const std::string day = CommandHelp(Command::Day);
   for (const char* option :
@@ -92,6 +110,35 @@ TEST(CommandOptions, TheHelpListsEveryOptionOfTheCommand) {
   EXPECT_NE(year.find("-o, --output ФАЙЛ"), std::string::npos);
   EXPECT_NE(year.find("последнее воскресенье марта"), std::string::npos);
   EXPECT_NE(year.find("--tz"), std::string::npos);
+}
+
+// The help's formats are those the commands take: each name of a usage message stands in it.
+TEST(CommandOptions, TheHelpListsTheFormatsOfTheTables) {
+  for (const Command command : {Command::Day, Command::Year}) {
+    const ParsedOptions parsed = Parse(command, {"--format", "none"});
+    ASSERT_TRUE(parsed.options.has_value());
+    const std::string help = CommandHelp(command);
+    const CommandOutput refusal = RunCommandLine(
+        {"ortivo", std::string(CommandName(command)), "--format", "none"}, CommandContext{});
+    // "… ожидается text, json или csv": the names between "ожидается " and the line's end.
+    const std::size_t from = refusal.err.find("ожидается ");
+    ASSERT_NE(from, std::string::npos) << refusal.err;
+    std::string names = refusal.err.substr(from + std::string("ожидается ").size());
+    names = names.substr(0, names.find('\n'));
+    std::size_t start = 0;
+    int listed = 0;
+    while (start < names.size()) {
+      std::size_t end = names.find_first_of(", ", start);
+      if (end == std::string::npos) end = names.size();
+      const std::string name = names.substr(start, end - start);
+      if (!name.empty() && name != "или") {
+        EXPECT_NE(help.find(name + " — "), std::string::npos) << name;
+        ++listed;
+      }
+      start = end + 1;
+    }
+    EXPECT_GE(listed, 3) << names;
+  }
 }
 
 }  // namespace
