@@ -103,26 +103,92 @@ std::string RefusalJson(const CommandPlace& place, const std::string& message,
   return refusal.json() + "\n";
 }
 
+// The format of --format or --json; the usage error where --format names none, or another than
+// --json's.
+struct FormatChoice {
+  DayFormat format = DayFormat::Text;
+  std::optional<CommandOutput> error;
+};
+FormatChoice ChosenFormat(const CommandOptions& options) {
+  FormatChoice choice;
+  if (options.format) {
+    const std::optional<DayFormatEntry> named = DayFormatNamed(*options.format);
+    if (!named || (options.json && named->format != DayFormat::Json)) {
+      choice.error = UsageError("неверное значение --format «" + ShownText(*options.format) +
+                                    "»: ожидается " + DayFormatNames(),
+                                Command::Day);
+      return choice;
+    }
+    choice.format = named->format;
+  }
+  if (options.json) choice.format = DayFormat::Json;
+  return choice;
+}
+
+// One date of a place: its record, or why it is refused (a usage error of an option, a place's
+// line that is none, the validation's or the precise opinion's message).
+struct DateOutcome {
+  std::optional<DayRecord> record;
+  int status = ExitRefused;
+  std::string message;
+  std::string_view code;
+  bool usage = false;  // a usage error of the command's own options
+};
+DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool row, bool many,
+                         const CommandOptions& options) {
+  DateOutcome outcome;
+  const DatedOptions dated = OptionsOnDate(place, date.text, date.date);
+  const PlaceFields fields = FieldsOfPlace(dated.options);
+  if (!fields.texts) {
+    // A usage error of an option is the command's; of a line of --places, that line's.
+    outcome.usage = fields.status == ExitUsage && !many;
+    outcome.message = fields.message;
+    outcome.code = fields.status == ExitUsage ? "badPlace" : "outOfRange";
+    return outcome;
+  }
+  const ObserverReading reading = ReadObserverInput(*fields.texts);
+  if (!reading.input) {
+    outcome.message = std::string(InputErrorText(*reading.error));
+    outcome.code = RefusalCode(*reading.error);
+    return outcome;
+  }
+  DayRecord record;
+  record.placeName = place.name ? &*place.name : nullptr;
+  record.date = row ? date.date : JulianDateToCalendar(reading.numbers.julianNoon);
+  record.input = *reading.input;
+  record.numbers = reading.numbers;
+  record.events = MovedClock(ComputeDay(*reading.input, reading.numbers), dated.restMinutes);
+  record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading.input->clockOffset;
+  record.latitudeLetter = TextOf(*fields.texts, Field::LatitudeName);
+  record.timeZone = place.timeZoneName.value_or("");
+  if (options.precise) {
+    // The precise day on the shown clock, whatever the fields could hold of it.
+    precise::PreciseRequest request =
+        PreciseRequestOf(*reading.input, options.heightOfEye.value_or(0));
+    request.clockOffset = record.shownOffset;
+    const precise::PreciseOutcome precise = precise::ComputePreciseDay(request);
+    if (!precise.day) {
+      outcome.message = std::string(precise::PreciseErrorText(*precise.error));
+      outcome.code = "precise";
+      return outcome;
+    }
+    record.precise = precise.day;
+  }
+  outcome.record = std::move(record);
+  outcome.status = ExitOk;
+  return outcome;
+}
+
 }  // namespace
 
 int RunDayCommand(const CommandOptions& options, const CommandContext& context, std::ostream& out,
                   std::ostream& err) {
-  DayFormat format = DayFormat::Text;
-  if (options.format) {
-    const std::optional<DayFormatEntry> named = DayFormatNamed(*options.format);
-    if (!named || (options.json && named->format != DayFormat::Json)) {
-      const CommandOutput usage =
-          UsageError("неверное значение --format «" + ShownText(*options.format) + "»: ожидается " +
-                         DayFormatNames(),
-                     Command::Day);
-      err << usage.err;
-      return usage.status;
-    }
-    format = named->format;
+  const FormatChoice format = ChosenFormat(options);
+  if (format.error) {
+    err << format.error->err;
+    return format.error->status;
   }
-  if (options.json) format = DayFormat::Json;
-  const DayFormatEntry& writer = DayFormatOf(format);
-
+  const DayFormatEntry& writer = DayFormatOf(format.format);
   const CommandPlaces places = PlacesOfOptions(Command::Day, options, context);
   if (places.error) {
     err << places.error->err;
@@ -134,14 +200,14 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
     return row.error->status;
   }
   const bool many = options.places.has_value();
-  DayWriting writing{options.separator.value_or(context.decimalSeparator), many || row.row, many,
-                     options.precise};
+  const DayWriting writing{options.separator.value_or(context.decimalSeparator), many || row.row,
+                           many, options.precise};
   out << writer.head(writing);
 
   int status = ExitOk;
   for (const CommandPlace& place : places.places) {
     const auto refuse = [&](int answer, const std::string& message, std::string_view code) {
-      if (format == DayFormat::Json && answer == ExitRefused)
+      if (format.format == DayFormat::Json && answer == ExitRefused)
         out << RefusalJson(place, message, code);
       err << (many ? PlaceLineMessage(place, message) : message) << "\n";
       status = many ? ExitRefused : answer;
@@ -151,45 +217,16 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
       continue;
     }
     for (const RowDate& date : row.dates) {
-      const DatedOptions dated = OptionsOnDate(place, date.text, date.date);
-      const PlaceFields fields = FieldsOfPlace(dated.options);
-      if (!fields.texts) {
-        // A usage error of an option is the command's; of a line of --places, that line's.
-        if (fields.status == ExitUsage && !many) {
-          err << UsageError(fields.message, Command::Day).err;
-          return ExitUsage;
-        }
-        refuse(ExitRefused, fields.message, fields.status == ExitUsage ? "badPlace" : "outOfRange");
+      const DateOutcome outcome = RecordOfDate(place, date, row.row, many, options);
+      if (outcome.usage) {
+        err << UsageError(outcome.message, Command::Day).err;
+        return ExitUsage;
+      }
+      if (!outcome.record) {
+        refuse(outcome.status, outcome.message, outcome.code);
         break;
       }
-      const ObserverReading reading = ReadObserverInput(*fields.texts);
-      if (!reading.input) {
-        refuse(ExitRefused, std::string(InputErrorText(*reading.error)),
-               RefusalCode(*reading.error));
-        break;
-      }
-      DayRecord record;
-      record.placeName = place.name ? &*place.name : nullptr;
-      record.date = row.row ? date.date : JulianDateToCalendar(reading.numbers.julianNoon);
-      record.input = *reading.input;
-      record.numbers = reading.numbers;
-      record.events = MovedClock(ComputeDay(*reading.input, reading.numbers), dated.restMinutes);
-      record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading.input->clockOffset;
-      record.latitudeLetter = TextOf(*fields.texts, Field::LatitudeName);
-      record.timeZone = place.timeZoneName.value_or("");
-      if (options.precise) {
-        // The precise day on the shown clock, whatever the fields could hold of it.
-        precise::PreciseRequest request =
-            PreciseRequestOf(*reading.input, options.heightOfEye.value_or(0));
-        request.clockOffset = record.shownOffset;
-        const precise::PreciseOutcome outcome = precise::ComputePreciseDay(request);
-        if (!outcome.day) {
-          refuse(ExitRefused, std::string(precise::PreciseErrorText(*outcome.error)), "precise");
-          break;
-        }
-        record.precise = outcome.day;
-      }
-      out << writer.record(record, writing);
+      out << writer.record(*outcome.record, writing);
     }
   }
   return status;
