@@ -366,56 +366,58 @@
     }
   }
 
-  function buildWindow() {
-    const client = document.getElementById('client');
-    document.title = layout.title;
-    client.appendChild(label(layout.heading, 'h1'));
-    for (const row of layout.rows) {
-      const group = document.createElement('div');
-      group.className = 'field-row';
-      group.setAttribute('role', 'group');
-      const caption = label(row.caption);
-      group.setAttribute('aria-labelledby', caption.id);
-      if (row.caption.opensCoordinatesPage) {
-        const link = document.createElement('a');
-        link.href = layout.citiesPage;
-        link.target = '_blank';
-        link.rel = 'noopener';
-        link.textContent = caption.textContent;
-        caption.replaceChildren(link);
-        caption.classList.add('link');
-        controls.coordinatesLink = link;
-      }
-      group.appendChild(caption);
-      for (const cell of row.cells) {
-        const field = layout.fields[cell.field];
-        const wrapper = document.createElement('div');
-        wrapper.className = 'field-cell';
-        const fieldCaption = label(cell.caption, 'label');
-        fieldCaption.htmlFor = field.name;
-        const input = document.createElement('input');
-        input.id = field.name;
-        input.className = 'field';
-        input.type = 'text';
-        input.value = field.initialText;
-        if (field.maxLength > 0) input.maxLength = field.maxLength;
-        input.inputMode = field.digitsOnly ? 'numeric' : 'text';
-        input.autocomplete = 'off';
-        input.spellcheck = false;
-        input.setAttribute('autocapitalize', 'characters');
-        input.setAttribute('aria-label', field.accessibleName);
-        place(input, field.left, field.top);
-        input.addEventListener('keydown', (event) => onFieldKey(field, event));
-        input.addEventListener('beforeinput', (event) => onFieldBeforeInput(field, event));
-        input.addEventListener('input', () => warnIfOutOfRange(field));
-        fieldElements[field.index] = input;
-        controls[field.name] = input;
-        wrapper.append(fieldCaption, input);
-        group.appendChild(wrapper);
-      }
-      client.appendChild(group);
-    }
+  // A field with its caption, the keystroke filter and the live range check.
+  function fieldCell(cell) {
+    const field = layout.fields[cell.field];
+    const wrapper = document.createElement('div');
+    wrapper.className = 'field-cell';
+    const fieldCaption = label(cell.caption, 'label');
+    fieldCaption.htmlFor = field.name;
+    const input = document.createElement('input');
+    input.id = field.name;
+    input.className = 'field';
+    input.type = 'text';
+    input.value = field.initialText;
+    if (field.maxLength > 0) input.maxLength = field.maxLength;
+    input.inputMode = field.digitsOnly ? 'numeric' : 'text';
+    input.autocomplete = 'off';
+    input.spellcheck = false;
+    input.setAttribute('autocapitalize', 'characters');
+    input.setAttribute('aria-label', field.accessibleName);
+    place(input, field.left, field.top);
+    input.addEventListener('keydown', (event) => onFieldKey(field, event));
+    input.addEventListener('beforeinput', (event) => onFieldBeforeInput(field, event));
+    input.addEventListener('input', () => warnIfOutOfRange(field));
+    fieldElements[field.index] = input;
+    controls[field.name] = input;
+    wrapper.append(fieldCaption, input);
+    return wrapper;
+  }
 
+  // A row of fields under its caption, a group named by it; the latitude's caption opens the
+  // coordinates page.
+  function fieldRow(row) {
+    const group = document.createElement('div');
+    group.className = 'field-row';
+    group.setAttribute('role', 'group');
+    const caption = label(row.caption);
+    group.setAttribute('aria-labelledby', caption.id);
+    if (row.caption.opensCoordinatesPage) {
+      const link = document.createElement('a');
+      link.href = layout.citiesPage;
+      link.target = '_blank';
+      link.rel = 'noopener';
+      link.textContent = caption.textContent;
+      caption.replaceChildren(link);
+      caption.classList.add('link');
+      controls.coordinatesLink = link;
+    }
+    group.appendChild(caption);
+    for (const cell of row.cells) group.appendChild(fieldCell(cell));
+    return group;
+  }
+
+  function computeButton() {
     const button = document.createElement('button');
     button.type = 'button';
     button.id = layout.computeButton.name;
@@ -424,11 +426,11 @@
     place(button, layout.computeButton.left, layout.computeButton.top);
     button.addEventListener('click', compute);
     controls[button.id] = button;
-    client.appendChild(button);
+    return button;
+  }
 
-    client.appendChild(label(layout.statusLine));
-    controls[layout.statusLine.name].setAttribute('role', 'status');
-
+  // The result lines, read out whole when they change.
+  function resultsSection() {
     const results = document.createElement('section');
     results.id = 'results';
     results.setAttribute('aria-live', 'polite');
@@ -439,8 +441,12 @@
       results.appendChild(line);
       return line;
     });
-    client.appendChild(results);
+    return results;
+  }
 
+  // The pictures, the picture buttons' commands, the date and clock lines, the maker's notice and
+  // the list of the year's files.
+  function picturesAndLines(client) {
     for (const entry of layout.pictures) {
       const element = pictureElement(entry);
       element.hidden = !entry.shown;
@@ -464,6 +470,18 @@
     pictureElements[p.report].addEventListener('click', () => runYearReport());
     pictureButton(p.about, p.aboutPressed, openAboutBox);
     pictureButton(p.exit, p.exitPressed, askToLeave);
+  }
+
+  function buildWindow() {
+    const client = document.getElementById('client');
+    document.title = layout.title;
+    client.appendChild(label(layout.heading, 'h1'));
+    for (const row of layout.rows) client.appendChild(fieldRow(row));
+    client.appendChild(computeButton());
+    client.appendChild(label(layout.statusLine));
+    controls[layout.statusLine.name].setAttribute('role', 'status');
+    client.appendChild(resultsSection());
+    picturesAndLines(client);
   }
 
   // The window's Tab order, whatever the order of the page's elements.
