@@ -5,7 +5,7 @@
 #include "cli/command_places.h"
 #include "cli/day_json.h"
 #include "cli/shown_text.h"
-#include "cli/year_tables.h"
+#include "formats/year_tables.h"
 #include "present/precise_lines.h"
 #include "present/result_panel.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "cli/year_tables.h"
+#include "formats/year_tables.h"
 #include "report/year_days.h"
 #include "web/api/page_report.h"
 #include "web/api/values.h"

@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "cli/year_tables.h"
 #include "engine/arithmetic.h"
 #include "engine/calendar.h"
 #include "engine/julian.h"
 #include "engine/units.h"
+#include "formats/year_tables.h"
 #include "ortivo/club_settings.h"
 #include "present/day_words.h"
 

@@ -2,9 +2,9 @@
 #include <initializer_list>
 #include <optional>
 
-#include "cli/year_tables.h"
 #include "engine/arithmetic.h"
 #include "engine/units.h"
+#include "formats/year_tables.h"
 #include "present/day_words.h"
 #include "present/precise_lines.h"
 

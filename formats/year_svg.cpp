@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/year_tables.h"
 #include "engine/units.h"
+#include "formats/year_tables.h"
 #include "present/day_words.h"
 
 namespace ortivo {
