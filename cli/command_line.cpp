@@ -3,10 +3,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "cli/command_options.h"
-#include "cli/day_command.h"
-#include "cli/shown_text.h"
-#include "cli/year_command.h"
+#include "cli/commands/day_command.h"
+#include "cli/commands/year_command.h"
+#include "cli/options/command_options.h"
+#include "cli/options/shown_text.h"
 
 namespace ortivo {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/angle_text.h"
-#include "cli/places_file.h"
-#include "cli/shown_text.h"
-#include "cli/time_zone.h"
+#include "cli/options/shown_text.h"
+#include "cli/places/angle_text.h"
+#include "cli/places/places_file.h"
+#include "cli/zones/time_zone.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

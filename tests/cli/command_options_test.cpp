@@ -1,6 +1,6 @@
 // The options table read by getopt_long: values, switches, and every way a command line can be
 // wrong, each a usage error naming what was typed.
-#include "cli/command_options.h"
+#include "cli/options/command_options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // JSON as its readers take it: numbers in the C locale's shortest form, strings escaped.
-#include "cli/json_text.h"
+#include "cli/commands/json_text.h"
 
 #include <gtest/gtest.h>
 

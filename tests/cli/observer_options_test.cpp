@@ -1,10 +1,10 @@
-#include "cli/observer_options.h"
+#include "cli/places/observer_options.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cli/angle_text.h"
+#include "cli/places/angle_text.h"
 
 namespace ortivo {
 namespace {

@@ -1,6 +1,6 @@
 // What a message shows of a value given: printable UTF-8 as it is, everything a terminal would
 // obey or could not show escaped.
-#include "cli/shown_text.h"
+#include "cli/options/shown_text.h"
 
 #include <gtest/gtest.h>
 

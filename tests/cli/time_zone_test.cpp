@@ -1,7 +1,7 @@
 // The offsets of tzdata's zones, against Python's zoneinfo (another reader of the same files) at
 // instants on both sides of their switches, in the table's years and in the years of the rule
 // after it; and the POSIX rules on their own.
-#include "cli/time_zone.h"
+#include "cli/zones/time_zone.h"
 
 #include <gtest/gtest.h>
 

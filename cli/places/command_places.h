@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/command_options.h"
-#include "cli/observer_options.h"
-#include "cli/time_zone.h"
+#include "cli/options/command_options.h"
+#include "cli/places/observer_options.h"
+#include "cli/zones/time_zone.h"
 #include "engine/julian.h"
 #include "input/field_zone.h"
 #include "report/day_clock.h"

@@ -1,4 +1,4 @@
-#include "cli/angle_text.h"
+#include "cli/places/angle_text.h"
 
 #include <charconv>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "cli/day_json.h"
+#include "cli/commands/day_json.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "cli/angle_text.h"
-#include "cli/json_text.h"
-#include "cli/precise_json.h"
+#include "cli/commands/json_text.h"
+#include "cli/commands/precise_json.h"
+#include "cli/places/angle_text.h"
 #include "engine/arithmetic.h"
 #include "engine/units.h"
 #include "present/day_words.h"

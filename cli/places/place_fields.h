@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/command_output.h"
-#include "cli/observer_options.h"
+#include "cli/places/observer_options.h"
 #include "input/observer_reading.h"
 
 namespace ortivo {

@@ -1,4 +1,4 @@
-#include "cli/precise_json.h"
+#include "cli/commands/precise_json.h"
 
 #include <optional>
 

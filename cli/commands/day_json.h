@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "cli/day_record.h"
+#include "cli/commands/day_record.h"
 
 namespace ortivo {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/observer_options.h"
+#include "cli/places/observer_options.h"
 
 namespace ortivo {
 

@@ -1,4 +1,4 @@
-#include "cli/time_zone.h"
+#include "cli/zones/time_zone.h"
 
 #include <algorithm>
 #include <cctype>

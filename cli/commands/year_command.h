@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/command_line.h"
-#include "cli/command_options.h"
+#include "cli/options/command_options.h"
 
 namespace ortivo {
 

@@ -1,4 +1,4 @@
-#include "cli/command_options.h"
+#include "cli/options/command_options.h"
 
 #include <getopt.h>
 
@@ -6,9 +6,9 @@
 #include <charconv>
 #include <string_view>
 
-#include "cli/day_formats.h"
-#include "cli/shown_text.h"
-#include "cli/year_command.h"
+#include "cli/commands/day_formats.h"
+#include "cli/commands/year_command.h"
+#include "cli/options/shown_text.h"
 #include "precise/horizon.h"
 
 namespace ortivo {

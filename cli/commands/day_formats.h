@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/day_record.h"
+#include "cli/commands/day_record.h"
 
 namespace ortivo {
 

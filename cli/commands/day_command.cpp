@@ -1,13 +1,13 @@
-#include "cli/day_command.h"
+#include "cli/commands/day_command.h"
 
 #include <ostream>
 
-#include "cli/command_places.h"
-#include "cli/day_formats.h"
-#include "cli/json_text.h"
-#include "cli/place_fields.h"
-#include "cli/refusal_codes.h"
-#include "cli/shown_text.h"
+#include "cli/commands/day_formats.h"
+#include "cli/commands/json_text.h"
+#include "cli/commands/refusal_codes.h"
+#include "cli/options/shown_text.h"
+#include "cli/places/command_places.h"
+#include "cli/places/place_fields.h"
 #include "engine/clock_shift.h"
 #include "engine/day_kind.h"
 #include "present/precise_lines.h"

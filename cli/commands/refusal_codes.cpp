@@ -1,4 +1,4 @@
-#include "cli/refusal_codes.h"
+#include "cli/commands/refusal_codes.h"
 
 namespace ortivo {
 

@@ -1,4 +1,4 @@
-#include "cli/headless_report_window.h"
+#include "cli/commands/headless_report_window.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "cli/observer_options.h"
+#include "cli/places/observer_options.h"
 
 #include <string_view>
 #include <vector>
 
-#include "cli/angle_text.h"
-#include "cli/shown_text.h"
+#include "cli/options/shown_text.h"
+#include "cli/places/angle_text.h"
 #include "input/field_rules.h"
 
 namespace ortivo {

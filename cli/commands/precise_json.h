@@ -3,7 +3,7 @@
 // height of eye used.
 #pragma once
 
-#include "cli/json_text.h"
+#include "cli/commands/json_text.h"
 #include "precise/precise_day.h"
 
 namespace ortivo {

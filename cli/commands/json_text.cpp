@@ -1,4 +1,4 @@
-#include "cli/json_text.h"
+#include "cli/commands/json_text.h"
 
 #include <charconv>
 #include <cmath>

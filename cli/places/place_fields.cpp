@@ -1,4 +1,4 @@
-#include "cli/place_fields.h"
+#include "cli/places/place_fields.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "cli/places_file.h"
+#include "cli/places/places_file.h"
 
 namespace ortivo {
 

@@ -1,13 +1,13 @@
-#include "cli/command_places.h"
+#include "cli/places/command_places.h"
 
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
-#include "cli/angle_text.h"
-#include "cli/places_file.h"
-#include "cli/shown_text.h"
+#include "cli/options/shown_text.h"
+#include "cli/places/angle_text.h"
+#include "cli/places/places_file.h"
 #include "engine/arithmetic.h"
 #include "engine/calendar.h"
 #include "engine/units.h"

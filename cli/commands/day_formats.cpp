@@ -1,10 +1,10 @@
-#include "cli/day_formats.h"
+#include "cli/commands/day_formats.h"
 
 #include <array>
 
-#include "cli/command_places.h"
-#include "cli/day_json.h"
-#include "cli/shown_text.h"
+#include "cli/commands/day_json.h"
+#include "cli/options/shown_text.h"
+#include "cli/places/command_places.h"
 #include "formats/year_tables.h"
 #include "present/precise_lines.h"
 #include "present/result_panel.h"

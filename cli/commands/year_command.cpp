@@ -1,4 +1,4 @@
-#include "cli/year_command.h"
+#include "cli/commands/year_command.h"
 
 #include <array>
 #include <filesystem>
@@ -7,11 +7,11 @@
 #include <system_error>
 #include <utility>
 
-#include "cli/angle_text.h"
-#include "cli/command_places.h"
-#include "cli/headless_report_window.h"
-#include "cli/place_fields.h"
-#include "cli/shown_text.h"
+#include "cli/commands/headless_report_window.h"
+#include "cli/options/shown_text.h"
+#include "cli/places/angle_text.h"
+#include "cli/places/command_places.h"
+#include "cli/places/place_fields.h"
 #include "engine/arithmetic.h"
 #include "files/disk_report_folder.h"
 #include "files/file_report_sink.h"

@@ -5,7 +5,7 @@
 #include <iosfwd>
 
 #include "cli/command_line.h"
-#include "cli/command_options.h"
+#include "cli/options/command_options.h"
 
 namespace ortivo {
 
