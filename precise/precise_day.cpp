@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/units.h"
 #include "precise/crossing_search.h"
 #include "precise/delta_t.h"
 #include "precise/horizon.h"
@@ -17,9 +18,6 @@ namespace ortivo::precise {
 
 namespace {
 
-inline constexpr double HoursPerDay = 24;
-inline constexpr double SecondsPerMinute = 60;
-inline constexpr double SecondsPerHour = 3600;
 inline constexpr double MostLatitude = 90;     // degrees
 inline constexpr double MostLongitude = 180;   // degrees
 inline constexpr double MostClockOffset = 24;  // hours: a clock further off shows another date

@@ -27,7 +27,6 @@ std::string_view PreciseErrorText(PreciseError error) {
 }
 
 TimeOfDay TimeOfDayOf(double seconds) {
-  constexpr int SecondsPerHour = MinutesPerHour * SecondsPerMinute;
   const int whole = static_cast<int>(std::nearbyint(seconds));
   return {.hour = whole / SecondsPerHour,
           .minute = whole / SecondsPerMinute % MinutesPerHour,
