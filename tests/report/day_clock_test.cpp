@@ -1,0 +1,127 @@
+// The clock of a day by each summer-time policy, and the producer's days under a zone's rules.
+#include "report/day_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "fake_report_window.h"
+#include "input/observer_reading.h"
+#include "report/year_days.h"
+
+namespace ortivo {
+namespace {
+
+// Expected values: worked out by hand. 15 December 2009 is Julian day 2455181; its Greenwich noon
+// is 14593 days and 12 hours after 1970-01-01 0 h, 1260878400 seconds.
+constexpr double December15 = 2455181;
+constexpr std::int64_t December15Noon = 1260878400;
+
+// A zone of one offset, which records the instants it is asked about.
+struct OneOffset {
+  UtcOffset offset;
+  std::vector<std::int64_t>* asked;
+  UtcOffset operator()(std::int64_t utc) const {
+    asked->push_back(utc);
+    return offset;
+  }
+};
+
+struct ClockCase {
+  const char* name;
+  ClockPolicy policy;
+  double longitude;
+  int zone;
+  bool summer;
+  DayClock expected;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+
+ClockPolicy InUtc(ClockPolicy policy) {
+  policy.utc = true;
+  return policy;
+}
+
+TEST(DayClock, EachPolicyGivesTheFieldsAndTheShownClock) {
+  std::vector<std::int64_t> asked;
+  const ClockCase cases[] = {
+      {"window", WindowSummerTime(""), 37.6, 3, true, {3, true, 0, 4}},
+      {"fixed", FixedSummerTime("1"), 37.6, 3, false, {3, false, 0, 3}},
+      {"fixed in UTC", InUtc(FixedSummerTime("")), 37.6, 3, true, {3, true, -240, 0}},
+      // Moscow's summer time of tzdata: zone 3 and summer time, nothing left to move.
+      {"tzdata summer",
+       TzdataSummerTime(OneOffset{{4 * 3600, true}, &asked}),
+       37.6,
+       0,
+       false,
+       {3, true, 0, 4}},
+      // India's +5:30 at 77°12′ E: the fields' nearest zone 6, the clock 30 minutes back.
+      {"tzdata half hour",
+       TzdataSummerTime(OneOffset{{19800, false}, &asked}),
+       77.2,
+       0,
+       false,
+       {6, false, -30, 5.5}},
+      // Kiribati's +14 at 157°24′ W: zone -9 at the most (2 hours from the longitude's -10.5),
+      // the clock 23 hours on.
+      {"tzdata far from the longitude",
+       TzdataSummerTime(OneOffset{{14 * 3600, false}, &asked}),
+       -157.4,
+       0,
+       false,
+       {-9, false, 23 * 60, 14}},
+      {"tzdata in UTC",
+       InUtc(TzdataSummerTime(OneOffset{{19800, false}, &asked})),
+       77.2,
+       0,
+       false,
+       {6, false, -360, 0}},
+  };
+  for (const ClockCase& c : cases) {
+    const DayClock clock = ClockOfDate(c.policy, December15, c.longitude, c.zone, c.summer);
+    EXPECT_EQ(clock.zone, c.expected.zone) << c.name;
+    EXPECT_EQ(clock.summer, c.expected.summer) << c.name;
+    EXPECT_EQ(clock.restMinutes, c.expected.restMinutes) << c.name;
+    EXPECT_EQ(clock.shownOffset, c.expected.shownOffset) << c.name;
+  }
+  // Each zone was asked at Greenwich noon and then at the local noon of its offset.
+  ASSERT_EQ(asked.size(), 8u);
+  EXPECT_EQ(asked[0], December15Noon);
+  EXPECT_EQ(asked[1], December15Noon - 4 * 3600);
+  EXPECT_EQ(asked[3], December15Noon - 19800);
+}
+
+// A zone's rules that switch to summer time at 0 h UTC of 1 June 2009: the days of May keep the
+// zone, those of June have its summer time, and the window's rule writes no switch.
+TEST(YearDaysOfAZone, FollowTheZonesSwitch) {
+  constexpr std::int64_t June1 = 1243814400;  // 2009-06-01 0 h UTC
+  const ClockPolicy policy = TzdataSummerTime([](std::int64_t utc) {
+    return utc < June1 ? UtcOffset{3 * 3600, false} : UtcOffset{4 * 3600, true};
+  });
+  const ObserverReading reading =
+      ReadObserverInput(FieldsOf("30", "5", "2009", Moscow), ReadPurpose::YearReport);
+  ASSERT_TRUE(reading.input.has_value());
+  const std::vector<YearDay> days = ComputeYearDays(*reading.input, reading.numbers, policy);
+  ASSERT_GE(days.size(), 3u);
+  EXPECT_EQ(days[0].clockOffset, 3);
+  EXPECT_EQ(days[1].clockOffset, 3);
+  EXPECT_EQ(days[2].when.date.month, 6);
+  EXPECT_EQ(days[2].clockOffset, 4);
+  for (const YearDay& day : days) EXPECT_FALSE(day.summerTimeSwitch.has_value());
+
+  // Each day is the window's day at that day's clock.
+  const std::vector<YearDay> winter =
+      ComputeYearDays(*reading.input, reading.numbers, FixedSummerTime(""));
+  const std::vector<YearDay> summer =
+      ComputeYearDays(*reading.input, reading.numbers, FixedSummerTime("1"));
+  EXPECT_EQ(days[1].events.rise.hour, winter[1].events.rise.hour);
+  EXPECT_EQ(days[1].events.rise.minute, winter[1].events.rise.minute);
+  EXPECT_EQ(days[2].events.rise.hour, summer[2].events.rise.hour);
+  EXPECT_EQ(days[2].events.rise.minute, summer[2].events.rise.minute);
+}
+
+}  // namespace
+}  // namespace ortivo
