@@ -262,8 +262,9 @@ CommandOutput UsageError(const std::string& message, std::optional<Command> comm
 }
 
 std::string CommandHelp(Command command) {
-  std::string help = "Использование: ortivo " + std::string(CommandName(command)) +
-                     " [ПАРАМЕТРЫ]\n" + Purpose(command) + "\n\nПараметры:\n";
+  std::string help = "Использование: " + std::string(ProgramName) + " " +
+                     std::string(CommandName(command)) + " [ПАРАМЕТРЫ]\n" + Purpose(command) +
+                     "\n\nПараметры:\n";
   std::size_t width = 0;
   for (const OptionDefinition& option : Options) {
     if (option.commands & BitOf(command))
@@ -277,7 +278,7 @@ std::string CommandHelp(Command command) {
     help += Wrapped(line, text, width + 4);
   }
   help += CommandNotes(command);
-  help += "\nПример: ortivo " + std::string(CommandName(command)) +
+  help += "\nПример: " + std::string(ProgramName) + " " + std::string(CommandName(command)) +
           " --date 15.12.2009 --lat 55:45N --lon 37:37E --zone 3\n";
   return help;
 }
