@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #ifdef _WIN32
@@ -48,8 +49,26 @@ std::string UserHomeFolder() {
   return profile != nullptr ? profile : "";
 }
 
-int OpenForAppending(const std::string& path) {
-  return _open(path.c_str(), _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
+int OpenForAppending(const std::string& path, bool& created) {
+  for (;;) {
+    created = false;
+    const int file = _open(path.c_str(), _O_WRONLY | _O_APPEND | _O_BINARY);
+    if (file >= 0 || errno != ENOENT) return file;
+    created = true;
+    const int made = _open(path.c_str(), _O_WRONLY | _O_APPEND | _O_CREAT | _O_EXCL | _O_BINARY,
+                           _S_IREAD | _S_IWRITE);
+    if (made >= 0 || errno != EEXIST) return made;
+  }
+}
+
+bool WaitingWrites(int) { return true; }
+
+bool NamesOpenFile(const std::string&, int) { return true; }
+
+bool CloseAndRemove(int file, const std::string& path) {
+  const bool closed = _close(file) == 0;
+  _unlink(path.c_str());
+  return closed;
 }
 
 int CreateNewFile(const std::string& path, int) {
@@ -111,11 +130,36 @@ std::string UserHomeFolder() {
   return found->pw_dir;
 }
 
-int OpenForAppending(const std::string& path) {
+int OpenForAppending(const std::string& path, bool& created) {
   constexpr mode_t NewFileMode = 0666;  // less the umask, as for any file the user makes
   // O_NONBLOCK: opening a named pipe for writing would otherwise wait for a reader.
-  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                NewFileMode);
+  constexpr int Flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  // The file as it is, else a new one: a name another writer has just taken is opened as it is.
+  for (;;) {
+    created = false;
+    const int file = ::open(path.c_str(), Flags);
+    if (file >= 0 || errno != ENOENT) return file;
+    created = true;
+    const int made = ::open(path.c_str(), Flags | O_CREAT | O_EXCL, NewFileMode);
+    if (made >= 0 || errno != EEXIST) return made;
+  }
+}
+
+bool WaitingWrites(int file) {
+  const int flags = ::fcntl(file, F_GETFL);
+  return flags >= 0 && ::fcntl(file, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+bool NamesOpenFile(const std::string& path, int file) {
+  struct stat named {};
+  struct stat open {};
+  return ::stat(path.c_str(), &named) == 0 && ::fstat(file, &open) == 0 &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+bool CloseAndRemove(int file, const std::string& path) {
+  ::unlink(path.c_str());
+  return ::close(file) == 0;
 }
 
 int CreateNewFile(const std::string& path, int mode) {
@@ -149,6 +193,29 @@ std::string ResolvedPath(const std::string& path) {
 int ProcessId() { return ::getpid(); }
 
 #endif
+
+FileKind KindOfFile(int file, long long& size) {
+  struct stat status {};
+  if (::fstat(file, &status) != 0) return FileKind::Other;
+  if (S_ISREG(status.st_mode)) {
+    size = status.st_size;
+    return FileKind::Ordinary;
+  }
+#ifdef _WIN32
+  const bool stream = (status.st_mode & _S_IFMT) == _S_IFCHR;
+#else
+  const bool stream = S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode);
+#endif
+  return stream ? FileKind::Stream : FileKind::Other;
+}
+
+bool IsFolder(const std::string& path) {
+  // Without its closing separator, which Windows' stat refuses.
+  std::string folder = path;
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  struct stat status {};
+  return ::stat(folder.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == S_IFDIR;
+}
 
 bool OrdinaryFileSize(int file, long long& size) {
   struct stat status {};

@@ -29,8 +29,33 @@ void IgnoreFileSizeSignal();
 std::string UserHomeFolder();
 
 // The report page's file for appending, created with the mode 0666 less the umask where missing;
-// a descriptor, or -1. A named pipe is opened without waiting for a reader.
-int OpenForAppending(const std::string& path);
+// a descriptor, or -1. created tells whether this call made the file. A named pipe is opened
+// without waiting for a reader (and fails at once without one).
+int OpenForAppending(const std::string& path, bool& created);
+
+enum class FileKind {
+  Ordinary,  // a file on a disk
+  Stream,    // a device or a named pipe: written in place, never cut or synced
+  Other,     // a folder, a socket
+};
+
+// What the open file is; the length of an ordinary file in size.
+FileKind KindOfFile(int file, long long& size);
+
+// Writes to the file wait for room again, as a descriptor opened without O_NONBLOCK does.
+bool WaitingWrites(int file);
+
+// True when the path still names the open file: no other program has removed or replaced it
+// since it was opened. Windows cannot remove an open file, so it always does there.
+bool NamesOpenFile(const std::string& path, int file);
+
+// Closes the file and removes its name, so that the file is gone: on POSIX the name goes first,
+// while the descriptor still holds the file's lock; Windows removes no open file, so there the file
+// is closed first (and stays where another program holds it open).
+bool CloseAndRemove(int file, const std::string& path);
+
+// True when the path names a folder.
+bool IsFolder(const std::string& path);
 
 // A new file that nobody else has opened (O_EXCL), in binary mode; a descriptor, or -1 with
 // errno EEXIST when the name is taken.

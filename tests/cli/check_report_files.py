@@ -92,15 +92,20 @@ def check_a_held_lock(page, folder):
 
 
 def check_file_size_limit(page, folder):
+    # A page that does not fit is no part of the file: the old pages stay as they were, and a file
+    # made for the page goes again (a full home leaves no empty file).
     path = os.path.join(folder, "limited.html")
     limit = 20000
     status, out, err = run(*YEAR, "-o", path, file_size_limit=limit)
     check(status == 3 and err == f"Полундра!\nНе удалось записать отчет в файл: {path}\n",
           f"a size limit is a write failure with the message: {status} {err!r}")
+    check(not os.path.exists(path), "a new file that got no page is removed")
+    with open(path, "wb") as old:
+        old.write(page)
+    status, out, err = run(*YEAR, "-o", path, file_size_limit=len(page) + limit)
+    check(status == 3, f"the second page does not fit: {status} {err!r}")
     with open(path, "rb") as written:
-        part = written.read()
-    check(0 < len(part) <= limit and part.endswith(ROW_END) and page.startswith(part),
-          f"the page up to its last whole row: {len(part)} bytes")
+        check(written.read() == page, "the file holds its first page, and nothing of the second")
 
     table = os.path.join(folder, "kept.csv")
     with open(table, "wb") as old:
@@ -112,6 +117,28 @@ def check_file_size_limit(page, folder):
         check(kept.read() == b"the good old table\r\n", "the old table is kept whole")
     check(sorted(os.listdir(folder)) == ["kept.csv", "limited.html"],
           f"no temporary file is left: {sorted(os.listdir(folder))}")
+
+
+def check_a_device(page):
+    status, out, err = run(*YEAR, "-o", "/dev/null")
+    check((status, out, err) == (0, b"", ""), f"a device takes the page in place: {status} {err!r}")
+    status, out, err = run(*YEAR, "-o", "/dev/full")
+    check(status == 3 and err == "Полундра!\nНе удалось записать отчет в файл: /dev/full\n",
+          f"a device that takes nothing is a write failure: {status} {err!r}")
+
+
+def check_many_first_runs(page):
+    # Many first runs at once: each finds no folder and makes it; one made by another run meanwhile
+    # is no failure.
+    runs = 200
+    with tempfile.TemporaryDirectory() as home:
+        writers = [subprocess.Popen([ORTIVO, *YEAR], env=environment(HOME=home),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                   for _ in range(runs)]
+        failed = [writer.stderr.read().decode() for writer in writers if writer.wait(timeout=120)]
+        check(failed == [], f"{len(failed)} of {runs} first runs failed: {failed[:1]}")
+        with open(os.path.join(home, "Ortivo", "ortivo55,75.html"), "rb") as written:
+            check(written.read() == page * (runs - len(failed)), "every run's page is whole")
 
 
 def check_no_temporary_folder(page):
@@ -143,6 +170,8 @@ page = the_page()
 for check_files in (check_two_writers, check_a_held_lock, check_file_size_limit):
     with tempfile.TemporaryDirectory() as folder:
         check_files(page, folder)
+check_a_device(page)
+check_many_first_runs(page)
 check_no_temporary_folder(page)
 check_default_folder(page)
 sys.exit(1 if failures else 0)

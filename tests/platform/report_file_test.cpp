@@ -117,12 +117,15 @@ QByteArray PageBeforeRow(const QByteArray& page, int day) {
   return at < 0 ? QByteArray("(too few rows)") : page.left(at);
 }
 
-// Whatever ends the program between two days, the file holds the rows written so far, each whole:
-// nothing waits in a buffer.
-TEST_F(ReportFileTest, AProgramKilledDuringTheRunLeavesOnlyWholeRows) {
+// Whatever ends the program between two days, the file holds the pages it had and nothing of the
+// unfinished one: the page waits in memory until its foot, and then goes in one write.
+TEST_F(ReportFileTest, AProgramKilledDuringTheRunLeavesNoPartOfItsPage) {
   // The child is a fork of this test, so that it writes into this test's folder.
   GTEST_FLAG_SET(death_test_style, "fast");
   constexpr int KilledOnDay = 40;
+  FakeReportWindow first(FieldsOf("31", "12", "2009", Moscow));
+  ASSERT_EQ(run(first), ReportOutcome::Written);
+  const QByteArray before = ReadBytes(moscowFile());
   EXPECT_EXIT(
       {
         FakeReportWindow window(FieldsOf("1", "1", "2008", Moscow));
@@ -132,16 +135,8 @@ TEST_F(ReportFileTest, AProgramKilledDuringTheRunLeavesOnlyWholeRows) {
         run(window);
       },
       ::testing::KilledBySignal(SIGKILL), "");
-  const QByteArray killed = ReadBytes(moscowFile());
-
-  QTemporaryDir wholeDir;
-  DiskReportFolder wholeFolder(wholeDir.path().toStdString() + "/");
-  YearReportRun wholeRun(wholeFolder, sink);
-  FakeReportWindow window(FieldsOf("1", "1", "2008", Moscow));
-  ASSERT_EQ(wholeRun.run(window), ReportOutcome::Written);
-  const QByteArray whole = ReadBytes(wholeFolder.path() + "ortivo55,75.html");
-  EXPECT_EQ(killed, PageBeforeRow(whole, KilledOnDay));
-  EXPECT_EQ(killed.count(RowStart), KilledOnDay - 1);
+  EXPECT_EQ(ReadBytes(moscowFile()), before);
+  EXPECT_EQ(before.count(RowStart), 1);
 }
 
 }  // namespace
