@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -207,6 +208,50 @@ FileKind KindOfFile(int file, long long& size) {
   const bool stream = S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode);
 #endif
   return stream ? FileKind::Stream : FileKind::Other;
+}
+
+FileReading ReadOrdinaryFile(const std::string& path, std::size_t limit, std::string& bytes) {
+  bytes.clear();
+#ifdef _WIN32
+  const int file = _open(path.c_str(), _O_RDONLY | _O_BINARY);
+#else
+  const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+#endif
+  if (file < 0)
+    return errno == ENOENT || errno == ENOTDIR ? FileReading::Missing : FileReading::Failed;
+  struct stat status {};
+  FileReading result = FileReading::Read;
+  if (::fstat(file, &status) != 0) {
+    result = FileReading::Failed;
+  } else if ((status.st_mode & S_IFMT) == S_IFDIR) {
+    result = FileReading::Missing;
+  } else if ((status.st_mode & S_IFMT) != S_IFREG) {
+    result = FileReading::NotOrdinary;
+  } else {
+    // One byte more than the limit tells a file that is too long.
+    std::string read(limit + 1, '\0');
+    std::size_t length = 0;
+    for (;;) {
+#ifdef _WIN32
+      const long long step =
+          _read(file, read.data() + length, static_cast<unsigned>(read.size() - length));
+#else
+      const long long step = ::read(file, read.data() + length, read.size() - length);
+#endif
+      if (step < 0 && errno == EINTR) continue;
+      if (step < 0) {
+        result = FileReading::Failed;
+        break;
+      }
+      length += static_cast<std::size_t>(step);
+      if (step == 0 || length == read.size()) break;
+    }
+    if (result == FileReading::Read && length > limit) result = FileReading::TooLarge;
+    read.resize(length);
+    if (result == FileReading::Read) bytes = std::move(read);
+  }
+  CloseFile(file);
+  return result;
 }
 
 bool IsFolder(const std::string& path) {

@@ -2,6 +2,7 @@
 // function, so that a port replaces this file alone.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace ortivo {
@@ -53,6 +54,18 @@ bool NamesOpenFile(const std::string& path, int file);
 // while the descriptor still holds the file's lock; Windows removes no open file, so there the file
 // is closed first (and stays where another program holds it open).
 bool CloseAndRemove(int file, const std::string& path);
+
+enum class FileReading {
+  Read,         // the bytes are the whole file
+  Missing,      // no such file, or a folder
+  NotOrdinary,  // a device, a named pipe: never read, so that nothing waits for a writer
+  TooLarge,     // longer than the limit
+  Failed,       // the system could not read it
+};
+
+// The whole of an ordinary file of at most limit bytes into bytes. The file is opened without
+// waiting (a named pipe without a writer would hold the call) and read only when it is ordinary.
+FileReading ReadOrdinaryFile(const std::string& path, std::size_t limit, std::string& bytes);
 
 // True when the path names a folder.
 bool IsFolder(const std::string& path);

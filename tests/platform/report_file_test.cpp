@@ -110,13 +110,6 @@ TEST_F(ReportFileTest, AFolderOrANamedPipeInTheFilesPlaceIsRefusedWithAMessage) 
   }
 }
 
-// The page of a whole run up to the row of the given day (counted from 1), that row left out.
-QByteArray PageBeforeRow(const QByteArray& page, int day) {
-  qsizetype at = -1;
-  for (int i = 0; i < day; ++i) at = page.indexOf(RowStart, at + 1);
-  return at < 0 ? QByteArray("(too few rows)") : page.left(at);
-}
-
 // Whatever ends the program between two days, the file holds the pages it had and nothing of the
 // unfinished one: the page waits in memory until its foot, and then goes in one write.
 TEST_F(ReportFileTest, AProgramKilledDuringTheRunLeavesNoPartOfItsPage) {
