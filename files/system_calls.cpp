@@ -98,6 +98,14 @@ std::string ResolvedPath(const std::string& path) {
                                                                        : path;
 }
 
+std::string AbsolutePath(const std::string& path) {
+  // The narrow call takes the bytes in the process's code page, UTF-8 by the manifest, as _open
+  // does.
+  char absolute[_MAX_PATH];
+  return _fullpath(absolute, path.c_str(), sizeof absolute) != nullptr ? std::string(absolute)
+                                                                       : path;
+}
+
 int ProcessId() { return _getpid(); }
 
 #else
@@ -191,6 +199,16 @@ std::string ResolvedPath(const std::string& path) {
   return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
 }
 
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty() || path.front() == '/') return path;
+  std::vector<char> folder(PATH_MAX);
+  while (::getcwd(folder.data(), folder.size()) == nullptr) {
+    if (errno != ERANGE) return path;
+    folder.resize(folder.size() * 2);
+  }
+  return std::string(folder.data()) + "/" + path;
+}
+
 int ProcessId() { return ::getpid(); }
 
 #endif
@@ -254,12 +272,31 @@ FileReading ReadOrdinaryFile(const std::string& path, std::size_t limit, std::st
   return result;
 }
 
-bool IsFolder(const std::string& path) {
-  // Without its closing separator, which Windows' stat refuses.
-  std::string folder = path;
-  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+namespace {
+
+// The entry's status; a folder named with its closing separator, which Windows' stat refuses, is
+// looked up without it there.
+bool StatusOf(const std::string& path, struct stat& status) {
+#ifdef _WIN32
+  std::string entry = path;
+  while (entry.size() > 1 && (entry.back() == '/' || entry.back() == '\\')) entry.pop_back();
+  return ::stat(entry.c_str(), &status) == 0 &&
+         (entry.size() == path.size() || (status.st_mode & S_IFMT) == S_IFDIR);
+#else
+  return ::stat(path.c_str(), &status) == 0;
+#endif
+}
+
+}  // namespace
+
+bool EntryExists(const std::string& path) {
   struct stat status {};
-  return ::stat(folder.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == S_IFDIR;
+  return StatusOf(path, status);
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat status {};
+  return StatusOf(path, status) && (status.st_mode & S_IFMT) == S_IFDIR;
 }
 
 bool OrdinaryFileSize(int file, long long& size) {

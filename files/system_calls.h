@@ -67,6 +67,11 @@ enum class FileReading {
 // waiting (a named pipe without a writer would hold the call) and read only when it is ordinary.
 FileReading ReadOrdinaryFile(const std::string& path, std::size_t limit, std::string& bytes);
 
+// True when the path names an existing directory entry; a folder may be named with its closing
+// separator. Never throws: every failure of the look-up counts as missing. The path's bytes go to
+// the system as given (on Windows in the process's UTF-8 code page), never through a converter.
+bool EntryExists(const std::string& path);
+
 // True when the path names a folder.
 bool IsFolder(const std::string& path);
 
@@ -95,6 +100,17 @@ void RemoveFile(const std::string& path);
 
 // Renames from over to, replacing it in one step.
 bool RenameOver(const std::string& from, const std::string& to);
+
+// The separators of a path's parts.
+#ifdef _WIN32
+inline constexpr char PathSeparators[] = "\\/";
+#else
+inline constexpr char PathSeparators[] = "/";
+#endif
+
+// The path from the root, its bytes as given: a relative path is put after the current folder.
+// The path itself when the current folder is unknown.
+std::string AbsolutePath(const std::string& path);
 
 // The path with every symbolic link resolved; the path itself when that fails.
 std::string ResolvedPath(const std::string& path);

@@ -84,7 +84,26 @@ for format in html csv ics svg; do
 done
 same_output "year --format ics --twilight" SOURCE_DATE_EPOCH=1260835200 -- \
   year "${place[@]}" --summer --format ics --twilight -o - && year_cases=$((year_cases + 1))
+same_output "year --tz --format csv" -- year --date 1.1.2009 --lat 55:45N --lon 37:37E \
+  --tz Europe/Moscow --format csv -o - && year_cases=$((year_cases + 1))
 echo "year -o -: $year_cases formats the same bytes on Windows"
+
+# tzdata's files beside the program, or in the folder TZDIR names (a Windows path there).
+if [ -f "$windows/zoneinfo/Europe/Moscow" ] && [ ! -L "$windows/zoneinfo/Europe/Moscow" ]; then
+  echo "zoneinfo: tzdata's files beside ortivo.exe"
+else
+  fail "no zoneinfo folder of files beside ortivo.exe"
+fi
+mkdir -p "$work/zones/Test"
+cp /usr/share/zoneinfo/Asia/Kolkata "$work/zones/Test/Zone"
+tz_day=(day --date 15.6.2012 --lat 28:36N --lon 77:12E --tz Test/Zone --json)
+TZDIR=$work/zones "$linux_program" "${tz_day[@]}" >"$work/l.out" 2>&1
+TZDIR="Z:${work//\//\\}\\zones" wine_run "$windows_program" "${tz_day[@]}" 2>&1 | tr -d '\r' >"$work/w.out"
+if grep -q '"timeZone":"Test/Zone"' "$work/l.out" && cmp -s "$work/l.out" "$work/w.out"; then
+  echo "TZDIR: the zone of the folder it names, as on Linux"
+else
+  fail "TZDIR is not the zone folder on Windows: $(head -c 200 "$work/w.out")"
+fi
 
 # A file named in Cyrillic: the manifest's UTF-8 code page gives the program the name as typed.
 "$linux_program" year "${place[@]}" --format csv -o "$work/таблица-linux.csv" || fail "Linux -o таблица"
@@ -93,6 +112,21 @@ if cmp -s "$work/таблица-linux.csv" "$work/таблица.csv"; then
   echo "year -o таблица.csv: the file of that name, the same bytes"
 else
   fail "no таблица.csv with the Linux bytes from Windows"
+fi
+
+# The page into a folder named in Cyrillic, twice: the folder and the file of those names, as the
+# table's, with the Linux bytes; no folder of another name.
+mkdir -p "$work/linux/Отчёты" "$work/windows/Отчёты"
+for run in 1 2; do
+  (cd "$work/linux" && "$linux_program" year "${place[@]}" -o "Отчёты/москва.html") || fail "Linux -o Отчёты/москва.html"
+  (cd "$work/windows" && wine_run "$windows_program" year "${place[@]}" -o "Отчёты/москва.html") ||
+    fail "Windows -o Отчёты/москва.html"
+done
+if cmp -s "$work/linux/Отчёты/москва.html" "$work/windows/Отчёты/москва.html" &&
+  [ "$(ls "$work/windows")" = "Отчёты" ] && [ "$(ls "$work/windows/Отчёты")" = "москва.html" ]; then
+  echo "year -o Отчёты/москва.html: two pages in the folder and file of those names"
+else
+  fail "the page named Отчёты/москва.html went elsewhere on Windows: $(ls -R "$work/windows" | head -5)"
 fi
 
 # The page without -o goes where the window puts it: C:\Ortivo\ there, ~/Ortivo/ here. Two runs
