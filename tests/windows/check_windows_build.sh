@@ -67,6 +67,20 @@ while IFS= read -r line; do
 done <"$here/day_cases.txt"
 echo "day: $day_cases runs print the same on Windows"
 
+zone_cases=0
+mkdir -p "$WINEPREFIX/drive_c"
+pushd "$WINEPREFIX/drive_c" >/dev/null || exit 1
+while IFS= read -r line; do
+  [[ -z $line || $line == \#* ]] && continue
+  read -ra arguments <<<"$line"
+  for locale in C.UTF-8 ru_RU.UTF-8; do
+    same_output "day $line ($locale)" LANG=$locale LC_ALL=$locale -- day "${arguments[@]}" &&
+      zone_cases=$((zone_cases + 1))
+  done
+done <"$here/zone_cases.txt"
+popd >/dev/null || exit 1
+echo "day --tz: $zone_cases runs print the same on Windows, from the zoneinfo beside the program"
+
 # Without a command there is no window to start on Windows: the usage message, status 2.
 wine_run "$windows_program" >"$work/w.out" 2>"$work/w.err"
 status=$?
@@ -84,15 +98,35 @@ for format in html csv ics svg; do
 done
 same_output "year --format ics --twilight" SOURCE_DATE_EPOCH=1260835200 -- \
   year "${place[@]}" --summer --format ics --twilight -o - && year_cases=$((year_cases + 1))
-same_output "year --tz --format csv" -- year --date 1.1.2009 --lat 55:45N --lon 37:37E \
-  --tz Europe/Moscow --format csv -o - && year_cases=$((year_cases + 1))
 echo "year -o -: $year_cases formats the same bytes on Windows"
 
-# tzdata's files beside the program, or in the folder TZDIR names (a Windows path there).
+# tzdata's files beside the program, or in the folder TZDIR names (a Windows path there). Wine
+# would also open /usr/share/zoneinfo/ as a Unix path, which Windows cannot: the program is copied
+# with a zoneinfo folder of its own that holds one zone more, and alone, without one.
 if [ -f "$windows/zoneinfo/Europe/Moscow" ] && [ ! -L "$windows/zoneinfo/Europe/Moscow" ]; then
   echo "zoneinfo: tzdata's files beside ortivo.exe"
 else
   fail "no zoneinfo folder of files beside ortivo.exe"
+fi
+mkdir -p "$work/shipped" "$work/alone"
+cp "$windows_program" "$work/shipped/ortivo.exe"
+cp "$windows_program" "$work/alone/ortivo.exe"
+cp -r "$windows/zoneinfo" "$work/shipped/zoneinfo"
+mkdir -p "$work/shipped/zoneinfo/Test"
+cp "$windows/zoneinfo/Asia/Kolkata" "$work/shipped/zoneinfo/Test/Beside"
+beside=(day --date 15.6.2012 --lat 28:36N --lon 77:12E --json)
+"$linux_program" "${beside[@]}" --tz Asia/Kolkata 2>&1 | sed 's,Asia/Kolkata,Test/Beside,' >"$work/l.out"
+wine_run "$work/shipped/ortivo.exe" "${beside[@]}" --tz Test/Beside 2>&1 | tr -d '\r' >"$work/w.out"
+if cmp -s "$work/l.out" "$work/w.out"; then
+  echo "zoneinfo: --tz reads the folder beside the program"
+else
+  fail "--tz does not read the zoneinfo beside the program: $(head -c 200 "$work/w.out")"
+fi
+wine_run "$work/alone/ortivo.exe" "${beside[@]}" --tz Asia/Kolkata >/dev/null 2>"$work/w.err"
+if grep -q 'нет папки часовых поясов tzdata' "$work/w.err"; then
+  echo "zoneinfo: without the folder beside it the program says so"
+else
+  fail "without zoneinfo beside it --tz gives: $(head -1 "$work/w.err")"
 fi
 mkdir -p "$work/zones/Test"
 cp /usr/share/zoneinfo/Asia/Kolkata "$work/zones/Test/Zone"
