@@ -1,6 +1,7 @@
 // The year report run into the desktop's folder and file: the bytes of the page, and what the file
 // holds when the run cannot write or the program is ended in the middle of it.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QByteArray>
@@ -108,6 +109,27 @@ TEST_F(ReportFileTest, AFolderOrANamedPipeInTheFilesPlaceIsRefusedWithAMessage) 
     EXPECT_EQ(reportRun.run(window), ReportOutcome::Failed) << pipe;
     ExpectFailureShown(window, "Не удалось открыть файл отчета: " + file);
   }
+}
+
+// A full home (here a file-size limit of nothing, as root can be given): the run says the page
+// could not be written and leaves no empty file where the page would have gone.
+TEST_F(ReportFileTest, AFullHomeLeavesNoEmptyReportFile) {
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit none = saved;
+  none.rlim_cur = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+  FakeReportWindow window(FieldsOf("1", "12", "2009", Moscow));
+  const ReportOutcome outcome = run(window);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(outcome, ReportOutcome::Failed);
+  EXPECT_EQ(
+      window.failures,
+      (std::vector<std::string>{"Полундра!\nНе удалось записать отчет в файл: " + moscowFile()}));
+  EXPECT_TRUE(QDir(QString::fromStdString(folderPath())).exists());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(moscowFile())));
 }
 
 // Whatever ends the program between two days, the file holds the pages it had and nothing of the
