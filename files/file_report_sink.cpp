@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "files/page_note.h"
 #include "files/system_calls.h"
 #include "files/windows_1251.h"
 
@@ -60,6 +61,7 @@ bool FileReportSink::open(const std::string& path) {
       CloseFile(file);
       continue;
     }
+    TakeBackCutPage(file, path);
     file_ = file;
     ordinary_ = true;
     created_ = created;
@@ -88,10 +90,13 @@ bool FileReportSink::writePage() {
   if (!ordinary_) return WriteAll(write_, file_, page_.data(), page_.size());
   long long before = 0;
   if (!OrdinaryFileSize(file_, before)) return false;
-  if (WriteAll(write_, file_, page_.data(), page_.size()) && SyncFile(file_)) return true;
+  // A note that cannot be written (a full disk) leaves the page to the checks below.
+  NotePageStart(path_, before, before + static_cast<long long>(page_.size()));
+  const bool written = WriteAll(write_, file_, page_.data(), page_.size()) && SyncFile(file_);
   long long after = 0;
-  if (OrdinaryFileSize(file_, after) && after != before) TruncateFile(file_, before);
-  return false;
+  if (!written && OrdinaryFileSize(file_, after) && after != before) TruncateFile(file_, before);
+  ForgetPage(path_);
+  return written;
 }
 
 bool FileReportSink::close() {

@@ -6,7 +6,9 @@
 // Two writers of one file take turns: open takes an advisory lock on the file (flock), waiting a
 // few seconds for a writer that holds it, and close gives it up. A page that fails half-way (a
 // full disk, a size limit) is cut off again from where it began, under that lock, so only the
-// writer's own page is removed; a file that this writer made and that got no page is removed.
+// writer's own page is removed; a file that this writer made and that got no page is removed. A
+// kill in the middle of the write leaves a note beside the file, by which the next writer cuts the
+// piece off before its own page (page_note.h).
 //
 //   FileReportSink sink;
 //   if (sink.open(path) && sink.append(head) && ... && sink.close()) { /* the page is whole */ }

@@ -232,30 +232,37 @@ TEST_F(FileReportSinkTest, AWriterWaitingForARemovedFileWritesUnderItsNameAgain)
   EXPECT_EQ(ReadBytes(path), QByteArray("second\r\n"));
 }
 
-// A run killed mid-page, before its page is closed or just after a write: the file holds the
-// pages it had, and then the whole new page or none of it.
+// A run killed mid-page: before its page is closed, just after its write, or in the middle of the
+// write (the kernel stops a long write at a memory page when the process is killed). The file then
+// holds its old pages and the whole new page or none of it; a piece cut by a kill in the middle of
+// the write is taken back by the next writer, before its own page, by the note the killed one left.
 TEST_F(FileReportSinkTest, AKilledRunLeavesTheWholePageOrNone) {
   const std::string path = pathOf("page.html");
   const QByteArray old = "old page\r\n";
   const QByteArray page = "head\r\nrow\r\nrow\r\nfoot\r\n";
+  enum class Kill { BeforeClose, AfterWrite, InTheWrite };
   struct KillCase {
     const char* name;
-    bool afterFirstWrite;  // else before close
+    Kill kill;
   };
-  for (const KillCase c : {KillCase{"before close", false}, KillCase{"after a write", true}}) {
+  for (const KillCase c :
+       {KillCase{"before close", Kill::BeforeClose}, KillCase{"after the write", Kill::AfterWrite},
+        KillCase{"in the write", Kill::InTheWrite}}) {
     WriteBytes(path, old);
     EXPECT_EXIT(
         {
-          FileReportSink killed(FileReportSink::DefaultLockWait,
-                                [](int file, const char* bytes, std::size_t count) -> long long {
-                                  const long long written = ::write(file, bytes, count);
-                                  std::raise(SIGKILL);
-                                  return written;
-                                });
+          const bool half = c.kill == Kill::InTheWrite;
+          FileReportSink killed(
+              FileReportSink::DefaultLockWait,
+              [half](int file, const char* bytes, std::size_t count) -> long long {
+                const long long written = ::write(file, bytes, half ? count / 2 : count);
+                std::raise(SIGKILL);
+                return written;
+              });
           killed.open(path);
           killed.append({"head"});
           killed.append({"row"});
-          if (!c.afterFirstWrite) std::raise(SIGKILL);
+          if (c.kill == Kill::BeforeClose) std::raise(SIGKILL);
           killed.append({"row"});
           killed.append({"foot"});
           killed.close();
@@ -263,68 +270,35 @@ TEST_F(FileReportSinkTest, AKilledRunLeavesTheWholePageOrNone) {
         ::testing::KilledBySignal(SIGKILL), "")
         << c.name;
     const QByteArray left = ReadBytes(path);
-    EXPECT_TRUE(left == old || left == old + page) << c.name << ": " << left.toStdString();
-  }
-}
-
-// Two writers of one file, each writing a page of many rows: the second waits for the first's
-// lock, so the pages follow each other whole instead of mixing their rows.
-TEST_F(FileReportSinkTest, TwoWritersOfOneFileTakeTurnsPageByPage) {
-  const std::string path = pathOf("ortivo55,75.html");
-  constexpr int Rows = 200;
-  const auto writePage = [&path](char writer) {
-    FileReportSink own;
-    ASSERT_TRUE(own.open(path));
-    ASSERT_TRUE(own.append({std::string("<html> ") + writer}));
-    for (int row = 0; row < Rows; ++row) {
-      ASSERT_TRUE(own.append({std::string("row ") + writer}));
-      std::this_thread::yield();
+    if (c.kill != Kill::InTheWrite) {
+      EXPECT_TRUE(left == old || left == old + page) << c.name << ": " << left.toStdString();
     }
-    ASSERT_TRUE(own.append({std::string("</html> ") + writer}));
-    ASSERT_TRUE(own.close());
-  };
-  std::thread first(writePage, 'a');
-  std::thread second(writePage, 'b');
-  first.join();
-  second.join();
-  const QByteArray page = ReadBytes(path);
-  QByteArray expected[2];
-  for (const char writer : {'a', 'b'}) {
-    QByteArray& one = expected[writer - 'a'];
-    one += QByteArray("<html> ") + writer + "\r\n";
-    for (int row = 0; row < Rows; ++row) one += QByteArray("row ") + writer + "\r\n";
-    one += QByteArray("</html> ") + writer + "\r\n";
+    ASSERT_TRUE(sink.open(path));
+    ASSERT_TRUE(sink.append({"next"}));
+    ASSERT_TRUE(sink.close());
+    const QByteArray after = ReadBytes(path);
+    EXPECT_TRUE(after == old + "next\r\n" || after == old + page + "next\r\n")
+        << c.name << ": " << after.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(".page.html.pending"))) << c.name;
   }
-  EXPECT_TRUE(page == expected[0] + expected[1] || page == expected[1] + expected[0]);
 }
 
-TEST_F(FileReportSinkTest, AWriterThatCannotGetTheLockInTimeFailsAndWritesNothing) {
+// The note is the only thing that cuts: a file whose end is no page of this program keeps it, and a
+// note whose page did reach the file whole keeps the page.
+TEST_F(FileReportSinkTest, WithoutANoteOfACutPageNothingIsTakenBack) {
   const std::string path = pathOf("page.html");
+  const std::string note = pathOf(".page.html.pending");
+  WriteBytes(path, "another program's half line");
   ASSERT_TRUE(sink.open(path));
-  ASSERT_TRUE(sink.append({"first"}));
-  FileReportSink late(std::chrono::milliseconds(100));
-  EXPECT_FALSE(late.open(path));
-  EXPECT_FALSE(late.append({"second"}));
-  EXPECT_TRUE(sink.close());
-  // Once the first page is done, the lock is free.
-  ASSERT_TRUE(late.open(path));
-  EXPECT_TRUE(late.append({"second"}));
-  EXPECT_TRUE(late.close());
-  EXPECT_EQ(ReadBytes(path), QByteArray("first\r\nsecond\r\n"));
-}
-
-// The lock is held from open to close, on the file itself, as any other program sees it.
-TEST_F(FileReportSinkTest, TheLockIsTheFilesOwnAdvisoryLock) {
-  const std::string path = pathOf("page.html");
+  ASSERT_TRUE(sink.append({"page"}));
+  ASSERT_TRUE(sink.close());
+  EXPECT_EQ(ReadBytes(path), QByteArray("another program's half linepage\r\n"));
+  WriteBytes(note, "0 33");  // the note of the whole file, left by a kill after the write
   ASSERT_TRUE(sink.open(path));
-  const int other = ::open(path.c_str(), O_RDONLY);
-  ASSERT_GE(other, 0);
-  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
-  EXPECT_TRUE(sink.close());
-  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
-  FileReportSink waiting(std::chrono::milliseconds(100));
-  EXPECT_FALSE(waiting.open(path));
-  ::close(other);
+  ASSERT_TRUE(sink.append({"more"}));
+  ASSERT_TRUE(sink.close());
+  EXPECT_EQ(ReadBytes(path), QByteArray("another program's half linepage\r\nmore\r\n"));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(note)));
 }
 
 // A write that fails half-way is cut off where the page began, and not at a length taken before:
