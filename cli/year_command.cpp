@@ -128,10 +128,11 @@ struct NamedPath {
   std::string folder;
   std::string fileName;
 };
+constexpr char CurrentFolder[] = "./";
 NamedPath SplitPath(const std::string& path) {
   const std::string absolute = AbsolutePath(path);
   const std::size_t cut = absolute.find_last_of(PathSeparators);
-  if (cut == std::string::npos) return {"", absolute};
+  if (cut == std::string::npos) return {CurrentFolder, absolute};  // the current folder is unknown
   return {absolute.substr(0, cut + 1), absolute.substr(cut + 1)};
 }
 
