@@ -128,8 +128,12 @@ TEST_F(ReportFileTest, AFullHomeLeavesNoEmptyReportFile) {
   EXPECT_EQ(
       window.failures,
       (std::vector<std::string>{"Полундра!\nНе удалось записать отчет в файл: " + moscowFile()}));
-  EXPECT_TRUE(QDir(QString::fromStdString(folderPath())).exists());
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(moscowFile())));
+  const QDir folder(QString::fromStdString(folderPath()));
+  EXPECT_TRUE(folder.exists());
+  EXPECT_TRUE(folder.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+      << folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+             .join(' ')
+             .toStdString();
 }
 
 // Whatever ends the program between two days, the file holds the pages it had and nothing of the
