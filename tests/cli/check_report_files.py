@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """The files of `ortivo year` as users meet them: two programs writing one page, a file-size limit,
+runs killed half-way, many first runs at once, a device,
 no temporary folder, no HOME. The page is appended under a lock; the other formats replace their
 file whole or keep the old one.
 
@@ -8,11 +9,13 @@ file whole or keep the old one.
 import fcntl
 import os
 import pwd
+import random
 import resource
 import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 ORTIVO = sys.argv[1]
 YEAR = ["year", "--date", "1.1.2009", "--lat", "55:45N", "--lon", "37:37E", "--zone", "3",
@@ -119,6 +122,26 @@ def check_file_size_limit(page, folder):
           f"no temporary file is left: {sorted(os.listdir(folder))}")
 
 
+def check_killed_runs(page, folder):
+    # Runs killed at moments spread over a run's life, each followed by a whole run: the file holds
+    # whole pages only, whatever a kill cut short (the next writer takes a cut page back).
+    path = os.path.join(folder, "killed.html")
+    moments = random.Random(26)
+    for _ in range(60):
+        writer = subprocess.Popen([ORTIVO, *YEAR, "-o", path], env=environment(),
+                                  stderr=subprocess.DEVNULL)
+        time.sleep(moments.uniform(0.0005, 0.006))
+        writer.kill()
+        writer.wait()
+        status, out, err = run(*YEAR, "-o", path)
+        check(status == 0, f"the run after a killed one: {status} {err!r}")
+    with open(path, "rb") as written:
+        pages = written.read()
+    check(len(pages) % len(page) == 0 and pages == page * (len(pages) // len(page)),
+          f"after killed runs only whole pages: {len(pages)} bytes, {len(pages) / len(page):.2f} pages")
+    check(not os.path.exists(os.path.join(folder, ".killed.html.pending")), "no note is left")
+
+
 def check_a_device(page):
     status, out, err = run(*YEAR, "-o", "/dev/null")
     check((status, out, err) == (0, b"", ""), f"a device takes the page in place: {status} {err!r}")
@@ -167,7 +190,7 @@ def check_default_folder(page):
 
 
 page = the_page()
-for check_files in (check_two_writers, check_a_held_lock, check_file_size_limit):
+for check_files in (check_two_writers, check_a_held_lock, check_file_size_limit, check_killed_runs):
     with tempfile.TemporaryDirectory() as folder:
         check_files(page, folder)
 check_a_device(page)
