@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """The files of `ortivo year` as users meet them: two programs writing one page, a file-size limit,
-runs killed half-way, many first runs at once, a device,
-no temporary folder, no HOME. The page is appended under a lock; the other formats replace their
-file whole or keep the old one.
+runs killed half-way, many first runs at once, a device, no temporary folder, no HOME. The page is
+appended whole under a lock; the other formats replace their file whole or keep the old one.
 
     check_report_files.py PATH_TO_ORTIVO
 """
