@@ -25,6 +25,7 @@ int CommandLineMain(int argc, char* argv[]) {
   context.today = LocalToday();
   context.now = RunTime();
   context.input = &std::cin;
+  context.zoneInfoFolder = ZoneInfoFolder();
   // The arguments are the bytes given, in every locale: file names included.
   const std::vector<std::string> arguments(argv, argv + argc);
   const int status = RunCommandLine(arguments, context, std::cout, std::cerr);

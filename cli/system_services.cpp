@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <string_view>
 
 #ifdef _WIN32
@@ -21,6 +22,29 @@ namespace {
 constexpr char FallbackSeparator = '.';
 constexpr double FirstYear = 1900;  // struct tm counts years from it
 constexpr double FirstMonth = 1;    // and months from 0
+constexpr char ZoneInfoVariable[] = "TZDIR";
+
+bool EndsWithSeparator(const std::string& path) {
+  return !path.empty() && (path.back() == '/' || path.back() == '\\');
+}
+
+#ifdef _WIN32
+// The folder the program's file lies in, with its closing separator; empty when it is unknown. The
+// UTF-8 code page of the process (its manifest) gives the name as the other paths are.
+std::string ProgramFolder() {
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return "";
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  return path.substr(0, path.find_last_of("\\/") + 1);
+}
+#endif
 
 }  // namespace
 
@@ -55,6 +79,19 @@ CalendarDate LocalToday() {
   localtime_r(&now, &local);
 #endif
   return {static_cast<double>(local.tm_mday), local.tm_mon + FirstMonth, local.tm_year + FirstYear};
+}
+
+std::string ZoneInfoFolder() {
+  const char* named = std::getenv(ZoneInfoVariable);
+  if (named != nullptr && *named != '\0') {
+    const std::string folder = named;
+    return EndsWithSeparator(folder) ? folder : folder + "/";
+  }
+#ifdef _WIN32
+  return ProgramFolder() + "zoneinfo\\";
+#else
+  return "/usr/share/zoneinfo/";
+#endif
 }
 
 std::int64_t RunTime() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/julian.h"
 
@@ -19,5 +20,10 @@ CalendarDate LocalToday();
 
 // Seconds from 1970 UTC: SOURCE_DATE_EPOCH when set to a number (reproducible files), else now.
 std::int64_t RunTime();
+
+// The folder of tzdata's zone files, with its closing separator: TZDIR when set, else the
+// system's /usr/share/zoneinfo/, and on Windows, which has none, the folder zoneinfo beside the
+// program, which the Windows build ships.
+std::string ZoneInfoFolder();
 
 }  // namespace ortivo

@@ -1,14 +1,9 @@
 #include "files/dir_exists.h"
 
-#include <filesystem>
-#include <system_error>
+#include "files/system_calls.h"
 
 namespace ortivo {
 
-bool nasDirExists(const std::string& strPathName) {
-  std::error_code error;
-  const bool found = std::filesystem::exists(std::filesystem::path(strPathName), error);
-  return found && !error;
-}
+bool nasDirExists(const std::string& strPathName) { return EntryExists(strPathName); }
 
 }  // namespace ortivo

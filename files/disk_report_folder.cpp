@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <utility>
 
 #include "files/dir_exists.h"
@@ -35,10 +36,12 @@ bool DiskReportFolder::exists() const { return nasDirExists(path_); }
 
 bool DiskReportFolder::create() {
 #ifdef _WIN32
-  return _mkdir(path_.c_str()) == 0;
+  const bool made = _mkdir(path_.c_str()) == 0;
 #else
-  return ::mkdir(path_.c_str(), NewFolderMode) == 0;
+  const bool made = ::mkdir(path_.c_str(), NewFolderMode) == 0;
 #endif
+  // A folder that another run has just made is as good as one's own.
+  return made || (errno == EEXIST && IsFolder(path_));
 }
 
 }  // namespace ortivo

@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "files/page_note.h"
 #include "files/system_calls.h"
 #include "files/windows_1251.h"
 
@@ -16,8 +17,7 @@ constexpr std::chrono::milliseconds LockRetry{20};
 
 // The file's lock, within the wait. A file system without such locks writes without one: the
 // page is still written, as it always was there.
-bool LockWithin(int file, std::chrono::milliseconds wait) {
-  const auto deadline = std::chrono::steady_clock::now() + wait;
+bool LockWithin(int file, std::chrono::steady_clock::time_point deadline) {
   for (;;) {
     const FileLock lock = TryLockFile(file);
     if (lock != FileLock::Busy) return true;
@@ -31,57 +31,90 @@ bool LockWithin(int file, std::chrono::milliseconds wait) {
 FileReportSink::FileReportSink(std::chrono::milliseconds lockWait, WriteCall write)
     : lockWait_(lockWait), write_(std::move(write)) {}
 
-FileReportSink::~FileReportSink() { close(); }
+FileReportSink::~FileReportSink() { release(false); }
 
 bool FileReportSink::open(const std::string& path) {
-  close();
+  release(false);
   path_ = path;
-  const int file = OpenForAppending(path);
-  if (file < 0) return false;
-  long long size = 0;
-  if (!OrdinaryFileSize(file, size) || !LockWithin(file, lockWait_)) {
-    CloseFile(file);
-    return false;
-  }
-  file_ = file;
+  page_.clear();
   failed_ = false;
-  return true;
+  const auto deadline = std::chrono::steady_clock::now() + lockWait_;
+  for (;;) {
+    bool created = false;
+    const int file = OpenForAppending(path, created);
+    if (file < 0) return false;
+    long long size = 0;
+    const FileKind kind = KindOfFile(file, size);
+    if (kind == FileKind::Stream && WaitingWrites(file)) {
+      file_ = file;
+      ordinary_ = false;
+      created_ = false;
+      return true;
+    }
+    if (kind != FileKind::Ordinary || !LockWithin(file, deadline)) {
+      CloseFile(file);
+      return false;
+    }
+    // A file that its maker removed, finding no room for its page, while this writer waited for
+    // its lock: the page goes into the file that now has the name (or a new one).
+    if (!NamesOpenFile(path, file)) {
+      CloseFile(file);
+      continue;
+    }
+    TakeBackCutPage(file, path);
+    file_ = file;
+    ordinary_ = true;
+    created_ = created;
+    return true;
+  }
 }
 
 bool FileReportSink::append(const ReportLines& lines) {
   if (file_ < 0 || failed_) return false;
-  bytes_.clear();
+  const std::size_t start = page_.size();
   for (const std::string& line : lines) {
-    if (!AppendWindows1251(line, bytes_)) {
+    if (!AppendWindows1251(line, page_)) {
+      page_.resize(start);
       failed_ = true;
       return false;
     }
-    bytes_ += LineEnd;
-  }
-  if (!writePiece(bytes_)) {
-    failed_ = true;
-    return false;
+    page_ += LineEnd;
   }
   return true;
 }
 
-// One write call for the piece; a short write (a full disk, a size limit) is continued, and a
-// piece that still fails is cut off again at the length the file had just before it: the end of
-// this writer's last whole piece, since the lock keeps other writers out.
-bool FileReportSink::writePiece(const std::string& bytes) {
+// One write call for the page; a short write (a full disk, a size limit) is continued, and a page
+// that still fails is cut off again at the length the file had just before it: the end of the
+// file's last whole page, since the lock keeps other writers out.
+bool FileReportSink::writePage() {
+  if (!ordinary_) return WriteAll(write_, file_, page_.data(), page_.size());
   long long before = 0;
   if (!OrdinaryFileSize(file_, before)) return false;
-  if (WriteAll(write_, file_, bytes.data(), bytes.size())) return true;
+  // A note that cannot be written (a full disk) leaves the page to the checks below.
+  NotePageStart(path_, before, before + static_cast<long long>(page_.size()));
+  const bool written = WriteAll(write_, file_, page_.data(), page_.size()) && SyncFile(file_);
   long long after = 0;
-  if (OrdinaryFileSize(file_, after) && after != before) TruncateFile(file_, before);
-  return false;
+  if (!written && OrdinaryFileSize(file_, after) && after != before) TruncateFile(file_, before);
+  ForgetPage(path_);
+  return written;
 }
 
 bool FileReportSink::close() {
   if (file_ < 0) return true;
-  const bool closed = CloseFile(file_);
+  const bool written = !failed_ && writePage();
+  return release(written) && written;
+}
+
+// Closes the file; a file that this writer made and that got no page is removed again.
+bool FileReportSink::release(bool written) {
+  if (file_ < 0) return true;
+  const int file = file_;
   file_ = -1;
-  return closed;
+  long long size = 0;
+  if (!written && created_ && OrdinaryFileSize(file, size) && size == 0) {
+    return CloseAndRemove(file, path_);
+  }
+  return CloseFile(file);
 }
 
 }  // namespace ortivo

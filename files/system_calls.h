@@ -2,6 +2,7 @@
 // function, so that a port replaces this file alone.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace ortivo {
@@ -29,8 +30,50 @@ void IgnoreFileSizeSignal();
 std::string UserHomeFolder();
 
 // The report page's file for appending, created with the mode 0666 less the umask where missing;
-// a descriptor, or -1. A named pipe is opened without waiting for a reader.
-int OpenForAppending(const std::string& path);
+// a descriptor, or -1. created tells whether this call made the file. A named pipe is opened
+// without waiting for a reader (and fails at once without one).
+int OpenForAppending(const std::string& path, bool& created);
+
+enum class FileKind {
+  Ordinary,  // a file on a disk
+  Stream,    // a device or a named pipe: written in place, never cut or synced
+  Other,     // a folder, a socket
+};
+
+// What the open file is; the length of an ordinary file in size.
+FileKind KindOfFile(int file, long long& size);
+
+// Writes to the file wait for room again, as a descriptor opened without O_NONBLOCK does.
+bool WaitingWrites(int file);
+
+// True when the path still names the open file: no other program has removed or replaced it
+// since it was opened. Windows cannot remove an open file, so it always does there.
+bool NamesOpenFile(const std::string& path, int file);
+
+// Closes the file and removes its name, so that the file is gone: on POSIX the name goes first,
+// while the descriptor still holds the file's lock; Windows removes no open file, so there the file
+// is closed first (and stays where another program holds it open).
+bool CloseAndRemove(int file, const std::string& path);
+
+enum class FileReading {
+  Read,         // the bytes are the whole file
+  Missing,      // no such file, or a folder
+  NotOrdinary,  // a device, a named pipe: never read, so that nothing waits for a writer
+  TooLarge,     // longer than the limit
+  Failed,       // the system could not read it
+};
+
+// The whole of an ordinary file of at most limit bytes into bytes. The file is opened without
+// waiting (a named pipe without a writer would hold the call) and read only when it is ordinary.
+FileReading ReadOrdinaryFile(const std::string& path, std::size_t limit, std::string& bytes);
+
+// True when the path names an existing directory entry; a folder may be named with its closing
+// separator. Never throws: every failure of the look-up counts as missing. The path's bytes go to
+// the system as given (on Windows in the process's UTF-8 code page), never through a converter.
+bool EntryExists(const std::string& path);
+
+// True when the path names a folder.
+bool IsFolder(const std::string& path);
 
 // A new file that nobody else has opened (O_EXCL), in binary mode; a descriptor, or -1 with
 // errno EEXIST when the name is taken.
@@ -57,6 +100,17 @@ void RemoveFile(const std::string& path);
 
 // Renames from over to, replacing it in one step.
 bool RenameOver(const std::string& from, const std::string& to);
+
+// The separators of a path's parts.
+#ifdef _WIN32
+inline constexpr char PathSeparators[] = "\\/";
+#else
+inline constexpr char PathSeparators[] = "/";
+#endif
+
+// The path from the root, its bytes as given: a relative path is put after the current folder.
+// The path itself when the current folder is unknown.
+std::string AbsolutePath(const std::string& path);
 
 // The path with every symbolic link resolved; the path itself when that fails.
 std::string ResolvedPath(const std::string& path);

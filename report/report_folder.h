@@ -12,7 +12,8 @@ class ReportFolder {
   virtual std::string path() const = 0;
   // The folder test nasDirExists of the path: true when it names an existing folder, or file.
   virtual bool exists() const = 0;
-  // Creates the folder, one level (its parent must exist). False when it cannot be created.
+  // Creates the folder, one level (its parent must exist); a folder made meanwhile by another
+  // program is no failure. False when it cannot be created.
   virtual bool create() = 0;
 };
 

@@ -7,6 +7,7 @@
   const TwipsPerPixel = 15;
   const PixelsPerPoint = 96 / 72;
   const TickMilliseconds = 1000;
+  const BuildCheckMilliseconds = 60 * 60 * 1000;  // an open tab asks for a new build this often
 
   let core = null;
   let layout = null;
@@ -16,6 +17,7 @@
   let resultElements = [];  // by result line
   let greetingTicks = 0;
   let greetingTimer = null;
+  let offeredFiles = [];  // the object URLs of the year files on offer
 
   function px(twips) { return twips / TwipsPerPixel; }
 
@@ -192,11 +194,15 @@
       [base + '.svg', report.svg, 'image/svg+xml'],
     ];
     offer.replaceChildren();
+    // The files of the report replaced are let go, so that reports do not pile up in memory.
+    for (const url of offeredFiles) URL.revokeObjectURL(url);
+    offeredFiles = [];
     for (const [name, content, type] of files) {
       if (content === undefined) continue;
       const item = document.createElement('li');
       const link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob([content], { type }));
+      offeredFiles.push(link.href);
       link.download = name;
       link.textContent = name;
       item.appendChild(link);
@@ -529,8 +535,39 @@
       manifest.rel = 'manifest';
       manifest.href = 'manifest.webmanifest';
       document.head.appendChild(manifest);
-      if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+      if ('serviceWorker' in navigator) watchForNewBuilds();
     }
+  }
+
+  // The worker of a new build takes over at once (sw.js), with the new files in its cache; a page
+  // that an older worker served then offers to reload into the new build.
+  function watchForNewBuilds() {
+    const served = Boolean(navigator.serviceWorker.controller);
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (served) offerReload();
+    });
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+      const check = () => registration.update().catch(() => {});
+      document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'visible') check();
+      });
+      setInterval(check, BuildCheckMilliseconds);
+    }).catch(() => {});
+  }
+
+  function offerReload() {
+    if (document.getElementById('new-build')) return;
+    const offer = document.createElement('div');
+    offer.id = 'new-build';
+    offer.setAttribute('role', 'status');
+    const text = document.createElement('span');
+    text.textContent = layout.newBuild.text;
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = layout.newBuild.reload;
+    button.addEventListener('click', () => location.reload());
+    offer.append(text, ' ', button);
+    document.body.appendChild(offer);
   }
 
   start();

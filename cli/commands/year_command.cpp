@@ -1,7 +1,6 @@
 #include "cli/commands/year_command.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <system_error>
@@ -16,6 +15,7 @@
 #include "files/disk_report_folder.h"
 #include "files/file_report_sink.h"
 #include "files/memory_report_sink.h"
+#include "files/system_calls.h"
 #include "files/whole_file_writer.h"
 #include "formats/year_tables.h"
 #include "present/precise_lines.h"
@@ -120,16 +120,19 @@ std::string FormatNames() {
 }
 
 // The folder of a named file with its closing separator, which the run tests and creates as it
-// does its own folder, and the file's name in it; the name's bytes as given.
+// does its own folder, and the file's name in it; the name's bytes as given, split as bytes, so
+// that the page's path is the one the other formats' writer opens (never converted through a
+// code page of the C library's locale, which mangles a Cyrillic name on Windows).
 struct NamedPath {
   std::string folder;
   std::string fileName;
 };
+constexpr char CurrentFolder[] = "./";
 NamedPath SplitPath(const std::string& path) {
-  std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), error);
-  if (error) absolute = std::filesystem::path(path);
-  return {absolute.parent_path().string() + "/", absolute.filename().string()};
+  const std::string absolute = AbsolutePath(path);
+  const std::size_t cut = absolute.find_last_of(PathSeparators);
+  if (cut == std::string::npos) return {CurrentFolder, absolute};  // the current folder is unknown
+  return {absolute.substr(0, cut + 1), absolute.substr(cut + 1)};
 }
 
 // The standard output's page needs no folder: it is written in memory, whole, and reaches the

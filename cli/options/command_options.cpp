@@ -120,7 +120,8 @@ constexpr std::array<OptionDefinition, 21> Options = {{
      }},
     {"tz", 0, "ЗОНА",
      "часовой пояс по базе tzdata, например Europe/Moscow: пояс и летнее время каждого дня по ее "
-     "правилам (вместо --zone и --summer)",
+     "правилам (вместо --zone и --summer); файлы поясов берутся из папки TZDIR, иначе из "
+     "/usr/share/zoneinfo (в Windows из папки zoneinfo рядом с ortivo.exe)",
      Both,
      [](CommandOptions& o, const std::string& v) -> std::
                                                      optional<std::string> {

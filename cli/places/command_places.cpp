@@ -4,10 +4,12 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 #include "cli/options/shown_text.h"
 #include "cli/places/angle_text.h"
 #include "cli/places/places_file.h"
+#include "cli/zones/zone_failure_text.h"
 #include "engine/arithmetic.h"
 #include "engine/calendar.h"
 #include "engine/units.h"
@@ -33,10 +35,9 @@ std::optional<std::string> ReadAll(const std::string& name, const CommandContext
 
 void LoadZone(CommandPlace& place, const CommandContext& context) {
   if (!place.timeZoneName) return;
-  place.timeZone = ReadTimeZoneFile(context.zoneInfoFolder, *place.timeZoneName);
-  if (!place.timeZone) {
-    place.error = "нет такого часового пояса в tzdata: " + ShownText(*place.timeZoneName);
-  }
+  ZoneReading zone = ReadTimeZone(context.zoneInfoFolder, *place.timeZoneName);
+  place.timeZone = std::move(zone.rules);
+  place.error = ZoneFailureText(zone, *place.timeZoneName, context.zoneInfoFolder);
 }
 
 // Signed degrees of the longitude text, 0 when it is none (the reading refuses it then).

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
+#include <string>
 
 #include "engine/calendar.h"
 #include "engine/julian.h"
 #include "engine/units.h"
+#include "files/system_calls.h"
 
 namespace ortivo {
 
@@ -17,6 +17,13 @@ constexpr int DaysPerWeek = 7;
 constexpr std::size_t HeaderSize = 44;  // "TZif", version, 15 reserved, six 32-bit counts
 constexpr std::size_t MaxTzifSize = 1 << 20;
 constexpr int MaxRuleHours = 167;  // RFC 8536: a switch time within -167..167 hours
+// Beyond any real zone's offset from UTC (RFC 8536 asks for -25:59:59..+25:59:59).
+constexpr std::int32_t MaxOffsetSeconds = 26 * SecondsPerHour;
+constexpr char Version1 = '\0';
+
+bool RealOffset(std::int32_t seconds) {
+  return seconds >= -MaxOffsetSeconds && seconds <= MaxOffsetSeconds;
+}
 
 // The reader of a TZif's big-endian fields.
 class Bytes {
@@ -233,14 +240,14 @@ std::optional<PosixZoneRule> ParsePosixZoneRule(std::string_view text) {
   PosixZoneRule rule;
   if (!in.name()) return std::nullopt;
   const auto standard = in.time();
-  if (!standard) return std::nullopt;
+  if (!standard || !RealOffset(*standard)) return std::nullopt;
   rule.standard = {-*standard, false};  // POSIX counts west of Greenwich positive
   if (in.done()) return rule;
   if (!in.name()) return std::nullopt;
   rule.summer = ZoneOffset{rule.standard.seconds + SecondsPerHour, true};
   if (in.peekDigitOrSign()) {
     const auto summer = in.time();
-    if (!summer) return std::nullopt;
+    if (!summer || !RealOffset(*summer)) return std::nullopt;
     rule.summer->seconds = -*summer;
   }
   if (!in.next(',')) return std::nullopt;
@@ -257,27 +264,41 @@ std::optional<TimeZoneRules> TimeZoneRules::FromTzif(std::string_view bytes) {
   Bytes in(bytes);
   char version = 0;
   const auto first = Header(in, version);
-  if (!first || version < '2' || !in.has(DataSize(*first, 4))) return std::nullopt;
-  in.skip(DataSize(*first, 4));
-  const auto c = Header(in, version);
-  if (!c || c->type == 0 || !in.has(DataSize(*c, 8))) return std::nullopt;
-  TimeZoneRules rules;
-  for (std::uint32_t i = 0; i < c->time; ++i) {
-    rules.transitions_.push_back(static_cast<std::int64_t>(in.number(8)));
+  if (!first || !in.has(DataSize(*first, 4))) return std::nullopt;
+  // Version 1 holds its one block of 32-bit times; later versions repeat it with 64-bit times and
+  // a rule after it, which is what they are read by.
+  const bool oneBlock = version == Version1;
+  std::optional<Counts> counts = first;
+  std::size_t timeSize = 4;
+  if (!oneBlock) {
+    in.skip(DataSize(*first, 4));
+    counts = Header(in, version);
+    timeSize = 8;
   }
-  for (std::uint32_t i = 0; i < c->time; ++i) {
+  if (!counts || counts->type == 0 || !in.has(DataSize(*counts, timeSize))) return std::nullopt;
+  const Counts& c = *counts;
+  TimeZoneRules rules;
+  for (std::uint32_t i = 0; i < c.time; ++i) {
+    const std::uint64_t time = in.number(timeSize);
+    rules.transitions_.push_back(
+        timeSize == 4 ? std::int64_t{static_cast<std::int32_t>(static_cast<std::uint32_t>(time))}
+                      : static_cast<std::int64_t>(time));
+  }
+  for (std::uint32_t i = 0; i < c.time; ++i) {
     const auto type = static_cast<std::uint8_t>(in.number(1));
-    if (type >= c->type) return std::nullopt;
+    if (type >= c.type) return std::nullopt;
     rules.typeOf_.push_back(type);
   }
-  for (std::uint32_t i = 0; i < c->type; ++i) {
+  for (std::uint32_t i = 0; i < c.type; ++i) {
     const auto seconds = static_cast<std::int32_t>(static_cast<std::uint32_t>(in.number(4)));
     const bool summer = in.number(1) != 0;
     in.skip(1);
+    if (!RealOffset(seconds)) return std::nullopt;
     rules.types_.push_back({seconds, summer});
   }
-  in.skip(DataSize(*c, 8) - std::size_t{c->time} * 9 - std::size_t{c->type} * 6);
+  in.skip(DataSize(c, timeSize) - std::size_t{c.time} * (timeSize + 1) - std::size_t{c.type} * 6);
   if (!std::is_sorted(rules.transitions_.begin(), rules.transitions_.end())) return std::nullopt;
+  if (oneBlock) return rules;
   // The footer: the rule between two line feeds; empty when the zone has none.
   const std::string_view footer = in.rest();
   if (footer.size() >= 2 && footer.front() == '\n') {
@@ -300,23 +321,41 @@ ZoneOffset TimeZoneRules::at(std::int64_t utc) const {
   return types_[typeOf_[static_cast<std::size_t>(after - transitions_.begin() - 1)]];
 }
 
-std::optional<TimeZoneRules> ReadTimeZoneFile(const std::string& folder, std::string_view name) {
+ZoneReading ReadTimeZone(const std::string& folder, std::string_view name) {
+  using Failure = ZoneReading::Failure;
+  ZoneReading reading;
   // A plain name below the folder: no way out of it, no hidden or absolute path.
-  if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos) {
-    return std::nullopt;
+  const bool plain = !name.empty() && name.front() != '/' &&
+                     name.find("..") == std::string_view::npos &&
+                     std::all_of(name.begin(), name.end(), [](char c) {
+                       return std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' ||
+                              c == '-' || c == '+';
+                     });
+  if (!plain) {
+    reading.failure = Failure::Unknown;
+    return reading;
   }
-  for (const char c : name) {
-    const bool plain =
-        std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-' || c == '+';
-    if (!plain) return std::nullopt;
-  }
-  std::ifstream file(folder + std::string(name), std::ios::binary);
-  if (!file) return std::nullopt;
+  reading.path = folder + std::string(name);
   std::string bytes;
-  bytes.resize(MaxTzifSize);
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
-  return TimeZoneRules::FromTzif(bytes);
+  switch (ReadOrdinaryFile(reading.path, MaxTzifSize, bytes)) {
+    case FileReading::Read:
+      reading.rules = TimeZoneRules::FromTzif(bytes);
+      if (!reading.rules) reading.failure = Failure::Damaged;
+      break;
+    case FileReading::Missing:
+    case FileReading::NotOrdinary:
+      reading.failure = IsFolder(folder) ? Failure::Unknown : Failure::NoFolder;
+      break;
+    case FileReading::TooLarge:
+    case FileReading::Failed:
+      reading.failure = Failure::Damaged;
+      break;
+  }
+  return reading;
+}
+
+std::optional<TimeZoneRules> ReadTimeZoneFile(const std::string& folder, std::string_view name) {
+  return ReadTimeZone(folder, name).rules;
 }
 
 }  // namespace ortivo

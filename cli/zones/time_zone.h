@@ -39,8 +39,9 @@ std::optional<PosixZoneRule> ParsePosixZoneRule(std::string_view text);
 
 class TimeZoneRules {
  public:
-  // The rules of a TZif file's bytes (version 2 or later: 64-bit times and the rule); none when
-  // they are not such a file.
+  // The rules of a TZif file's bytes: version 1 (32-bit times, no rule), or version 2 and later
+  // (64-bit times and the rule). None when they are not such a file, or when an offset lies beyond
+  // any real zone's (±26 hours).
   static std::optional<TimeZoneRules> FromTzif(std::string_view bytes);
 
   ZoneOffset at(std::int64_t utcSeconds) const;
@@ -52,8 +53,24 @@ class TimeZoneRules {
   std::optional<PosixZoneRule> rule_;  // after the last transition
 };
 
+// The zone read from its file, or why there is none.
+struct ZoneReading {
+  enum class Failure {
+    None,
+    Unknown,   // no such zone: no plain relative name, or no file of that name
+    NoFolder,  // the folder of tzdata's files is missing
+    Damaged,   // the file is there but is no zone (cut short, corrupt, an offset beyond ±26 h)
+  } failure = Failure::None;
+  std::optional<TimeZoneRules> rules;
+  std::string path;  // the file read
+};
+
 // The zone named (Europe/Moscow) from the folder of tzdata's files (with its closing separator).
-// None when the name is no plain relative name or the file is no zone.
+// Only an ordinary file is read: a named pipe or a device in its place is no zone, and never
+// waited for.
+ZoneReading ReadTimeZone(const std::string& folder, std::string_view name);
+
+// The same, the rules alone.
 std::optional<TimeZoneRules> ReadTimeZoneFile(const std::string& folder, std::string_view name);
 
 // Days from 1970-01-01 of a proleptic Gregorian date.

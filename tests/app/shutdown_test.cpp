@@ -86,11 +86,12 @@ TEST(ShutdownTest, ATerminationSignalDuringAReportClosesTheWindowAfterTheFoot) {
   QTimer::singleShot(0, [] { std::raise(SIGTERM); });
   form->RunYearReport();
 
-  EXPECT_GT(writtenAtSignal, 0);  // the signal came while the page was being written
+  // The signal came while the page was being made: none of it was in the file yet, since the
+  // page goes there whole at its foot.
+  EXPECT_EQ(writtenAtSignal, 0);
   QFile written(file);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   const QByteArray page = written.readAll();
-  EXPECT_LT(writtenAtSignal, page.size());
   EXPECT_EQ(page.count(RowStart), 366);
   EXPECT_EQ(page.count(RowEnd), 1 + 366);  // the head's last line, and every row
   EXPECT_TRUE(page.contains(QByteArray(RowEnd) + PageFoot));

@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
 """The files of `ortivo year` as users meet them: two programs writing one page, a file-size limit,
-no temporary folder, no HOME. The page is appended under a lock; the other formats replace their
-file whole or keep the old one.
+runs killed half-way, many first runs at once, a device, no temporary folder, no HOME. The page is
+appended whole under a lock; the other formats replace their file whole or keep the old one.
 
     check_report_files.py PATH_TO_ORTIVO
 """
 import fcntl
 import os
 import pwd
+import random
 import resource
 import shutil
 import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 ORTIVO = sys.argv[1]
 YEAR = ["year", "--date", "1.1.2009", "--lat", "55:45N", "--lon", "37:37E", "--zone", "3",
@@ -93,15 +95,20 @@ def check_a_held_lock(page, folder):
 
 
 def check_file_size_limit(page, folder):
+    # A page that does not fit is no part of the file: the old pages stay as they were, and a file
+    # made for the page goes again (a full home leaves no empty file).
     path = os.path.join(folder, "limited.html")
     limit = 20000
     status, out, err = run(*YEAR, "-o", path, file_size_limit=limit)
     check(status == 3 and err == f"Полундра!\nНе удалось записать отчет в файл: {path}\n",
           f"a size limit is a write failure with the message: {status} {err!r}")
+    check(not os.path.exists(path), "a new file that got no page is removed")
+    with open(path, "wb") as old:
+        old.write(page)
+    status, out, err = run(*YEAR, "-o", path, file_size_limit=len(page) + limit)
+    check(status == 3, f"the second page does not fit: {status} {err!r}")
     with open(path, "rb") as written:
-        part = written.read()
-    check(0 < len(part) <= limit and part.endswith(ROW_END) and page.startswith(part),
-          f"the page up to its last whole row: {len(part)} bytes")
+        check(written.read() == page, "the file holds its first page, and nothing of the second")
 
     table = os.path.join(folder, "kept.csv")
     with open(table, "wb") as old:
@@ -113,6 +120,48 @@ def check_file_size_limit(page, folder):
         check(kept.read() == b"the good old table\r\n", "the old table is kept whole")
     check(sorted(os.listdir(folder)) == ["kept.csv", "limited.html"],
           f"no temporary file is left: {sorted(os.listdir(folder))}")
+
+
+def check_killed_runs(page, folder):
+    # Runs killed at moments spread over a run's life, each followed by a whole run: the file holds
+    # whole pages only, whatever a kill cut short (the next writer takes a cut page back).
+    path = os.path.join(folder, "killed.html")
+    moments = random.Random(26)
+    for _ in range(60):
+        writer = subprocess.Popen([ORTIVO, *YEAR, "-o", path], env=environment(),
+                                  stderr=subprocess.DEVNULL)
+        time.sleep(moments.uniform(0.0005, 0.006))
+        writer.kill()
+        writer.wait()
+        status, out, err = run(*YEAR, "-o", path)
+        check(status == 0, f"the run after a killed one: {status} {err!r}")
+    with open(path, "rb") as written:
+        pages = written.read()
+    check(len(pages) % len(page) == 0 and pages == page * (len(pages) // len(page)),
+          f"after killed runs only whole pages: {len(pages)} bytes, {len(pages) / len(page):.2f} pages")
+    check(not os.path.exists(os.path.join(folder, ".killed.html.pending")), "no note is left")
+
+
+def check_a_device(page):
+    status, out, err = run(*YEAR, "-o", "/dev/null")
+    check((status, out, err) == (0, b"", ""), f"a device takes the page in place: {status} {err!r}")
+    status, out, err = run(*YEAR, "-o", "/dev/full")
+    check(status == 3 and err == "Полундра!\nНе удалось записать отчет в файл: /dev/full\n",
+          f"a device that takes nothing is a write failure: {status} {err!r}")
+
+
+def check_many_first_runs(page):
+    # Many first runs at once: each finds no folder and makes it; one made by another run meanwhile
+    # is no failure.
+    runs = 200
+    with tempfile.TemporaryDirectory() as home:
+        writers = [subprocess.Popen([ORTIVO, *YEAR], env=environment(HOME=home),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                   for _ in range(runs)]
+        failed = [writer.stderr.read().decode() for writer in writers if writer.wait(timeout=120)]
+        check(failed == [], f"{len(failed)} of {runs} first runs failed: {failed[:1]}")
+        with open(os.path.join(home, "Ortivo", "ortivo55,75.html"), "rb") as written:
+            check(written.read() == page * (runs - len(failed)), "every run's page is whole")
 
 
 def check_no_temporary_folder(page):
@@ -154,9 +203,11 @@ def check_default_folder(page):
 
 
 page = the_page()
-for check_files in (check_two_writers, check_a_held_lock, check_file_size_limit):
+for check_files in (check_two_writers, check_a_held_lock, check_file_size_limit, check_killed_runs):
     with tempfile.TemporaryDirectory() as folder:
         check_files(page, folder)
+check_a_device(page)
+check_many_first_runs(page)
 check_no_temporary_folder(page)
 check_default_folder(page)
 sys.exit(1 if failures else 0)

@@ -3,7 +3,20 @@
 // after it; and the POSIX rules on their own.
 #include "cli/zones/time_zone.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "cli/system_services.h"
 
 namespace ortivo {
 namespace {
@@ -63,6 +76,145 @@ TEST(ZoneFiles, ATruncatedFileIsNoZone) {
   EXPECT_FALSE(TimeZoneRules::FromTzif("").has_value());
   EXPECT_FALSE(TimeZoneRules::FromTzif("TZif2").has_value());
   EXPECT_FALSE(TimeZoneRules::FromTzif(std::string("TZif2") + std::string(100, '\0')).has_value());
+}
+
+// A TZif file made here, of one version, with the same table in each of its blocks.
+struct TzifType {
+  std::int32_t offset;
+  bool summer;
+};
+std::string BigEndian(std::uint64_t value, int size) {
+  std::string bytes;
+  for (int i = size - 1; i >= 0; --i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+  return bytes;
+}
+std::string TzifBlock(char version, const std::vector<std::int64_t>& times,
+                      const std::vector<std::uint8_t>& typeOf, const std::vector<TzifType>& types,
+                      int timeSize) {
+  std::string block = std::string("TZif") + version + std::string(15, '\0');
+  for (const std::size_t count : {std::size_t{0}, std::size_t{0}, std::size_t{0}, times.size(),
+                                  types.size(), std::size_t{4}}) {
+    block += BigEndian(count, 4);
+  }
+  for (const std::int64_t time : times)
+    block += BigEndian(static_cast<std::uint64_t>(time), timeSize);
+  for (const std::uint8_t type : typeOf) block.push_back(static_cast<char>(type));
+  for (const TzifType& type : types) {
+    block += BigEndian(static_cast<std::uint32_t>(type.offset), 4);
+    block.push_back(type.summer ? 1 : 0);
+    block.push_back(0);
+  }
+  return block + std::string("XYZ\0", 4);
+}
+std::string Tzif(char version, const std::vector<std::int64_t>& times,
+                 const std::vector<std::uint8_t>& typeOf, const std::vector<TzifType>& types,
+                 const std::string& rule = "") {
+  if (version == '\0') return TzifBlock(version, times, typeOf, types, 4);
+  return TzifBlock(version, times, typeOf, types, 4) + TzifBlock(version, times, typeOf, types, 8) +
+         "\n" + rule + "\n";
+}
+
+// Moscow's summer time of 2010 (from 2010-03-28T00:00Z to 2010-10-31T00:00Z), as version 1 and 2.
+TEST(ZoneFiles, AVersionOneFileIsReadAsItsLaterForm) {
+  const std::vector<std::int64_t> times = {1269734400, 1288483200};
+  const std::vector<std::uint8_t> typeOf = {1, 0};
+  const std::vector<TzifType> types = {{10800, false}, {14400, true}};
+  for (const char version : {'\0', '2', '3'}) {
+    const auto zone = TimeZoneRules::FromTzif(Tzif(version, times, typeOf, types));
+    ASSERT_TRUE(zone.has_value()) << int(version);
+    EXPECT_EQ(zone->at(1269734399), (ZoneOffset{10800, false})) << int(version);
+    EXPECT_EQ(zone->at(1269734400), (ZoneOffset{14400, true})) << int(version);
+    EXPECT_EQ(zone->at(1288483200), (ZoneOffset{10800, false})) << int(version);
+  }
+}
+
+// Real zones lie within -12 and +14 hours; RFC 8536 bounds them by ±25:59:59.
+TEST(ZoneFiles, AnOffsetBeyond26HoursIsNoZone) {
+  struct OffsetCase {
+    std::int32_t offset;
+    bool zone;
+  };
+  for (const OffsetCase c : {OffsetCase{26 * 3600, true}, OffsetCase{-26 * 3600, true},
+                             OffsetCase{26 * 3600 + 1, false}, OffsetCase{-26 * 3600 - 1, false},
+                             OffsetCase{2147483647, false}, OffsetCase{-2147483647 - 1, false}}) {
+    for (const char version : {'\0', '2'}) {
+      EXPECT_EQ(TimeZoneRules::FromTzif(Tzif(version, {0}, {0}, {{c.offset, false}})).has_value(),
+                c.zone)
+          << c.offset << " v" << int(version);
+    }
+  }
+  EXPECT_TRUE(ParsePosixZoneRule("XXX-26").has_value());
+  for (const char* rule : {"XXX-27", "XXX27", "XXX-3YYY-27,M3.5.0,M10.5.0"}) {
+    EXPECT_FALSE(ParsePosixZoneRule(rule).has_value()) << rule;
+    EXPECT_FALSE(TimeZoneRules::FromTzif(Tzif('2', {}, {}, {{0, false}}, rule)).has_value())
+        << rule;
+  }
+}
+
+class ZoneFolder : public ::testing::Test {
+ protected:
+  std::string folder() const { return dir.path().toStdString() + "/"; }
+  void write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(folder() + name, std::ios::binary) << bytes;
+  }
+  QTemporaryDir dir;
+};
+
+// A file that is there and no zone is said to be damaged, not missing.
+TEST_F(ZoneFolder, AFileThatIsNoZoneIsDamagedAndAMissingOneUnknown) {
+  using Failure = ZoneReading::Failure;
+  std::ifstream moscow(std::string(ORTIVO_ZONEINFO) + "Europe/Moscow", std::ios::binary);
+  const std::string real{std::istreambuf_iterator<char>(moscow), {}};
+  ASSERT_GT(real.size(), 100u);
+  write("Whole", real);
+  write("Cut", real.substr(0, real.size() / 2));
+  write("Garbage", std::string(200, 'x'));
+  write("Empty", "");
+  write("Huge", Tzif('2', {0}, {0}, {{596523 * 3600, false}}));
+  write("Large", real + std::string(2 << 20, '\0'));
+  struct FileCase {
+    const char* name;
+    Failure failure;
+  };
+  for (const FileCase c :
+       {FileCase{"Whole", Failure::None}, FileCase{"Cut", Failure::Damaged},
+        FileCase{"Garbage", Failure::Damaged}, FileCase{"Empty", Failure::Damaged},
+        FileCase{"Huge", Failure::Damaged}, FileCase{"Large", Failure::Damaged},
+        FileCase{"Missing", Failure::Unknown}}) {
+    const ZoneReading zone = ReadTimeZone(folder(), c.name);
+    EXPECT_EQ(zone.failure, c.failure) << c.name;
+    EXPECT_EQ(zone.rules.has_value(), c.failure == Failure::None) << c.name;
+  }
+  EXPECT_EQ(ReadTimeZone(folder() + "none/", "Europe/Moscow").failure, Failure::NoFolder);
+}
+
+// A named pipe in the folder has no writer: it is never read, and nothing waits for one.
+TEST_F(ZoneFolder, ANamedPipeIsNoZoneAndIsNotWaitedFor) {
+  const std::string pipe = folder() + "Pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  auto reading = std::async(std::launch::async, [this] { return ReadTimeZone(folder(), "Pipe"); });
+  const bool answered = reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  EXPECT_TRUE(answered);
+  if (!answered) {
+    // A writer that comes and goes ends the reading that waits for one.
+    const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    ::close(writer);
+  }
+  EXPECT_EQ(reading.get().failure, ZoneReading::Failure::Unknown);
+}
+
+TEST(ZoneFiles, TheFolderIsTzdirWhenSet) {
+  const char* saved = std::getenv("TZDIR");
+  const std::string before = saved != nullptr ? saved : "";
+  ::setenv("TZDIR", "/opt/zones", 1);
+  EXPECT_EQ(ZoneInfoFolder(), "/opt/zones/");
+  ::setenv("TZDIR", "/opt/zones/", 1);
+  EXPECT_EQ(ZoneInfoFolder(), "/opt/zones/");
+  ::setenv("TZDIR", "", 1);
+  EXPECT_EQ(ZoneInfoFolder(), "/usr/share/zoneinfo/");
+  ::unsetenv("TZDIR");
+  EXPECT_EQ(ZoneInfoFolder(), "/usr/share/zoneinfo/");
+  if (saved != nullptr) ::setenv("TZDIR", before.c_str(), 1);
 }
 
 TEST(PosixRules, ReadTheirParts) {

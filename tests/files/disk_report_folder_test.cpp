@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace ortivo {
 namespace {
@@ -60,6 +63,22 @@ TEST_F(DiskReportFolderTest, CreatesOneLevelOnly) {
   EXPECT_TRUE(folder.exists());
   EXPECT_FALSE(DiskReportFolder(pathOf("missing/Ortivo/")).create());
   EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
+}
+
+// Many first runs at once each find the folder missing and make it: a folder that another run has
+// just made is no failure.
+TEST_F(DiskReportFolderTest, AFolderMadeByAnotherRunIsNoFailure) {
+  constexpr int Runs = 32;
+  const std::string path = pathOf("Ortivo/");
+  std::vector<char> made(Runs, 0);
+  std::vector<std::thread> runs;
+  for (int run = 0; run < Runs; ++run) {
+    runs.emplace_back([&path, &made, run] { made[run] = DiskReportFolder(path).create(); });
+  }
+  for (std::thread& run : runs) run.join();
+  EXPECT_EQ(std::count(made.begin(), made.end(), 1), Runs);
+  EXPECT_TRUE(DiskReportFolder(path).create());
+  EXPECT_TRUE(DiskReportFolder(pathOf("Ortivo")).create());
 }
 
 TEST_F(DiskReportFolderTest, AFileStandingWhereTheFolderShouldBeIsAFailure) {

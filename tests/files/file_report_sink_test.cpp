@@ -65,20 +65,53 @@ TEST_F(FileReportSinkTest, AppendsAfterTheContentOfAnExistingFile) {
   EXPECT_EQ(ReadBytes(path), QByteArray("first page\r\nsecond\r\nthird\r\n"));
 }
 
-TEST_F(FileReportSinkTest, AnUnencodableCharacterFailsAndWritesNothingOfItsPiece) {
+TEST_F(FileReportSinkTest, AnUnencodableCharacterLosesThePageAndWritesNothingOfIt) {
   const std::string path = pathOf("page.html");
   WriteBytes(path, "kept\r\n");
   ASSERT_TRUE(sink.open(path));
   EXPECT_TRUE(sink.append({"N"}));
   EXPECT_FALSE(sink.append({"a whole line", "snow \u2603 man"}));
   EXPECT_FALSE(sink.append({"later"}));  // a page with a hole gets nothing more
-  EXPECT_TRUE(sink.close());
-  EXPECT_EQ(ReadBytes(path), QByteArray("kept\r\nN\r\n"));
+  EXPECT_FALSE(sink.close());
+  EXPECT_EQ(ReadBytes(path), QByteArray("kept\r\n"));
   // A new page starts afresh.
   ASSERT_TRUE(sink.open(path));
   EXPECT_TRUE(sink.append({"next"}));
   EXPECT_TRUE(sink.close());
-  EXPECT_EQ(ReadBytes(path), QByteArray("kept\r\nN\r\nnext\r\n"));
+  EXPECT_EQ(ReadBytes(path), QByteArray("kept\r\nnext\r\n"));
+}
+
+// Nothing reaches the file before close, which writes the page in one piece.
+TEST_F(FileReportSinkTest, ThePageReachesTheFileWholeAtClose) {
+  const std::string path = pathOf("page.html");
+  std::vector<std::size_t> writes;
+  FileReportSink counted(FileReportSink::DefaultLockWait,
+                         [&writes](int file, const char* bytes, std::size_t count) -> long long {
+                           writes.push_back(count);
+                           return ::write(file, bytes, count);
+                         });
+  ASSERT_TRUE(counted.open(path));
+  ASSERT_TRUE(counted.append({"head", "second line"}));
+  ASSERT_TRUE(counted.append({"row"}));
+  EXPECT_EQ(ReadBytes(path), QByteArray());
+  ASSERT_TRUE(counted.append({"foot"}));
+  EXPECT_TRUE(counted.close());
+  EXPECT_EQ(writes, std::vector<std::size_t>{30});
+  EXPECT_EQ(ReadBytes(path), QByteArray("head\r\nsecond line\r\nrow\r\nfoot\r\n"));
+}
+
+// A page left unclosed (the run ended another way) is given up, and the file it made goes again.
+TEST_F(FileReportSinkTest, APageThatIsNeverClosedLeavesNothing) {
+  const std::string made = pathOf("made.html");
+  const std::string old = pathOf("old.html");
+  WriteBytes(old, "old page\r\n");
+  for (const std::string& path : {made, old}) {
+    FileReportSink abandoned;
+    ASSERT_TRUE(abandoned.open(path));
+    ASSERT_TRUE(abandoned.append({"head"}));
+  }
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(made)));
+  EXPECT_EQ(ReadBytes(old), QByteArray("old page\r\n"));
 }
 
 TEST_F(FileReportSinkTest, AFileWhereAFolderShouldBeCannotBeOpened) {
@@ -94,19 +127,29 @@ TEST_F(FileReportSinkTest, AFolderWhereTheFileShouldBeCannotBeOpened) {
   EXPECT_FALSE(sink.open(pathOf("page.html")));
 }
 
-// A named pipe would hold the open call until some program reads it; a device is no page either.
-TEST_F(FileReportSinkTest, ANamedPipeOrADeviceIsRefusedAtOnceAndGetsNothing) {
+// A named pipe without a reader would hold the open call until some program reads it: it is
+// refused at once. A device, or a pipe that a program reads, gets the page in place.
+TEST_F(FileReportSinkTest, ADeviceOrAReadPipeGetsThePageInPlace) {
   const std::string pipe = pathOf("ortivo55,75.html");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   EXPECT_FALSE(sink.open(pipe));  // no reader
+  EXPECT_FALSE(sink.append({"line"}));
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  EXPECT_FALSE(sink.open(pipe));  // a reader waits
-  EXPECT_FALSE(sink.append({"line"}));
-  char byte = 0;
-  EXPECT_EQ(::read(reader, &byte, 1), 0);  // nothing was written, and no writer holds the pipe
+  ASSERT_TRUE(sink.open(pipe));
+  EXPECT_TRUE(sink.append({"head", "row"}));
+  EXPECT_TRUE(sink.close());
+  char bytes[64] = {};
+  EXPECT_EQ(::read(reader, bytes, sizeof bytes), 11);
+  EXPECT_EQ(std::string(bytes), "head\r\nrow\r\n");
   ::close(reader);
-  for (const char* device : {"/dev/null", "/dev/full"}) EXPECT_FALSE(sink.open(device)) << device;
+
+  ASSERT_TRUE(sink.open("/dev/null"));
+  EXPECT_TRUE(sink.append({"head"}));
+  EXPECT_TRUE(sink.close());
+  ASSERT_TRUE(sink.open("/dev/full"));  // a device that is always full: the page fails
+  EXPECT_TRUE(sink.append({"head"}));
+  EXPECT_FALSE(sink.close());
 }
 
 // The soft file-size limit of this process, for the life of the object; writing beyond it fails
@@ -132,85 +175,135 @@ class FileSizeLimit {
   void (*previous_)(int) = nullptr;
 };
 
-TEST_F(FileReportSinkTest, APieceThatDoesNotFitIsCutOffWholeAndReported) {
+TEST_F(FileReportSinkTest, APageThatDoesNotFitIsCutOffWholeAndReported) {
   const std::string path = pathOf("page.html");
   const std::string row = "<tr><td><h3>01.01.2008</td></tr>";
+  WriteBytes(path, "old page\r\n");
   ASSERT_TRUE(sink.open(path));
   ASSERT_TRUE(sink.append({"head"}));
   {
-    // Room for the head, one row and half of the next.
-    const FileSizeLimit limit(6 + (row.size() + 2) * 3 / 2);
+    // Room for the old page, the head, one row and half of the next.
+    const FileSizeLimit limit(10 + 6 + (row.size() + 2) * 3 / 2);
     EXPECT_TRUE(sink.append({row}));
-    EXPECT_FALSE(sink.append({row}));
-    EXPECT_FALSE(sink.append({"foot"}));
+    EXPECT_TRUE(sink.append({row}));
+    EXPECT_TRUE(sink.append({"foot"}));
+    EXPECT_FALSE(sink.close());
   }
-  EXPECT_TRUE(sink.close());
-  EXPECT_EQ(ReadBytes(path), QByteArray::fromStdString("head\r\n" + row + "\r\n"));
+  EXPECT_EQ(ReadBytes(path), QByteArray("old page\r\n"));
 }
 
-// Two writers of one file, each writing a page of many rows: the second waits for the first's
-// lock, so the pages follow each other whole instead of mixing their rows.
-TEST_F(FileReportSinkTest, TwoWritersOfOneFileTakeTurnsPageByPage) {
-  const std::string path = pathOf("ortivo55,75.html");
-  constexpr int Rows = 200;
-  const auto writePage = [&path](char writer) {
+// A full disk or home (here a size limit of nothing) leaves no empty file behind that the page
+// would have gone into; a file that was there, empty or not, stays.
+TEST_F(FileReportSinkTest, AFileMadeForAPageThatFailsIsRemovedAgain) {
+  const std::string made = pathOf("made.html");
+  const std::string empty = pathOf("empty.html");
+  WriteBytes(empty, "");
+  for (const std::string& path : {made, empty}) {
+    const FileSizeLimit limit(0);
+    ASSERT_TRUE(sink.open(path));
+    EXPECT_TRUE(sink.append({"head"}));
+    EXPECT_FALSE(sink.close());
+  }
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(made)));
+  EXPECT_EQ(ReadBytes(empty), QByteArray());
+}
+
+// The first writer made the file and found no room; the second, which opened the same file and
+// waited for its lock, writes into the file the name then has, not into the removed one.
+TEST_F(FileReportSinkTest, AWriterWaitingForARemovedFileWritesUnderItsNameAgain) {
+  const std::string path = pathOf("page.html");
+  FileReportSink first(FileReportSink::DefaultLockWait,
+                       [](int, const char*, std::size_t) -> long long {
+                         errno = ENOSPC;
+                         return -1;
+                       });
+  ASSERT_TRUE(first.open(path));
+  ASSERT_TRUE(first.append({"first"}));
+  std::thread second([&path] {
     FileReportSink own;
     ASSERT_TRUE(own.open(path));
-    ASSERT_TRUE(own.append({std::string("<html> ") + writer}));
-    for (int row = 0; row < Rows; ++row) {
-      ASSERT_TRUE(own.append({std::string("row ") + writer}));
-      std::this_thread::yield();
-    }
-    ASSERT_TRUE(own.append({std::string("</html> ") + writer}));
+    ASSERT_TRUE(own.append({"second"}));
     ASSERT_TRUE(own.close());
-  };
-  std::thread first(writePage, 'a');
-  std::thread second(writePage, 'b');
-  first.join();
+  });
+  // The second writer opens the file and waits for its lock meanwhile.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(first.close());
   second.join();
-  const QByteArray page = ReadBytes(path);
-  QByteArray expected[2];
-  for (const char writer : {'a', 'b'}) {
-    QByteArray& one = expected[writer - 'a'];
-    one += QByteArray("<html> ") + writer + "\r\n";
-    for (int row = 0; row < Rows; ++row) one += QByteArray("row ") + writer + "\r\n";
-    one += QByteArray("</html> ") + writer + "\r\n";
+  EXPECT_EQ(ReadBytes(path), QByteArray("second\r\n"));
+}
+
+// A run killed mid-page: before its page is closed, just after its write, or in the middle of the
+// write (the kernel stops a long write at a memory page when the process is killed). The file then
+// holds its old pages and the whole new page or none of it; a piece cut by a kill in the middle of
+// the write is taken back by the next writer, before its own page, by the note the killed one left.
+TEST_F(FileReportSinkTest, AKilledRunLeavesTheWholePageOrNone) {
+  const std::string path = pathOf("page.html");
+  const QByteArray old = "old page\r\n";
+  const QByteArray page = "head\r\nrow\r\nrow\r\nfoot\r\n";
+  enum class Kill { BeforeClose, AfterWrite, InTheWrite };
+  struct KillCase {
+    const char* name;
+    Kill kill;
+  };
+  for (const KillCase c :
+       {KillCase{"before close", Kill::BeforeClose}, KillCase{"after the write", Kill::AfterWrite},
+        KillCase{"in the write", Kill::InTheWrite}}) {
+    WriteBytes(path, old);
+    EXPECT_EXIT(
+        {
+          const bool half = c.kill == Kill::InTheWrite;
+          FileReportSink killed(
+              FileReportSink::DefaultLockWait,
+              [half](int file, const char* bytes, std::size_t count) -> long long {
+                const long long written = ::write(file, bytes, half ? count / 2 : count);
+                std::raise(SIGKILL);
+                return written;
+              });
+          killed.open(path);
+          killed.append({"head"});
+          killed.append({"row"});
+          if (c.kill == Kill::BeforeClose) std::raise(SIGKILL);
+          killed.append({"row"});
+          killed.append({"foot"});
+          killed.close();
+        },
+        ::testing::KilledBySignal(SIGKILL), "")
+        << c.name;
+    const QByteArray left = ReadBytes(path);
+    if (c.kill != Kill::InTheWrite) {
+      EXPECT_TRUE(left == old || left == old + page) << c.name << ": " << left.toStdString();
+    }
+    ASSERT_TRUE(sink.open(path));
+    ASSERT_TRUE(sink.append({"next"}));
+    ASSERT_TRUE(sink.close());
+    const QByteArray after = ReadBytes(path);
+    EXPECT_TRUE(after == old + "next\r\n" || after == old + page + "next\r\n")
+        << c.name << ": " << after.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(".page.html.pending"))) << c.name;
   }
-  EXPECT_TRUE(page == expected[0] + expected[1] || page == expected[1] + expected[0]);
 }
 
-TEST_F(FileReportSinkTest, AWriterThatCannotGetTheLockInTimeFailsAndWritesNothing) {
+// The note is the only thing that cuts: a file whose end is no page of this program keeps it, and a
+// note whose page did reach the file whole keeps the page.
+TEST_F(FileReportSinkTest, WithoutANoteOfACutPageNothingIsTakenBack) {
   const std::string path = pathOf("page.html");
+  const std::string note = pathOf(".page.html.pending");
+  WriteBytes(path, "another program's half line");
   ASSERT_TRUE(sink.open(path));
-  ASSERT_TRUE(sink.append({"first"}));
-  FileReportSink late(std::chrono::milliseconds(100));
-  EXPECT_FALSE(late.open(path));
-  EXPECT_FALSE(late.append({"second"}));
-  EXPECT_TRUE(sink.close());
-  // Once the first page is done, the lock is free.
-  ASSERT_TRUE(late.open(path));
-  EXPECT_TRUE(late.append({"second"}));
-  EXPECT_TRUE(late.close());
-  EXPECT_EQ(ReadBytes(path), QByteArray("first\r\nsecond\r\n"));
+  ASSERT_TRUE(sink.append({"page"}));
+  ASSERT_TRUE(sink.close());
+  EXPECT_EQ(ReadBytes(path), QByteArray("another program's half linepage\r\n"));
+  WriteBytes(note, "0 33");  // the note of the whole file, left by a kill after the write
+  ASSERT_TRUE(sink.open(path));
+  ASSERT_TRUE(sink.append({"more"}));
+  ASSERT_TRUE(sink.close());
+  EXPECT_EQ(ReadBytes(path), QByteArray("another program's half linepage\r\nmore\r\n"));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(note)));
 }
 
-// The lock is held from open to close, on the file itself, as any other program sees it.
-TEST_F(FileReportSinkTest, TheLockIsTheFilesOwnAdvisoryLock) {
-  const std::string path = pathOf("page.html");
-  ASSERT_TRUE(sink.open(path));
-  const int other = ::open(path.c_str(), O_RDONLY);
-  ASSERT_GE(other, 0);
-  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
-  EXPECT_TRUE(sink.close());
-  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
-  FileReportSink waiting(std::chrono::milliseconds(100));
-  EXPECT_FALSE(waiting.open(path));
-  ::close(other);
-}
-
-// A write that fails half-way is cut off where that piece began, and not at a length taken
-// before: what another program wrote in between stays.
-TEST_F(FileReportSinkTest, ARollbackRemovesOnlyTheWritersOwnPiece) {
+// A write that fails half-way is cut off where the page began, and not at a length taken before:
+// what another program wrote in between stays.
+TEST_F(FileReportSinkTest, ARollbackRemovesOnlyTheWritersOwnPage) {
   const std::string path = pathOf("page.html");
   const std::string row(100, 'r');
   ASSERT_TRUE(sink.open(path));
@@ -222,17 +315,18 @@ TEST_F(FileReportSinkTest, ARollbackRemovesOnlyTheWritersOwnPiece) {
             static_cast<ssize_t>(othersRows.size()));
   ::close(other);
   {
-    const FileSizeLimit limit(6 + othersRows.size() + row.size() / 2);
-    EXPECT_FALSE(sink.append({row}));
+    const FileSizeLimit limit(othersRows.size() + 6 + row.size() / 2);
+    EXPECT_TRUE(sink.append({row}));
+    EXPECT_FALSE(sink.close());
   }
-  EXPECT_TRUE(sink.close());
-  EXPECT_EQ(ReadBytes(path), QByteArray::fromStdString("head\r\n" + othersRows));
+  EXPECT_EQ(ReadBytes(path), QByteArray::fromStdString(othersRows));
 }
 
-// A writer that takes part of a piece and then fails, as a disk does when it fills up.
-TEST(FileReportSinkFailingWriteTest, APieceWrittenHalfWayIsTakenBackAndTheRestFails) {
+// A writer that takes part of a page and then fails, as a disk does when it fills up.
+TEST(FileReportSinkFailingWriteTest, APageWrittenHalfWayIsTakenBack) {
   QTemporaryDir dir;
   const std::string path = dir.filePath("page.html").toStdString();
+  WriteBytes(path, "old\r\n");
   long long allowed = 10;
   FileReportSink sink(FileReportSink::DefaultLockWait,
                       [&allowed](int file, const char* bytes, std::size_t count) -> long long {
@@ -246,11 +340,9 @@ TEST(FileReportSinkFailingWriteTest, APieceWrittenHalfWayIsTakenBackAndTheRestFa
                       });
   ASSERT_TRUE(sink.open(path));
   EXPECT_TRUE(sink.append({"head"}));
-  EXPECT_FALSE(sink.append({"a row longer than the room"}));
-  allowed = 1000;
-  EXPECT_FALSE(sink.append({"foot"}));
-  EXPECT_TRUE(sink.close());
-  EXPECT_EQ(ReadBytes(path), QByteArray("head\r\n"));
+  EXPECT_TRUE(sink.append({"a row longer than the room"}));
+  EXPECT_FALSE(sink.close());
+  EXPECT_EQ(ReadBytes(path), QByteArray("old\r\n"));
 }
 
 TEST_F(FileReportSinkTest, NothingIsWrittenBeforeOpen) { EXPECT_FALSE(sink.append({"line"})); }

@@ -1,6 +1,7 @@
 // The year report run into the desktop's folder and file: the bytes of the page, and what the file
 // holds when the run cannot write or the program is ended in the middle of it.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QByteArray>
@@ -110,19 +111,40 @@ TEST_F(ReportFileTest, AFolderOrANamedPipeInTheFilesPlaceIsRefusedWithAMessage) 
   }
 }
 
-// The page of a whole run up to the row of the given day (counted from 1), that row left out.
-QByteArray PageBeforeRow(const QByteArray& page, int day) {
-  qsizetype at = -1;
-  for (int i = 0; i < day; ++i) at = page.indexOf(RowStart, at + 1);
-  return at < 0 ? QByteArray("(too few rows)") : page.left(at);
+// A full home (here a file-size limit of nothing, as root can be given): the run says the page
+// could not be written and leaves no empty file where the page would have gone.
+TEST_F(ReportFileTest, AFullHomeLeavesNoEmptyReportFile) {
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit none = saved;
+  none.rlim_cur = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+  FakeReportWindow window(FieldsOf("1", "12", "2009", Moscow));
+  const ReportOutcome outcome = run(window);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(outcome, ReportOutcome::Failed);
+  EXPECT_EQ(
+      window.failures,
+      (std::vector<std::string>{"Полундра!\nНе удалось записать отчет в файл: " + moscowFile()}));
+  const QDir folder(QString::fromStdString(folderPath()));
+  EXPECT_TRUE(folder.exists());
+  EXPECT_TRUE(folder.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+      << folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+             .join(' ')
+             .toStdString();
 }
 
-// Whatever ends the program between two days, the file holds the rows written so far, each whole:
-// nothing waits in a buffer.
-TEST_F(ReportFileTest, AProgramKilledDuringTheRunLeavesOnlyWholeRows) {
+// Whatever ends the program between two days, the file holds the pages it had and nothing of the
+// unfinished one: the page waits in memory until its foot, and then goes in one write.
+TEST_F(ReportFileTest, AProgramKilledDuringTheRunLeavesNoPartOfItsPage) {
   // The child is a fork of this test, so that it writes into this test's folder.
   GTEST_FLAG_SET(death_test_style, "fast");
   constexpr int KilledOnDay = 40;
+  FakeReportWindow first(FieldsOf("31", "12", "2009", Moscow));
+  ASSERT_EQ(run(first), ReportOutcome::Written);
+  const QByteArray before = ReadBytes(moscowFile());
   EXPECT_EXIT(
       {
         FakeReportWindow window(FieldsOf("1", "1", "2008", Moscow));
@@ -132,16 +154,8 @@ TEST_F(ReportFileTest, AProgramKilledDuringTheRunLeavesOnlyWholeRows) {
         run(window);
       },
       ::testing::KilledBySignal(SIGKILL), "");
-  const QByteArray killed = ReadBytes(moscowFile());
-
-  QTemporaryDir wholeDir;
-  DiskReportFolder wholeFolder(wholeDir.path().toStdString() + "/");
-  YearReportRun wholeRun(wholeFolder, sink);
-  FakeReportWindow window(FieldsOf("1", "1", "2008", Moscow));
-  ASSERT_EQ(wholeRun.run(window), ReportOutcome::Written);
-  const QByteArray whole = ReadBytes(wholeFolder.path() + "ortivo55,75.html");
-  EXPECT_EQ(killed, PageBeforeRow(whole, KilledOnDay));
-  EXPECT_EQ(killed.count(RowStart), KilledOnDay - 1);
+  EXPECT_EQ(ReadBytes(moscowFile()), before);
+  EXPECT_EQ(before.count(RowStart), 1);
 }
 
 }  // namespace

@@ -67,6 +67,20 @@ while IFS= read -r line; do
 done <"$here/day_cases.txt"
 echo "day: $day_cases runs print the same on Windows"
 
+zone_cases=0
+mkdir -p "$WINEPREFIX/drive_c"
+pushd "$WINEPREFIX/drive_c" >/dev/null || exit 1
+while IFS= read -r line; do
+  [[ -z $line || $line == \#* ]] && continue
+  read -ra arguments <<<"$line"
+  for locale in C.UTF-8 ru_RU.UTF-8; do
+    same_output "day $line ($locale)" LANG=$locale LC_ALL=$locale -- day "${arguments[@]}" &&
+      zone_cases=$((zone_cases + 1))
+  done
+done <"$here/zone_cases.txt"
+popd >/dev/null || exit 1
+echo "day --tz: $zone_cases runs print the same on Windows, from the zoneinfo beside the program"
+
 # Without a command there is no window to start on Windows: the usage message, status 2.
 wine_run "$windows_program" >"$work/w.out" 2>"$work/w.err"
 status=$?
@@ -86,6 +100,45 @@ same_output "year --format ics --twilight" SOURCE_DATE_EPOCH=1260835200 -- \
   year "${place[@]}" --summer --format ics --twilight -o - && year_cases=$((year_cases + 1))
 echo "year -o -: $year_cases formats the same bytes on Windows"
 
+# tzdata's files beside the program, or in the folder TZDIR names (a Windows path there). Wine
+# would also open /usr/share/zoneinfo/ as a Unix path, which Windows cannot: the program is copied
+# with a zoneinfo folder of its own that holds one zone more, and alone, without one.
+if [ -f "$windows/zoneinfo/Europe/Moscow" ] && [ ! -L "$windows/zoneinfo/Europe/Moscow" ]; then
+  echo "zoneinfo: tzdata's files beside ortivo.exe"
+else
+  fail "no zoneinfo folder of files beside ortivo.exe"
+fi
+mkdir -p "$work/shipped" "$work/alone"
+cp "$windows_program" "$work/shipped/ortivo.exe"
+cp "$windows_program" "$work/alone/ortivo.exe"
+cp -r "$windows/zoneinfo" "$work/shipped/zoneinfo"
+mkdir -p "$work/shipped/zoneinfo/Test"
+cp "$windows/zoneinfo/Asia/Kolkata" "$work/shipped/zoneinfo/Test/Beside"
+beside=(day --date 15.6.2012 --lat 28:36N --lon 77:12E --json)
+"$linux_program" "${beside[@]}" --tz Asia/Kolkata 2>&1 | sed 's,Asia/Kolkata,Test/Beside,' >"$work/l.out"
+wine_run "$work/shipped/ortivo.exe" "${beside[@]}" --tz Test/Beside 2>&1 | tr -d '\r' >"$work/w.out"
+if cmp -s "$work/l.out" "$work/w.out"; then
+  echo "zoneinfo: --tz reads the folder beside the program"
+else
+  fail "--tz does not read the zoneinfo beside the program: $(head -c 200 "$work/w.out")"
+fi
+wine_run "$work/alone/ortivo.exe" "${beside[@]}" --tz Asia/Kolkata >/dev/null 2>"$work/w.err"
+if grep -q 'нет папки часовых поясов tzdata' "$work/w.err"; then
+  echo "zoneinfo: without the folder beside it the program says so"
+else
+  fail "without zoneinfo beside it --tz gives: $(head -1 "$work/w.err")"
+fi
+mkdir -p "$work/zones/Test"
+cp /usr/share/zoneinfo/Asia/Kolkata "$work/zones/Test/Zone"
+tz_day=(day --date 15.6.2012 --lat 28:36N --lon 77:12E --tz Test/Zone --json)
+TZDIR=$work/zones "$linux_program" "${tz_day[@]}" >"$work/l.out" 2>&1
+TZDIR="Z:${work//\//\\}\\zones" wine_run "$windows_program" "${tz_day[@]}" 2>&1 | tr -d '\r' >"$work/w.out"
+if grep -q '"timeZone":"Test/Zone"' "$work/l.out" && cmp -s "$work/l.out" "$work/w.out"; then
+  echo "TZDIR: the zone of the folder it names, as on Linux"
+else
+  fail "TZDIR is not the zone folder on Windows: $(head -c 200 "$work/w.out")"
+fi
+
 # A file named in Cyrillic: the manifest's UTF-8 code page gives the program the name as typed.
 "$linux_program" year "${place[@]}" --format csv -o "$work/таблица-linux.csv" || fail "Linux -o таблица"
 wine_run "$windows_program" year "${place[@]}" --format csv -o "$work/таблица.csv" || fail "Windows -o таблица"
@@ -93,6 +146,21 @@ if cmp -s "$work/таблица-linux.csv" "$work/таблица.csv"; then
   echo "year -o таблица.csv: the file of that name, the same bytes"
 else
   fail "no таблица.csv with the Linux bytes from Windows"
+fi
+
+# The page into a folder named in Cyrillic, twice: the folder and the file of those names, as the
+# table's, with the Linux bytes; no folder of another name.
+mkdir -p "$work/linux/Отчёты" "$work/windows/Отчёты"
+for run in 1 2; do
+  (cd "$work/linux" && "$linux_program" year "${place[@]}" -o "Отчёты/москва.html") || fail "Linux -o Отчёты/москва.html"
+  (cd "$work/windows" && wine_run "$windows_program" year "${place[@]}" -o "Отчёты/москва.html") ||
+    fail "Windows -o Отчёты/москва.html"
+done
+if cmp -s "$work/linux/Отчёты/москва.html" "$work/windows/Отчёты/москва.html" &&
+  [ "$(ls "$work/windows")" = "Отчёты" ] && [ "$(ls "$work/windows/Отчёты")" = "москва.html" ]; then
+  echo "year -o Отчёты/москва.html: two pages in the folder and file of those names"
+else
+  fail "the page named Отчёты/москва.html went elsewhere on Windows: $(ls -R "$work/windows" | head -5)"
 fi
 
 # The page without -o goes where the window puts it: C:\Ortivo\ there, ~/Ortivo/ here. Two runs

@@ -22,6 +22,9 @@ using emscripten::val;
 
 // The folder of the pictures beside the page.
 constexpr std::string_view PictureFolder = "pictures/";
+// The page's offer when a new build of it has been installed: the page alone has builds to reload.
+constexpr std::string_view NewBuildText = "Готова новая версия страницы.";
+constexpr std::string_view ReloadText = "Обновить";
 
 std::string Str(std::string_view text) { return std::string(text); }
 
@@ -215,6 +218,10 @@ val Layout() {
   layout.set("yesText", Str(YesText));
   layout.set("noText", Str(NoText));
   layout.set("leaveQuestion", Str(LeaveQuestion));
+  val newBuild = val::object();
+  newBuild.set("text", Str(NewBuildText));
+  newBuild.set("reload", Str(ReloadText));
+  layout.set("newBuild", newBuild);
   return layout;
 }
 

@@ -109,6 +109,25 @@ async function main() {
       await page.waitForFunction((id) => document.querySelector(id).textContent === 'Желаю удачи!', { timeout: 3000 }, status);
       await page.waitForFunction((id) => document.querySelector(id).hidden, { timeout: 3000 }, status);
     }]);
+    checks.push([`the files of a replaced report are let go (${lang})`, async () => {
+      const offered = () => page.$$eval('#year-files a', (links) => links.map((link) => link.href));
+      const readable = (urls) => page.evaluate((all) => Promise.all(all.map((url) => fetch(url)
+        .then((response) => response.ok, () => false))), urls);
+      await page.keyboard.press('F1');
+      await h.typeFields(page, { ...Empty, ...Places[0][1] });
+      await page.click('#Image8');
+      const first = await offered();
+      h.assert.equal(first.length, 4);
+      h.assert.deepEqual(await readable(first), [true, true, true, true]);
+      await page.keyboard.press('F1');
+      await h.typeFields(page, { ...Empty, ...Places[2][1] });
+      await page.click('#Image8');
+      const second = await offered();
+      h.assert.equal(second.length, 4);
+      h.assert.deepEqual(await readable(first), [false, false, false, false],
+        'the object URLs of the report replaced are revoked');
+      h.assert.deepEqual(await readable(second), [true, true, true, true]);
+    }]);
     checks.push([`a refused run writes nothing (${lang})`, async () => {
       const before = fs.readdirSync(downloads).length;
       await page.keyboard.press('F1');

@@ -1,0 +1,23 @@
+#include "cli/zones/zone_failure_text.h"
+
+#include "cli/options/shown_text.h"
+
+namespace ortivo {
+
+std::optional<std::string> ZoneFailureText(const ZoneReading& reading, std::string_view name,
+                                           const std::string& folder) {
+  using Failure = ZoneReading::Failure;
+  switch (reading.failure) {
+    case Failure::None:
+      return std::nullopt;
+    case Failure::Unknown:
+      return "нет такого часового пояса в tzdata: " + ShownText(name);
+    case Failure::NoFolder:
+      return "нет папки часовых поясов tzdata (ее задает TZDIR): " + ShownText(folder);
+    case Failure::Damaged:
+      return "файл часового пояса " + ShownText(name) + " поврежден: " + ShownText(reading.path);
+  }
+  return std::nullopt;
+}
+
+}  // namespace ortivo

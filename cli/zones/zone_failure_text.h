@@ -1,0 +1,17 @@
+// The message of a zone that could not be read: no such zone, no folder of zones, or a damaged
+// file, each said as what it is.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/zones/time_zone.h"
+
+namespace ortivo {
+
+// None when the zone was read.
+std::optional<std::string> ZoneFailureText(const ZoneReading& reading, std::string_view name,
+                                           const std::string& folder);
+
+}  // namespace ortivo
