@@ -48,6 +48,8 @@ double SunDistance(double ttMjd) {
 
 }  // namespace
 
+bool HasEphemeris() { return true; }
+
 SunMomentOutcome ComputeSunAtMoment(const SunMomentRequest& r) {
   if (const auto refusal = Refusal(r)) return {.sun = std::nullopt, .error = refusal};
   double djm0, midnightMjd;

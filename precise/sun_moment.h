@@ -43,6 +43,9 @@ struct SunMomentOutcome {
 
 SunMomentOutcome ComputeSunAtMoment(const SunMomentRequest& request);
 
+// Whether this build has ERFA's ephemeris: without it every request is refused (WithoutEphemeris).
+bool HasEphemeris();
+
 // The standard refraction of a true altitude (degrees), in degrees: Saemundsson's formula
 // (Sky and Telescope 72, 1986; Meeus, Astronomical Algorithms, 16.4) for 1010 hPa and 10 C,
 // R = 1.02' / tan(h + 10.3 / (h + 5.11)). None below LowestRefractedAltitude.

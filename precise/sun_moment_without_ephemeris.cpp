@@ -4,6 +4,8 @@
 
 namespace ortivo::precise {
 
+bool HasEphemeris() { return false; }
+
 SunMomentOutcome ComputeSunAtMoment(const SunMomentRequest&) {
   return {.sun = std::nullopt, .error = PreciseError::WithoutEphemeris};
 }

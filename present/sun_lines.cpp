@@ -193,4 +193,38 @@ SunAnswer AnswerSun(const SunQuestion& q, char separator) {
   return answer;
 }
 
+SunAnswer AnswerSunPanel(const ObserverInput& input, std::string_view timeText,
+                         std::string_view compassText, std::string_view variationText,
+                         char separator) {
+  SunQuestion question;
+  question.moment = {.year = static_cast<int>(input.year),
+                     .month = input.month,
+                     .day = input.day,
+                     .seconds = 0,
+                     .latitude = input.latitude,
+                     .longitude = input.longitude,
+                     .clockOffset = input.clockOffset,
+                     .heightOfEye = 0};
+  const auto refused = [](std::string message) {
+    SunAnswer answer;
+    answer.error = std::move(message);
+    return answer;
+  };
+  const Reading time = ReadClockTime(timeText);
+  if (!time.value)
+    return refused(std::string(precise::PreciseErrorText(precise::PreciseError::BadTime)));
+  question.moment.seconds = *time.value;
+  if (!compassText.empty()) {
+    const Reading compass = ReadCompassBearing(compassText);
+    if (!compass.value) return refused(std::string(BadCompassText));
+    question.compass = compass.value;
+  }
+  if (!variationText.empty()) {
+    const Reading variation = ReadVariation(variationText);
+    if (!variation.value) return refused(std::string(BadVariationText));
+    question.variation = variation.value;
+  }
+  return AnswerSun(question, separator);
+}
+
 }  // namespace ortivo

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/julian.h"
+#include "engine/observer.h"
 #include "precise/sun_moment.h"
 #include "present/compass_error.h"
 
@@ -29,6 +30,23 @@ struct SunAnswer {
   std::string compassLine;  // «Поправка компаса ΔK = +1,4° (E)», or empty without a compass
   std::optional<std::string> error;  // the question refused: why
 };
+
+// The texts of the page's panel «Пеленг Солнца»: its heading, the captions (and accessible
+// names) of its fields and button, and the key that moves between it and the window.
+struct SunPanelTexts {
+  std::string_view title = "Пеленг Солнца";
+  std::string_view time = "Время по часам (ЧЧ:ММ или ЧЧ:ММ:СС)";
+  std::string_view compass = "Пеленг по компасу, градусы";
+  std::string_view variation = "Магнитное склонение с карты, градусы (5,2E или 3W)";
+  std::string_view button = "Рассчитать пеленг";
+  std::string_view hint = "Дата, место и пояс — из полей окна. F2 — переход между окном и панелью.";
+};
+
+// The panel's question from the window's validated input and the panel's texts, then its answer:
+// an empty time is refused, and so is a bearing or a variation that is no number.
+SunAnswer AnswerSunPanel(const ObserverInput& input, std::string_view time,
+                         std::string_view compass, std::string_view variation,
+                         char decimalSeparator);
 
 // The Sun of the question and its lines; numbers with the decimal separator given.
 SunAnswer AnswerSun(const SunQuestion& question, char decimalSeparator);
