@@ -38,7 +38,7 @@ void AppendVector(std::string& line, const double v[3]) {
   for (int i = 0; i < 3; ++i) AppendBits(line, v[i]);
 }
 
-constexpr double FirstMjd = 15020;  // 1900 January 0.5
+constexpr double FirstMjd = 15020;     // 1900 January 0.5
 constexpr double DaysOfTable = 73049;  // to 2100 January 1
 
 }  // namespace
