@@ -9,6 +9,7 @@
 #include "cli/shown_text.h"
 #include "precise/horizon.h"
 #include "present/compass_error.h"
+#include "present/height_of_eye.h"
 
 namespace ortivo {
 
@@ -66,18 +67,11 @@ std::optional<std::string> ReadDays(CommandOptions& o, const std::string& value)
 // A height of eye in metres, with a decimal point or comma, from 0 to the highest the dip of the
 // horizon holds for.
 std::optional<std::string> ReadHeight(CommandOptions& o, const std::string& value) {
-  std::string text = value;
-  for (char& c : text) {
-    if (c == ',') c = '.';
-  }
-  double height = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), height);
-  if (error != std::errc() || end != text.data() + text.size() || !(height >= 0) ||
-      height > precise::HighestEye) {
+  o.heightOfEye = ReadHeightOfEye(value);
+  if (!o.heightOfEye) {
     return "ожидается высота глаза в метрах от 0 до " +
            std::to_string(static_cast<int>(precise::HighestEye));
   }
-  o.heightOfEye = height;
   return std::nullopt;
 }
 
