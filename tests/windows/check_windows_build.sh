@@ -87,6 +87,19 @@ for place in "55:45N 37:37E 3" "69:00N 33:05E 3" "0:00N 0:00E 0" "33:55S 18:25E 
 done
 echo "day --precise: $precise_days days print the same on Windows"
 
+# ortivo sun: a bearing with the compass error, the compass check at sunrise, a watch's table, and
+# a time no clock reads.
+sun_runs=0
+for sun in "--date 15.12.2009 --time 9:30 --lat 55:45N --lon 37:37E --zone 3 --compass 138,5 --variation 11E" \
+  "--date 15.12.2009 --lat 55:45N --lon 37:37E --zone 3 --at rising --height 12 --json" \
+  "--date 28.3.2009 --from 20:00 --to 04:00 --step 30m --lat 55:45N --lon 37:37E --tz Europe/Moscow" \
+  "--date 29.3.2009 --time 2:30 --lat 55:45N --lon 37:37E --tz Europe/Moscow"; do
+  read -ra arguments <<<"$sun"
+  same_output "sun $sun" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 -- sun "${arguments[@]}" &&
+    sun_runs=$((sun_runs + 1))
+done
+echo "sun: $sun_runs runs print the same on Windows"
+
 # Without a command there is no window to start on Windows: the usage message, status 2.
 wine_run "$windows_program" >"$work/w.out" 2>"$work/w.err"
 status=$?
