@@ -183,7 +183,7 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
     local.utc = clock.utcOf(reading);
     if (!local.utc) {
       local.refusal = {ExitRefused, "",
-                       "Такого времени нет: часы в эту дату переводят через него!\n"};
+                       "Такого времени нет: в эту ночь часы переводят вперед, через него!\n"};
     }
     return local;
   };
