@@ -324,7 +324,7 @@ const char* Purpose(Command command) {
 const char* CommandNotes(Command command) {
   if (command == Command::Sun) {
     return "\nПроверка компаса на восходе: ortivo sun --date 15.12.2009 --lat 55:45N --lon 37:37E "
-           "--zone 3 --at rising --compass 133.2 --variation 11E\n";
+           "--zone 3 --at rising --height 12 --compass 120,5 --variation 11E\n";
   }
   return command == Command::Day
              ? ""
