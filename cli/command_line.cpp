@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/commands/day_command.h"
+#include "cli/commands/sun_command.h"
 #include "cli/commands/year_command.h"
 #include "cli/options/command_options.h"
 #include "cli/options/shown_text.h"
@@ -22,6 +23,7 @@ const char GeneralHelp[] =
     "Команды:\n"
     "  day    восход, заход и сумерки на дату или ряд дат: строками окна, в JSON или CSV\n"
     "  year   расчет от даты до конца года: страница отчета, таблица, календарь или рисунок\n"
+    "  sun    пеленг и высота Солнца в момент по часам, поправка компаса\n"
     "\n"
     "Параметры:\n"
     "  -h, --help     показать эту справку\n"
@@ -45,8 +47,15 @@ int RunCommand(Command command, const std::vector<std::string>& arguments,
   const ParsedOptions parsed = ParseCommandOptions(command, options);
   if (parsed.error) return Print(*parsed.error, out, err);
   if (parsed.options->help) return Print({ExitOk, CommandHelp(command), ""}, out, err);
-  return command == Command::Day ? RunDayCommand(*parsed.options, context, out, err)
-                                 : RunYearCommand(*parsed.options, context, out, err);
+  switch (command) {
+    case Command::Day:
+      return RunDayCommand(*parsed.options, context, out, err);
+    case Command::Year:
+      return RunYearCommand(*parsed.options, context, out, err);
+    case Command::Sun:
+      return RunSunCommand(*parsed.options, context, out, err);
+  }
+  return ExitUsage;
 }
 
 }  // namespace
@@ -57,6 +66,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, const CommandConte
   const std::string& command = arguments[1];
   if (command == "day") return RunCommand(Command::Day, arguments, context, out, err);
   if (command == "year") return RunCommand(Command::Year, arguments, context, out, err);
+  if (command == "sun") return RunCommand(Command::Sun, arguments, context, out, err);
   const bool alone = arguments.size() == 2;
   if (command == "--version" || command == "--help" || command == "-h") {
     if (!alone) {

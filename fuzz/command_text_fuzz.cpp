@@ -1,5 +1,6 @@
 // The command line's readers of what a user or a file gives: coordinates in every form, a file of
-// places, a TZif file and its POSIX rule, and the escaping of values in messages, on any bytes.
+// places, a TZif file and its POSIX rule, the escaping of values in messages, and the clock time,
+// compass bearing and variation of `ortivo sun`, on any bytes.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "cli/places/places_file.h"
 #include "cli/zones/time_zone.h"
 #include "fuzz/fuzz_check.h"
+#include "present/compass_error.h"
 
 namespace {
 
@@ -73,6 +75,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto rule = ortivo::ParsePosixZoneRule(text)) {
     Require(rule->standard.seconds >= -167 * 3600 && rule->standard.seconds <= 167 * 3600,
             "a rule's offset within 167 hours");
+  }
+  // A reading is a value in its range, a value out of range (none, not malformed) or malformed.
+  const ortivo::Reading time = ortivo::ReadClockTime(text);
+  Require(!(time.value && time.malformed), "a time read is not malformed");
+  if (time.value) Require(*time.value >= 0 && *time.value < 86400, "a time within its day");
+  const ortivo::Reading bearing = ortivo::ReadCompassBearing(text);
+  if (bearing.value) Require(*bearing.value >= 0 && *bearing.value <= 360, "a bearing of 0..360");
+  const ortivo::Reading variation = ortivo::ReadVariation(text);
+  if (variation.value) {
+    Require(*variation.value >= -180 && *variation.value <= 180, "a variation of 180 at most");
+    // Its compass error and deviation stay on the circle.
+    const ortivo::CompassError e = ortivo::CompassErrorOf(359.9, 0.1, variation.value);
+    Require(e.error > -180 && e.error <= 180 && e.deviation, "the error within half a circle");
   }
   return 0;
 }

@@ -208,6 +208,8 @@ PreciseOutcome ComputePreciseDay(const PreciseRequest& r) {
     day.declinationAtRise = Degrees(atRise.declination);
     day.azimuthAtRise = Degrees(atRise.azimuth);
   }
+  if (sun.down) day.azimuthAtSet = Degrees(SunAt(w, *sun.down).azimuth);
+  if (day.transit) day.altitudeAtTransit = Degrees(atTransit.altitude);
   if (sun.side == DaySide::AlwaysBelow) day.nextRising = NextRising(r, Radians(day.risingAltitude));
   return {.day = day, .error = std::nullopt};
 }

@@ -25,6 +25,7 @@ enum class PreciseError {
   BadClockOffset,
   BadHeightOfEye,
   BadCivilAltitude,
+  BadTime,           // a moment of the clock outside its day (sun_moment.h)
   WithoutEphemeris,  // the program was built without ERFA
 };
 
@@ -63,12 +64,14 @@ struct PreciseDay {
   std::optional<double> transit;  // upper transit, seconds from the clock's midnight
   AltitudeCrossings civil, nautical, astronomical;  // up: begins, down: ends
   std::optional<double> declinationAtRise;          // degrees, apparent, north positive
-  std::optional<double> azimuthAtRise;  // degrees from north through east, of the centre
-  std::optional<Rising> nextRising;     // only after a polar night
-  double heightOfEye = 0;               // metres
-  double dip = 0;                       // degrees
-  double risingAltitude = 0;            // degrees, of the centre at rising and setting
-  double deltaT = 0;                    // seconds
+  std::optional<double> azimuthAtRise;      // degrees from north through east, of the centre
+  std::optional<double> azimuthAtSet;       // degrees from north through east, of the centre
+  std::optional<double> altitudeAtTransit;  // degrees: the centre's true altitude at upper transit
+  std::optional<Rising> nextRising;         // only after a polar night
+  double heightOfEye = 0;                   // metres
+  double dip = 0;                           // degrees
+  double risingAltitude = 0;                // degrees, of the centre at rising and setting
+  double deltaT = 0;                        // seconds
   bool outsideEphemeris = false;  // a date outside 1900..2100: the Earth's series is extrapolated
 };
 

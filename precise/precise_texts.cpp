@@ -20,6 +20,8 @@ std::string_view PreciseErrorText(PreciseError error) {
       return "Высота глаза должна быть от 0 до 10000 метров!";
     case PreciseError::BadCivilAltitude:
       return "Высота Солнца в конце гражданских сумерек не может быть больше 90 градусов!";
+    case PreciseError::BadTime:
+      return "Такого времени нет: часы от 0 до 23, минуты и секунды от 0 до 59!";
     case PreciseError::WithoutEphemeris:
       return "Эта сборка программы сделана без библиотеки ERFA: точного расчета в ней нет!";
   }

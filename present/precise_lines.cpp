@@ -76,6 +76,13 @@ std::string AngleLine(std::string_view name, std::optional<double> program,
   return line;
 }
 
+std::string PreciseAngleLine(std::string_view name, std::optional<double> precise, char separator) {
+  return std::string(name) + " (точный расчёт): " +
+         (precise ? NumberText(RoundToDecimals(*precise, AngleDecimals), separator)
+                  : std::string("нет")) +
+         " град";
+}
+
 std::string DateText(const precise::CalendarDay& d) {
   char text[32];
   std::snprintf(text, sizeof text, "%02d.%02d.%d", d.day, d.month, d.year);
@@ -149,12 +156,16 @@ std::vector<std::string> ComposePreciseLines(const DayEvents& program, const pre
   lines.push_back(AngleLine("Азимут восхода",
                             times ? std::optional(program.risingAzimuth) : std::nullopt,
                             p.azimuthAtRise, separator));
+  // The program has no setting azimuth and its culmination is that of its twilight rules: these
+  // two come from the precise day alone.
+  lines.push_back(PreciseAngleLine("Азимут захода", p.azimuthAtSet, separator));
+  lines.push_back(PreciseAngleLine("Высота в верхней кульминации", p.altitudeAtTransit, separator));
   if (p.nextRising) {
     lines.push_back("Следующий восход: " + DateText(p.nextRising->date) + " в " +
                     PreciseTimeText(p.nextRising->seconds));
   }
   if (p.outsideEphemeris) {
-    lines.push_back("Дата вне 1900–2100 годов: точный расчёт менее точен");
+    lines.push_back(std::string(OutsideEphemerisLine));
   }
   return lines;
 }

@@ -14,6 +14,10 @@
 
 namespace ortivo {
 
+// The line that says the precise opinion's date lies outside its ephemeris' years.
+inline constexpr std::string_view OutsideEphemerisLine =
+    "Дата вне 1900–2100 годов: точный расчёт менее точен";
+
 // The date, place, clock and civil-twilight altitude of the validated input, with a height of eye
 // in metres.
 precise::PreciseRequest PreciseRequestOf(const ObserverInput& input, double heightOfEye);

@@ -490,6 +490,60 @@
     picturesAndLines(client);
   }
 
+  // --- the panel «Пеленг Солнца», outside the window ------------------------------------------
+
+  function twoDigits(value) { return String(value).padStart(2, '0'); }
+
+  function buildSunPanel() {
+    const texts = core.sunPanel();
+    const panel = document.getElementById('sun-panel');
+    panel.querySelector('#sun-title').textContent = texts.title;
+    panel.querySelector('.sun-hint').textContent = texts.hint;
+    for (const [id, text] of [['sun-time', texts.time], ['sun-compass', texts.compass],
+      ['sun-variation', texts.variation]]) {
+      panel.querySelector(`label[for="${id}"]`).textContent = text;
+    }
+    panel.querySelector('#sun-compute').textContent = texts.button;
+    if (texts.unavailable) {
+      const note = panel.querySelector('.sun-unavailable');
+      note.textContent = texts.unavailable;
+      note.hidden = false;
+    }
+    const now = new Date();
+    document.getElementById('sun-time').value = twoDigits(now.getHours()) + ':' + twoDigits(now.getMinutes());
+    document.getElementById('sun-form').addEventListener('submit', (event) => {
+      event.preventDefault();
+      computeSun();
+    });
+  }
+
+  // The answer's lines shown, and the compass error (or the refusal) said once.
+  function computeSun() {
+    const value = (id) => document.getElementById(id).value;
+    const result = core.sunBearing(fieldTexts(), value('sun-time'), value('sun-compass'),
+      value('sun-variation'), decimalSeparator());
+    const list = document.getElementById('sun-lines');
+    list.replaceChildren(...(result.lines || [result.error]).map((text) => {
+      const item = document.createElement('li');
+      item.textContent = text;
+      return item;
+    }));
+    const status = document.getElementById('sun-status');
+    status.textContent = '';
+    status.textContent = result.error || result.compassLine || '';
+  }
+
+  // F2 moves between the window and the panel, whose fields lie outside the window's Tab order.
+  function onPanelKey(event) {
+    if (event.key !== 'F2' || document.querySelector('dialog[open]')) return;
+    event.preventDefault();
+    if (document.getElementById('sun-panel').contains(document.activeElement)) {
+      fieldElements[0].focus();
+    } else {
+      document.getElementById('sun-time').focus();
+    }
+  }
+
   // The window's Tab order, whatever the order of the page's elements.
   function onTab(event) {
     if (event.key !== 'Tab' || event.ctrlKey || event.altKey) return;
@@ -522,9 +576,11 @@
     buildWindow();
     buildCaption();
     buildAboutBox();
+    buildSunPanel();
     dateAndClock();
     window.addEventListener('keydown', onTab);
     window.addEventListener('keydown', onWindowKey);
+    window.addEventListener('keydown', onPanelKey);
     window.addEventListener('keyup', onWindowKey);
     window.addEventListener('help', (event) => event.preventDefault());
     fieldElements[0].focus();

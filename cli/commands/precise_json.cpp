@@ -64,7 +64,9 @@ JsonObject PreciseJson(const precise::PreciseDay& day) {
   }
   AddTime(object, "rise", day.sun.up);
   AddTime(object, "set", day.sun.down);
+  AddAngle(object, "setAzimuth", day.azimuthAtSet);
   AddTime(object, "transit", day.transit);
+  AddAngle(object, "transitAltitude", day.altitudeAtTransit);
   return object;
 }
 

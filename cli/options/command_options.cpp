@@ -10,6 +10,8 @@
 #include "cli/commands/year_command.h"
 #include "cli/options/shown_text.h"
 #include "precise/horizon.h"
+#include "present/compass_error.h"
+#include "present/height_of_eye.h"
 
 namespace ortivo {
 
@@ -19,9 +21,25 @@ constexpr std::size_t HelpWidth = 80;
 constexpr int LongOnly = 256;  // getopt_long's value of an option without a short name: 256 + row
 constexpr int LongestRange = 100000;  // days of --days: some 270 years
 
-enum CommandSet : unsigned { DayOnly = 1, YearOnly = 2, Both = 3 };
+enum CommandSet : unsigned {
+  DayOnly = 1,
+  YearOnly = 2,
+  Both = 3,
+  SunOnly = 4,
+  AllThree = 7,  // day, year and sun
+};
 
-unsigned BitOf(Command command) { return command == Command::Day ? DayOnly : YearOnly; }
+unsigned BitOf(Command command) {
+  switch (command) {
+    case Command::Day:
+      return DayOnly;
+    case Command::Year:
+      return YearOnly;
+    case Command::Sun:
+      return SunOnly;
+  }
+  return 0;
+}
 
 // Stores the value; a usage message (the option's name is added before it) when the option does
 // not take it.
@@ -54,18 +72,43 @@ std::optional<std::string> ReadDays(CommandOptions& o, const std::string& value)
 // A height of eye in metres, with a decimal point or comma, from 0 to the highest the dip of the
 // horizon holds for.
 std::optional<std::string> ReadHeight(CommandOptions& o, const std::string& value) {
-  std::string text = value;
-  for (char& c : text) {
-    if (c == ',') c = '.';
-  }
-  double height = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), height);
-  if (error != std::errc() || end != text.data() + text.size() || !(height >= 0) ||
-      height > precise::HighestEye) {
+  o.heightOfEye = ReadHeightOfEye(value);
+  if (!o.heightOfEye) {
     return "ожидается высота глаза в метрах от 0 до " +
            std::to_string(static_cast<int>(precise::HighestEye));
   }
-  o.heightOfEye = height;
+  return std::nullopt;
+}
+
+// A moment of a watch's table: "ЧЧ:ММ[:СС]" on the date of --date, or "ДД.ММ.ГГГГ ЧЧ:ММ[:СС]".
+template <std::optional<std::string> CommandOptions::*end>
+std::optional<std::string> ReadWatchEnd(CommandOptions& o, const std::string& value) {
+  const std::size_t space = value.rfind(' ');
+  const std::string time = space == std::string::npos ? value : value.substr(space + 1);
+  if (ReadClockTime(time).malformed) return "ожидается ЧЧ:ММ[:СС] или ДД.ММ.ГГГГ ЧЧ:ММ[:СС]";
+  o.*end = value;
+  return std::nullopt;
+}
+
+// The step of a watch's table: a whole number of seconds (s), minutes (m, or none) or hours (h),
+// from a second to a day.
+std::optional<std::string> ReadStep(CommandOptions& o, const std::string& value) {
+  constexpr int SecondsPerMinuteOfStep = 60, SecondsPerHourOfStep = 3600, LongestStep = 86400;
+  std::string digits = value;
+  int unit = SecondsPerMinuteOfStep;
+  if (!digits.empty() && (digits.back() == 's' || digits.back() == 'm' || digits.back() == 'h')) {
+    unit = digits.back() == 's'   ? 1
+           : digits.back() == 'm' ? SecondsPerMinuteOfStep
+                                  : SecondsPerHourOfStep;
+    digits.pop_back();
+  }
+  int count = 0;
+  const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+  if (error != std::errc() || last != digits.data() + digits.size() || count < 1 ||
+      count > LongestStep / unit) {
+    return "ожидается шаг от 1s до 24h, например 10m";
+  }
+  o.stepSeconds = count * unit;
   return std::nullopt;
 }
 
@@ -75,9 +118,9 @@ std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
 }
 
 // The option table: the order of the help.
-constexpr std::array<OptionDefinition, 21> Options = {{
+constexpr std::array<OptionDefinition, 30> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
-     "дата: день, месяц и год (по умолчанию — сегодня по местному времени)", Both,
+     "дата: день, месяц и год (по умолчанию — сегодня по местному времени)", AllThree,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.date = v;
        return std::nullopt;
@@ -96,24 +139,24 @@ constexpr std::array<OptionDefinition, 21> Options = {{
     {"lat", 0, "ШИРОТА",
      "широта: 55:45N, 55:45.5N, 55:45:30N, 55.7558N, 55°45′N, \"55 45 N\" или градусы со знаком "
      "(-33.92 — южная); округляется до целой минуты",
-     Both,
+     AllThree,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.latitude = v;
        return std::nullopt;
      }},
     {"lon", 0, "ДОЛГОТА",
      "долгота в тех же видах с буквой E или W (-70.67 — западная); округляется до целой минуты",
-     Both,
+     AllThree,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.longitude = v;
        return std::nullopt;
      }},
-    {"zone", 0, "N", "номер часового пояса: 3, +3, западные со знаком минус", Both,
+    {"zone", 0, "N", "номер часового пояса: 3, +3, западные со знаком минус", AllThree,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.zone = v;
        return std::nullopt;
      }},
-    {"summer", 0, nullptr, "летнее время: +1 час", Both,
+    {"summer", 0, nullptr, "летнее время: +1 час", AllThree,
      [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
        o.summer = true;
        return std::nullopt;
@@ -122,13 +165,13 @@ constexpr std::array<OptionDefinition, 21> Options = {{
      "часовой пояс по базе tzdata, например Europe/Moscow: пояс и летнее время каждого дня по ее "
      "правилам (вместо --zone и --summer); файлы поясов берутся из папки TZDIR, иначе из "
      "/usr/share/zoneinfo (в Windows из папки zoneinfo рядом с ortivo.exe)",
-     Both,
+     AllThree,
      [](CommandOptions& o, const std::string& v) -> std::
                                                      optional<std::string> {
                                                        o.timeZone = v;
                                                        return std::nullopt;
                                                      }},
-    {"utc", 0, nullptr, "время по Гринвичу (UTC) вместо местного", Both,
+    {"utc", 0, nullptr, "время по Гринвичу (UTC) вместо местного", AllThree,
      [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
        o.utc = true;
        return std::nullopt;
@@ -151,7 +194,7 @@ constexpr std::array<OptionDefinition, 21> Options = {{
     {"separator", 0, ",|.",
      "десятичный разделитель строк для человека (по умолчанию — системный); в CSV «,» дает "
      "десятичные запятые и точку с запятой между ячейками",
-     Both,
+     AllThree,
      [](CommandOptions& o, const std::string& v) -> std::
                                                      optional<std::string> {
                                                        if (v != "," && v != ".")
@@ -193,7 +236,60 @@ constexpr std::array<OptionDefinition, 21> Options = {{
      "высота глаза над морем для точного расчета: наклонение видимого горизонта 1,76′ × √h "
      "раньше восход и позже заход (только с --precise)",
      Both, ReadHeight},
-    {"help", 'h', nullptr, "показать эту справку", Both,
+    {"time", 0, "ЧЧ:ММ[:СС]", "время по часам места (по умолчанию — сейчас)", SunOnly,
+     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
+       if (ReadClockTime(v).malformed) return "ожидается ЧЧ:ММ или ЧЧ:ММ:СС";
+       o.time = v;
+       return std::nullopt;
+     }},
+    {"from", 0, "[ДД.ММ.ГГГГ] ЧЧ:ММ[:СС]",
+     "начало вахты: таблица CSV от этого момента до --to с шагом --step (дата — из --date)",
+     SunOnly, ReadWatchEnd<&CommandOptions::from>},
+    {"to", 0, "[ДД.ММ.ГГГГ] ЧЧ:ММ[:СС]",
+     "конец вахты; время без даты раньше начала — следующих суток", SunOnly,
+     ReadWatchEnd<&CommandOptions::to>},
+    {"step", 0, "ШАГ", "шаг таблицы: 10m (по умолчанию), 30s, 1h", SunOnly, ReadStep},
+    {"at", 0, "rising|setting",
+     "момент восхода или захода центра Солнца на видимом горизонте (истинная высота -34′ и "
+     "наклонение горизонта) в эту дату, вместо --time",
+     SunOnly,
+     [](CommandOptions& o, const std::string& v) -> std::
+                                                     optional<std::string> {
+                                                       if (v != "rising" && v != "setting")
+                                                         return "ожидается rising или setting";
+                                                       o.at = v;
+                                                       return std::nullopt;
+                                                     }},
+    {"compass", 0, "ГРАДУСЫ",
+     "пеленг Солнца по компасу: поправка компаса ΔK = истинный пеленг − компасный", SunOnly,
+     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
+       if (ReadCompassBearing(v).malformed) return "ожидается пеленг в градусах от 0 до 360";
+       o.compass = v;
+       return std::nullopt;
+     }},
+    {"variation", 0, "ГРАДУСЫ",
+     "магнитное склонение с карты, восточное со знаком плюс или с буквой E (5,2E, 3W, -3): "
+     "девиация δ = ΔK − склонение (только с --compass)",
+     SunOnly,
+     [](CommandOptions& o,
+        const std::string& v) -> std::
+                                  optional<std::string> {
+                                    if (ReadVariation(v).malformed)
+                                      return "ожидается склонение в градусах, например 5,2E или -3";
+                                    o.variation = v;
+                                    return std::nullopt;
+                                  }},
+    {"height", 0, "МЕТРЫ",
+     "высота глаза над морем: наклонение видимого горизонта 1,76′ × √h для --at", SunOnly,
+     ReadHeight},
+    {"json", 0, nullptr, "вывести ответ объектом JSON (с --from и --to — по объекту в строке)",
+     SunOnly,
+     [](CommandOptions& o, const std::string&) -> std::
+                                                   optional<std::string> {
+                                                     o.json = true;
+                                                     return std::nullopt;
+                                                   }},
+    {"help", 'h', nullptr, "показать эту справку", AllThree,
      [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
        o.help = true;
        return std::nullopt;
@@ -218,12 +314,21 @@ std::size_t Characters(std::string_view text) {
 std::string OptionName(const OptionDefinition& option) { return std::string("--") + option.name; }
 
 const char* Purpose(Command command) {
+  if (command == Command::Sun) {
+    return "Солнце в момент по часам места (точный расчет, ERFA): истинный пеленг, видимая и "
+           "истинная высота, склонение, часовые углы, уравнение времени, полудиаметр; с "
+           "--compass — поправка компаса.";
+  }
   return command == Command::Day
              ? "Результаты расчета на дату или ряд дат — строки окна программы, JSON или CSV."
              : "Расчет на каждый день от даты до конца года, как отчет окна программы.";
 }
 
 const char* CommandNotes(Command command) {
+  if (command == Command::Sun) {
+    return "\nПроверка компаса на восходе: ortivo sun --date 15.12.2009 --lat 55:45N --lon 37:37E "
+           "--zone 3 --at rising --height 12 --compass 120,5 --variation 11E\n";
+  }
   return command == Command::Day
              ? ""
              : "\nСтраница отчета (html) считается как в окне: летнее время включается в последнее "
@@ -254,7 +359,17 @@ std::string Wrapped(std::string line, std::string_view text, std::size_t indent)
 
 }  // namespace
 
-std::string_view CommandName(Command command) { return command == Command::Day ? "day" : "year"; }
+std::string_view CommandName(Command command) {
+  switch (command) {
+    case Command::Day:
+      return "day";
+    case Command::Year:
+      return "year";
+    case Command::Sun:
+      return "sun";
+  }
+  return "";
+}
 
 CommandOutput UsageError(const std::string& message, std::optional<Command> command) {
   const std::string more = std::string(ProgramName) +
@@ -366,7 +481,7 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
             UsageError("лишний аргумент: " + ShownText(argv[static_cast<std::size_t>(optind)]),
                        command)};
   }
-  if (options.heightOfEye && !options.precise) {
+  if (options.heightOfEye && !options.precise && command != Command::Sun) {
     return {std::nullopt, UsageError("--height только вместе с --precise", command)};
   }
   return {options, std::nullopt};

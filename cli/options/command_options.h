@@ -10,7 +10,7 @@
 
 namespace ortivo {
 
-enum class Command { Day, Year };
+enum class Command { Day, Year, Sun };
 
 // The options as given; an option not given stays empty.
 struct CommandOptions {
@@ -25,8 +25,12 @@ struct CommandOptions {
   bool json = false;
   std::optional<std::string> output;
   bool twilight = false;
-  bool precise = false;               // the precise opinion beside the program's
-  std::optional<double> heightOfEye;  // metres; only with precise
+  bool precise = false;                           // the precise opinion beside the program's
+  std::optional<double> heightOfEye;              // metres; only with precise (for sun, always)
+  std::optional<std::string> time;                // sun: ЧЧ:ММ[:СС] of the clock
+  std::optional<std::string> compass, variation;  // sun: degrees, as typed
+  std::optional<std::string> at;                  // sun: rising or setting
+  std::optional<int> stepSeconds;                 // sun: of a table from --from to --to
   bool help = false;
 };
 
@@ -41,7 +45,7 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
 // The command's usage, purpose and options, wrapped to a terminal's width.
 std::string CommandHelp(Command command);
 
-// The command's word: "day", "year".
+// The command's word: "day", "year", "sun".
 std::string_view CommandName(Command command);
 
 // A usage error of the command (status 2): "ortivo: message" and where the help is; command none

@@ -21,7 +21,7 @@ MOSCOW = ["--lat", "55:45N", "--lon", "37:37E", "--zone", "3"]
 POLAR = ["--date", "21.12.2009", "--lat", "70:00N", "--lon", "25:00E", "--zone", "2"]
 TIME_KEYS = {"hour", "minute", "second"}
 PRECISE_KEYS = {"astronomical", "azimuth", "civil", "declination", "height", "kind", "nautical",
-                "nextRise", "rise", "set", "transit"}
+                "nextRise", "rise", "set", "setAzimuth", "transit", "transitAltitude"}
 failures = []
 
 
@@ -68,6 +68,10 @@ def check_day_text():
                   f"the separator asked for {line!r}")
         check(lines[11].startswith("Азимут восхода: 134" + separator + "61 | 132" + separator + "9"),
               f"azimuth line {lines[11]!r}")
+        # The evening's azimuth and the noon altitude, from the precise day alone.
+        check(lines[12] == f"Азимут захода (точный расчёт): 227{separator}06 град", repr(lines[12]))
+        check(lines[13] == f"Высота в верхней кульминации (точный расчёт): 10{separator}97 град",
+              repr(lines[13]))
 
 
 def check_day_json():
@@ -80,6 +84,9 @@ def check_day_json():
     check(day == alone, "the day's own JSON stays as it is")
     check(set(precise) == PRECISE_KEYS, f"precise keys {sorted(precise)}")
     check(precise["height"] == 16 and precise["kind"] == "ordinary", "height and kind")
+    check(abs(precise["setAzimuth"] + precise["azimuth"] - 360) < 0.5, "the setting mirrors the rising")
+    check(abs(precise["transitAltitude"] - (90 - 55.75 - 23.27)) < 0.05,
+          f"the noon altitude {precise['transitAltitude']}")
     for key in ("rise", "set", "transit"):
         check(set(precise[key]) == TIME_KEYS, f"{key} as hour, minute, second")
     for key in ("civil", "nautical", "astronomical"):
@@ -93,7 +100,8 @@ def check_day_json():
 
     status, out, _ = run("day", *POLAR, "--precise", "--json")
     precise = json.loads(out)["precise"]
-    check(precise["kind"] == "polarNight" and precise["rise"] is None and precise["set"] is None,
+    check(precise["kind"] == "polarNight" and precise["rise"] is None and precise["set"] is None
+          and precise["setAzimuth"] is None and precise["transitAltitude"] < 0,
           f"polar night {precise['kind']}")
     check(precise["nextRise"] is not None and precise["nextRise"]["date"].startswith("2010-01-"),
           f"next rise {precise['nextRise']}")

@@ -54,13 +54,16 @@ TEST(PreciseLines, EachEventShowsBothOpinionsAndTheDifference) {
   const ObserverInput in = Input(15, 12, 2009, 55.75, 37 + 37.0 / 60, 3);
   const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), 0, ',');
   ASSERT_FALSE(c.error);
-  ASSERT_EQ(c.lines.size(), 12u);
+  ASSERT_EQ(c.lines.size(), 14u);
   EXPECT_EQ(c.lines[0], "Программа | точный расчёт (ERFA), высота глаза 0 м | разница");
   EXPECT_EQ(c.lines[1], "Восход солнца: 8:53 | 8:53:09 | +0,2 мин");
   EXPECT_EQ(c.lines[2], "Заход солнца: 15:56 | 15:56:06 | +0,1 мин");
   EXPECT_EQ(c.lines[3], "Кульминация: 12:25 | 12:24:41 | -0,3 мин");
   EXPECT_EQ(c.lines[10], "Склонение Солнца: -23,28 | -23,27 град | +0,01 град");
   EXPECT_EQ(c.lines[11], "Азимут восхода: 134,61 | 132,91 град | -1,7 град");
+  // The evening's mirror of the morning, and the noon altitude 90 - 55.75 - 23.27.
+  EXPECT_EQ(c.lines[12], "Азимут захода (точный расчёт): 227,06 град");
+  EXPECT_EQ(c.lines[13], "Высота в верхней кульминации (точный расчёт): 10,97 град");
 }
 
 TEST(PreciseLines, APolarNightSaysSoAndNamesTheNextRising) {

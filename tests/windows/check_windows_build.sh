@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The Windows build under Wine against the Linux build: the engine's numbers to the last bit, the
-# lines of `ortivo day` for the cases of day_cases.txt in two locales, the bytes of every format
-# of `ortivo year -o -`, and the page appended into the window's folder C:\Ortivo\.
+# The Windows build under Wine against the Linux build: the engine's numbers to the last bit,
+# ERFA's (compiled from Debian's source package there, Debian's liberfa here) within the last bits
+# of the C libraries' sines, the lines of `ortivo day` for the cases of day_cases.txt in two
+# locales and with --precise, the precise opinion of a year of days at five places, the bytes of
+# every format of `ortivo year -o -`, and the page appended into the window's folder C:\Ortivo\.
 #   check_windows_build.sh LINUX_BUILD WINDOWS_BUILD
 set -uo pipefail
 linux=$(cd "$1" && pwd)
@@ -24,6 +26,12 @@ if cmp -s "$work/linux.txt" "$work/windows.txt"; then
 else
   fail "the engine's numbers differ on Windows"
 fi
+
+# ERFA's numbers for 20,000 instants from 1900 to 2100.
+"$linux/tests/windows/ortivo-erfa-numbers" 20000 >"$work/erfa-linux.txt"
+wine_run "$windows/tests/windows/ortivo-erfa-numbers.exe" 20000 | tr -d '\r' >"$work/erfa-windows.txt"
+python3 "$here/close_numbers.py" "ERFA on Windows" "$work/erfa-linux.txt" "$work/erfa-windows.txt" ||
+  fail "ERFA's numbers differ on Windows"
 
 # One Wine server for all the runs below, ended with the script.
 wineserver -p
@@ -64,6 +72,8 @@ while IFS= read -r line; do
     same_output "day $line ($locale)" LANG=$locale LC_ALL=$locale -- day "${arguments[@]}" &&
       day_cases=$((day_cases + 1))
   done
+  same_output "day $line --precise" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 -- \
+    day "${arguments[@]}" --precise && day_cases=$((day_cases + 1))
 done <"$here/day_cases.txt"
 echo "day: $day_cases runs print the same on Windows"
 
@@ -80,6 +90,29 @@ while IFS= read -r line; do
 done <"$here/zone_cases.txt"
 popd >/dev/null || exit 1
 echo "day --tz: $zone_cases runs print the same on Windows, from the zoneinfo beside the program"
+
+# The precise opinion of every day of a year, from the Arctic to the Antarctic.
+precise_days=0
+for place in "55:45N 37:37E 3" "69:00N 33:05E 3" "0:00N 0:00E 0" "33:55S 18:25E 2" "78:24S 106:54E 7"; do
+  read -r lat lon zone <<<"$place"
+  same_output "day --precise $place, a year" -- day --from 1.1.2009 --days 366 --lat "$lat" \
+    --lon "$lon" --zone "$zone" --precise --height 12 --format csv &&
+    precise_days=$((precise_days + 366))
+done
+echo "day --precise: $precise_days days print the same on Windows"
+
+# ortivo sun: a bearing with the compass error, the compass check at sunrise, a watch's table, and
+# a time no clock reads.
+sun_runs=0
+for sun in "--date 15.12.2009 --time 9:30 --lat 55:45N --lon 37:37E --zone 3 --compass 138,5 --variation 11E" \
+  "--date 15.12.2009 --lat 55:45N --lon 37:37E --zone 3 --at rising --height 12 --json" \
+  "--date 28.3.2009 --from 20:00 --to 04:00 --step 30m --lat 55:45N --lon 37:37E --tz Europe/Moscow" \
+  "--date 29.3.2009 --time 2:30 --lat 55:45N --lon 37:37E --tz Europe/Moscow"; do
+  read -ra arguments <<<"$sun"
+  same_output "sun $sun" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 -- sun "${arguments[@]}" &&
+    sun_runs=$((sun_runs + 1))
+done
+echo "sun: $sun_runs runs print the same on Windows"
 
 # Without a command there is no window to start on Windows: the usage message, status 2.
 wine_run "$windows_program" >"$work/w.out" 2>"$work/w.err"

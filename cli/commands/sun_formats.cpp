@@ -1,0 +1,158 @@
+#include "cli/commands/sun_formats.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "cli/places/angle_text.h"
+#include "cli/commands/json_text.h"
+#include "engine/arithmetic.h"
+#include "engine/julian.h"
+#include "engine/units.h"
+#include "present/day_words.h"
+
+namespace ortivo {
+
+namespace {
+
+constexpr int AngleDecimals = 4;         // degrees: 0.006′, below the almanac's 0.1′
+constexpr int TimeEquationDecimals = 2;  // minutes of time: 0.6 s
+constexpr int SemiDiameterDecimals = 1;  // arc minutes
+constexpr int DeltaTDecimals = 1;        // seconds
+constexpr int CompassDecimals = 1;       // degrees, as a compass is read
+constexpr int SecondsPerHour = MinutesPerHour * SecondsPerMinute;
+constexpr char Columns[] =
+    "clock,utc,bearing,apparent_altitude,true_altitude,declination,greenwich_hour_angle,"
+    "local_hour_angle,equation_of_time,semidiameter";
+constexpr char RecordEnd[] = "\r\n";
+
+std::string Digits(int value, int width) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*d", width, value);
+  return text;
+}
+
+std::string TimeText(int seconds) {
+  return Digits(seconds / SecondsPerHour, 2) + ":" +
+         Digits(seconds / SecondsPerMinute % MinutesPerHour, 2) + ":" +
+         Digits(seconds % SecondsPerMinute, 2);
+}
+
+// 2009-12-15T09:00:00+03:00: the moment on the clock, with its offset.
+std::string ClockIso(const precise::SunMomentRequest& m) {
+  const precise::TimeOfDay t = precise::TimeOfDayOf(m.seconds);
+  const int seconds = (t.hour * MinutesPerHour + t.minute) * SecondsPerMinute + t.second;
+  const CalendarDate date{static_cast<double>(m.day), static_cast<double>(m.month),
+                          static_cast<double>(m.year)};
+  const int offset = static_cast<int>(std::lround(m.clockOffset * MinutesPerHour));
+  return IsoDate(date) + "T" + TimeText(seconds) + (offset < 0 ? "-" : "+") +
+         Digits(std::abs(offset) / MinutesPerHour, 2) + ":" +
+         Digits(std::abs(offset) % MinutesPerHour, 2);
+}
+
+// 2009-12-15T06:00:00Z: the moment in UTC (UT), to the second.
+std::string UtcIso(double mjd) {
+  const DateAndSeconds moment = DateAndSecondsOfMjd(mjd);
+  return IsoDate(moment.date) + "T" + TimeText(moment.seconds) + "Z";
+}
+
+double Rounded(double value, int decimals) {
+  const double rounded = RoundToDecimals(value, decimals);
+  return rounded == 0 ? 0 : rounded;  // no -0
+}
+
+std::string_view EventWord(precise::HorizonCrossing at) {
+  return at == precise::HorizonCrossing::Rising ? "rising" : "setting";
+}
+
+}  // namespace
+
+std::string SunJson(const SunAnswer& a, const SunContext& context) {
+  const precise::SunAtMoment& sun = *a.sun;
+  const precise::SunMomentRequest& m = a.moment;
+  JsonObject object;
+  if (sun.apparentAltitude) {
+    object.number("apparentAltitude", Rounded(*sun.apparentAltitude, AngleDecimals));
+  } else {
+    object.null("apparentAltitude");
+  }
+  object.number("bearing", Rounded(sun.bearing, AngleDecimals));
+  if (a.compass) {
+    JsonObject compass;
+    compass.number("bearing", a.compass->compassBearing);
+    if (a.compass->deviation) {
+      compass.number("deviation", Rounded(*a.compass->deviation, CompassDecimals));
+    } else {
+      compass.null("deviation");
+    }
+    compass.number("error", Rounded(a.compass->error, CompassDecimals));
+    if (a.compass->variation) {
+      compass.number("variation", *a.compass->variation);
+    } else {
+      compass.null("variation");
+    }
+    object.object("compass", compass);
+  } else {
+    object.null("compass");
+  }
+  object.number("declination", Rounded(sun.declination, AngleDecimals))
+      .number("deltaT", Rounded(sun.deltaT, DeltaTDecimals))
+      .number("equationOfTime", Rounded(sun.equationOfTime, TimeEquationDecimals));
+  if (context.at) {
+    object.text("event", EventWord(*context.at));
+  } else {
+    object.null("event");
+  }
+  object.number("greenwichHourAngle", Rounded(sun.greenwichHourAngle, AngleDecimals));
+  JsonObject input;
+  input.number("clockOffset", m.clockOffset)
+      .number("height", m.heightOfEye)
+      .number("latitude", PlainNumber(NumberText(m.latitude, '.')))
+      .number("longitude", PlainNumber(NumberText(m.longitude, '.')));
+  if (context.timeZone) {
+    input.text("timeZone", *context.timeZone);
+  } else {
+    input.null("timeZone");
+  }
+  object.object("input", input)
+      .number("localHourAngle", Rounded(sun.localHourAngle, AngleDecimals))
+      .object("moment", JsonObject().text("clock", ClockIso(m)).text("utc", UtcIso(sun.utMjd)))
+      .text("semicircular", SemicircularText(sun.bearing, '.'))
+      .number("semiDiameter", Rounded(sun.semiDiameter, SemiDiameterDecimals))
+      .number("trueAltitude", Rounded(sun.trueAltitude, AngleDecimals));
+  if (context.at) {
+    object.number("visibleHorizon",
+                  Rounded(precise::VisibleHorizonAltitude(m.heightOfEye), AngleDecimals));
+  } else {
+    object.null("visibleHorizon");
+  }
+  return object.json();
+}
+
+std::string SunCsvHeader(const CsvDialect& dialect) {
+  std::string header = Columns;
+  for (char& c : header) {
+    if (c == ',') c = dialect.cell;
+  }
+  return header + RecordEnd;
+}
+
+std::string SunCsvRow(const SunAnswer& a, const CsvDialect& dialect) {
+  const precise::SunAtMoment& sun = *a.sun;
+  std::string row = ClockIso(a.moment) + dialect.cell + UtcIso(sun.utMjd);
+  const auto cell = [&](std::optional<double> value, int decimals) {
+    row += dialect.cell;
+    if (value) row += NumberText(Rounded(*value, decimals), dialect.decimal);
+  };
+  cell(sun.bearing, AngleDecimals);
+  cell(sun.apparentAltitude, AngleDecimals);
+  cell(sun.trueAltitude, AngleDecimals);
+  cell(sun.declination, AngleDecimals);
+  cell(sun.greenwichHourAngle, AngleDecimals);
+  cell(sun.localHourAngle, AngleDecimals);
+  cell(sun.equationOfTime, TimeEquationDecimals);
+  cell(sun.semiDiameter, SemiDiameterDecimals);
+  return row + RecordEnd;
+}
+
+}  // namespace ortivo

@@ -1,0 +1,26 @@
+// The answers of `ortivo sun` for a machine: one JSON object for a moment, and the rows of a
+// watch's table as CSV (RFC 4180) or JSON Lines. Every number in its unit (the manual page names
+// them): degrees, minutes of time for the equation of time, arc minutes for the semi-diameter and
+// seconds for Delta T.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "formats/year_tables.h"
+#include "present/sun_lines.h"
+
+namespace ortivo {
+
+// What the answer was asked for, besides the Sun.
+struct SunContext {
+  std::optional<std::string> timeZone;         // the IANA name of --tz
+  std::optional<precise::HorizonCrossing> at;  // --at
+};
+
+std::string SunJson(const SunAnswer& answer, const SunContext& context);
+
+std::string SunCsvHeader(const CsvDialect& dialect);
+std::string SunCsvRow(const SunAnswer& answer, const CsvDialect& dialect);
+
+}  // namespace ortivo

@@ -1,0 +1,105 @@
+#include "precise/sun_moment.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include <cmath>
+
+#include "precise/delta_t.h"
+#include "precise/horizon.h"
+#include "precise/sun_position.h"
+
+namespace ortivo::precise {
+
+namespace {
+
+inline constexpr double HoursPerDay = 24;
+inline constexpr double SecondsPerDay = ERFA_DAYSEC;
+inline constexpr double MostLatitude = 90;     // degrees
+inline constexpr double MostLongitude = 180;   // degrees
+inline constexpr double MostClockOffset = 24;  // hours
+inline constexpr double MinutesOfTimePerDegree = 4;
+inline constexpr double HalfCircle = 180;  // degrees
+
+// The Sun's semi-diameter at one astronomical unit, from the IAU 2015 nominal solar radius.
+inline constexpr double SemiDiameterAtOneAu = 959.63 / 60;  // arc minutes
+
+double Degrees(double radians) { return radians * ERFA_DR2D; }
+double Radians(double degrees) { return degrees / ERFA_DR2D; }
+
+std::optional<PreciseError> Refusal(const SunMomentRequest& r) {
+  double djm0, djm;
+  if (eraCal2jd(r.year, r.month, r.day, &djm0, &djm) != 0) return PreciseError::BadDate;
+  if (!(std::fabs(r.latitude) <= MostLatitude)) return PreciseError::BadLatitude;
+  if (!(std::fabs(r.longitude) <= MostLongitude)) return PreciseError::BadLongitude;
+  if (!(std::fabs(r.clockOffset) <= MostClockOffset)) return PreciseError::BadClockOffset;
+  if (!(r.heightOfEye >= 0 && r.heightOfEye <= HighestEye)) return PreciseError::BadHeightOfEye;
+  if (!(r.seconds >= 0 && r.seconds <= SecondsPerDay)) return PreciseError::BadTime;
+  return std::nullopt;
+}
+
+// The Sun's distance from the Earth in astronomical units at TT (the geometric one: the light
+// time changes it by less than 1e-7 au).
+double SunDistance(double ttMjd) {
+  double heliocentric[2][3], barycentric[2][3];
+  eraEpv00(ERFA_DJM0, ttMjd, heliocentric, barycentric);
+  return eraPm(heliocentric[0]);
+}
+
+}  // namespace
+
+bool HasEphemeris() { return true; }
+
+SunMomentOutcome ComputeSunAtMoment(const SunMomentRequest& r) {
+  if (const auto refusal = Refusal(r)) return {.sun = std::nullopt, .error = refusal};
+  double djm0, midnightMjd;
+  eraCal2jd(r.year, r.month, r.day, &djm0, &midnightMjd);
+  const double utMjd = midnightMjd + (r.seconds / ERFA_DAYSEC) - r.clockOffset / HoursPerDay;
+  // Delta T of the clock's month, as the precise day takes it.
+  const double deltaT = DeltaTSeconds(MidMonthYear(r.year, r.month));
+  const GroundPlace place{.latitude = Radians(r.latitude), .longitude = Radians(r.longitude)};
+  const SunSeen seen = SunSeenFrom(place, {.utMjd = utMjd, .deltaTSeconds = deltaT});
+
+  SunAtMoment sun;
+  sun.bearing = Degrees(eraAnp(seen.azimuth));
+  sun.trueAltitude = Degrees(seen.altitude);
+  if (const auto refraction = StandardRefractionAt(sun.trueAltitude)) {
+    sun.apparentAltitude = sun.trueAltitude + *refraction;
+  }
+  sun.declination = Degrees(seen.declination);
+  sun.localHourAngle = Degrees(eraAnp(seen.hourAngle));
+  sun.greenwichHourAngle = Degrees(eraAnp(seen.hourAngle - place.longitude));
+  // The mean sun's Greenwich hour angle is UT less 12 h; the true sun's runs ahead of it by the
+  // equation of time.
+  const double utFraction = utMjd - std::floor(utMjd);
+  const double meanHourAngle = utFraction * 2 * HalfCircle - HalfCircle;
+  sun.equationOfTime =
+      Degrees(eraAnpm(Radians(sun.greenwichHourAngle - meanHourAngle))) * MinutesOfTimePerDegree;
+  sun.semiDiameter = SemiDiameterAtOneAu / SunDistance(utMjd + deltaT / ERFA_DAYSEC);
+  sun.deltaT = deltaT;
+  sun.utMjd = utMjd;
+  sun.outsideEphemeris = seen.outsideEphemeris;
+  return {.sun = sun, .error = std::nullopt};
+}
+
+HorizonMoment FindHorizonMoment(const SunMomentRequest& r, HorizonCrossing crossing) {
+  // The precise day's search, with the visible horizon's altitude of the centre in the place of
+  // the end of civil twilight.
+  const PreciseRequest day{.year = r.year,
+                           .month = r.month,
+                           .day = r.day,
+                           .latitude = r.latitude,
+                           .longitude = r.longitude,
+                           .clockOffset = r.clockOffset,
+                           .heightOfEye = r.heightOfEye,
+                           .civilAltitude = VisibleHorizonAltitude(r.heightOfEye)};
+  const PreciseOutcome outcome = ComputePreciseDay(day);
+  if (!outcome.day)
+    return {.seconds = std::nullopt, .side = DaySide::Crosses, .error = outcome.error};
+  const AltitudeCrossings& horizon = outcome.day->civil;
+  return {.seconds = crossing == HorizonCrossing::Rising ? horizon.up : horizon.down,
+          .side = horizon.side,
+          .error = std::nullopt};
+}
+
+}  // namespace ortivo::precise

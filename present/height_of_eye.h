@@ -1,0 +1,19 @@
+// The height of eye of the precise opinion as a person types it (`--height`, the page's field),
+// and the page's texts of its precise switch.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace ortivo {
+
+// Metres with a decimal point or comma: digits, an optional fraction and exponent, nothing else
+// (no sign but a minus, no spaces), from 0 to the highest eye the dip of the horizon holds for.
+// No value for any other text.
+std::optional<double> ReadHeightOfEye(std::string_view text);
+
+// The page's switch that shows the precise lines beside the window's, and its field.
+inline constexpr std::string_view PreciseSwitchText = "Точный расчет";
+inline constexpr std::string_view HeightOfEyeCaption = "Высота глаза, м";
+
+}  // namespace ortivo

@@ -1,0 +1,70 @@
+// The Sun at one moment for every face (`ortivo sun`, the page's panel «Пеленг Солнца»): the
+// question (a moment of the clock or the rising or setting on the visible horizon, a compass
+// bearing and the variation), the precise Sun of that moment and its lines in Russian.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/julian.h"
+#include "engine/observer.h"
+#include "precise/sun_moment.h"
+#include "present/compass_error.h"
+
+namespace ortivo {
+
+struct SunQuestion {
+  precise::SunMomentRequest moment;            // with at, the seconds are left out
+  std::optional<precise::HorizonCrossing> at;  // the moment of rising or setting of the date
+  std::optional<double> compass;               // degrees, as read
+  std::optional<double> variation;             // degrees, east positive; only with a compass
+};
+
+struct SunAnswer {
+  precise::SunMomentRequest moment;  // the moment taken (with at, its seconds found)
+  std::optional<precise::SunAtMoment> sun;
+  std::optional<CompassError> compass;
+  std::vector<std::string> lines;
+  std::string compassLine;  // «Поправка компаса ΔK = +1,4° (E)», or empty without a compass
+  std::optional<std::string> error;  // the question refused: why
+};
+
+// The texts of the page's panel «Пеленг Солнца»: its heading, the captions (and accessible
+// names) of its fields and button, and the key that moves between it and the window.
+struct SunPanelTexts {
+  std::string_view title = "Пеленг Солнца";
+  std::string_view time = "Время по часам (ЧЧ:ММ или ЧЧ:ММ:СС)";
+  std::string_view compass = "Пеленг по компасу, градусы";
+  std::string_view variation = "Магнитное склонение с карты, градусы (5,2E или 3W)";
+  std::string_view button = "Рассчитать пеленг";
+  std::string_view hint = "Дата, место и пояс — из полей окна. F2 — переход между окном и панелью.";
+};
+
+// The panel's question from the window's validated input and the panel's texts, then its answer:
+// an empty time is refused, and so is a bearing or a variation that is no number.
+SunAnswer AnswerSunPanel(const ObserverInput& input, std::string_view time,
+                         std::string_view compass, std::string_view variation,
+                         char decimalSeparator);
+
+// The Sun of the question and its lines; numbers with the decimal separator given.
+SunAnswer AnswerSun(const SunQuestion& question, char decimalSeparator);
+
+// Degrees as degrees and minutes to 0.1′: "23°05,2′", "-0°34,0′".
+std::string DegreesMinutesText(double degrees, char decimalSeparator);
+
+// A bearing in the semicircular form, counted from north to east or west: "N 134,6° E".
+std::string SemicircularText(double bearing, char decimalSeparator);
+
+// A Modified Julian Date as a calendar date and seconds of that date, rounded to the second.
+struct DateAndSeconds {
+  CalendarDate date;
+  int seconds = 0;
+};
+DateAndSeconds DateAndSecondsOfMjd(double mjd);
+
+// The clock's offset: "UTC+3", "UTC+5:30", "UTC-5", "UTC".
+std::string OffsetText(double clockOffset);
+
+}  // namespace ortivo

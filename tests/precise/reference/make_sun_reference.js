@@ -1,0 +1,64 @@
+// Writes the reference moments of the Sun at a moment (`ortivo sun`), computed by astronomy-engine,
+// to standard output:
+//   node make_sun_reference.js > tests/data/precise/astronomy_engine_moments.tsv
+// Random places up to 80 degrees either side and random moments of 1950..2049 (a fixed seed, so
+// the file is the same on every run), each on the clock of its longitude's zone, seen from the
+// Earth's surface at sea level: the centre's true (geometric) azimuth and altitude, the altitude
+// with astronomy-engine's normal refraction, the apparent declination and local hour angle; and the
+// moments of the clock's date when the centre rises and sets to -34' (the visible horizon from the
+// sea's level), found from half a second before the clock's midnight within one day.
+'use strict';
+const Astronomy = require('astronomy-engine');
+
+const SecondsPerDay = 86400;
+const WindowLead = 0.5;            // seconds before midnight
+const HorizonAltitude = -34 / 60;  // degrees, of the centre
+const Rows = 300;
+
+// A linear congruential generator (Numerical Recipes' constants): the same numbers everywhere.
+let state = 20091215;
+function random() {
+  state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+  return state / 4294967296;
+}
+
+function seconds(time, startUt) {
+  return time === null || time.ut - startUt >= 1 ? '-'
+                                                 : ((time.ut - startUt) * SecondsPerDay - WindowLead).toFixed(1);
+}
+
+const lines = [
+  '# The Sun at random moments by astronomy-engine 2.1.19 (npm), written by',
+  '# tests/precise/reference/make_sun_reference.js: latitude and longitude in degrees, the clock\'s',
+  '# offset in hours, its date and seconds from its midnight; azimuth (from north through east),',
+  '# true and refracted altitude, apparent declination and local hour angle (westward) in degrees;',
+  '# rise and set: seconds of the date\'s clock when the centre is at -34\' ("-": none that day).',
+  ['latitude', 'longitude', 'offset', 'date', 'seconds', 'azimuth', 'altitude', 'refracted',
+   'declination', 'hour_angle', 'rise', 'set'].join('\t'),
+];
+for (let i = 0; i < Rows; ++i) {
+  const latitude = +(random() * 160 - 80).toFixed(4);
+  const longitude = +(random() * 360 - 180).toFixed(4);
+  const offset = Math.round(longitude / 15);
+  const year = 1950 + Math.floor(random() * 100);
+  const month = 1 + Math.floor(random() * 12);
+  const day = 1 + Math.floor(random() * 28);
+  const clock = Math.floor(random() * SecondsPerDay);
+  const observer = new Astronomy.Observer(latitude, longitude, 0);
+  const midnight = Date.UTC(year, month - 1, day) - offset * 3600 * 1000;
+  const time = Astronomy.MakeTime(new Date(midnight + clock * 1000));
+  const place = Astronomy.Equator(Astronomy.Body.Sun, time, observer, true, true);
+  const geometric = Astronomy.Horizon(time, observer, place.ra, place.dec);
+  const refracted = Astronomy.Horizon(time, observer, place.ra, place.dec, 'normal');
+  const hourAngle = Astronomy.HourAngle(Astronomy.Body.Sun, time, observer) * 15;
+  const start = new Date(midnight - WindowLead * 1000);
+  const startUt = Astronomy.MakeTime(start).ut;
+  const search = (direction) =>
+    Astronomy.SearchAltitude(Astronomy.Body.Sun, observer, direction, start, 1, HorizonAltitude);
+  lines.push([latitude, longitude, offset,
+              `${year}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`, clock,
+              geometric.azimuth.toFixed(5), geometric.altitude.toFixed(5),
+              refracted.altitude.toFixed(5), place.dec.toFixed(5), hourAngle.toFixed(5),
+              seconds(search(+1), startUt), seconds(search(-1), startUt)].join('\t'));
+}
+process.stdout.write(lines.join('\n') + '\n');

@@ -1,0 +1,65 @@
+// The page's calls for its panel «Пеленг Солнца»: the panel's texts, and the Sun at the panel's
+// time on the window's date and place, with the compass error of the bearing typed; the same
+// answers as `ortivo sun`, from the same core.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "input/observer_reading.h"
+#include "present/sun_lines.h"
+#include "web/api/values.h"
+
+namespace ortivo {
+
+namespace {
+
+using emscripten::val;
+
+// {title, time, compass, variation, button, hint, unavailable}: unavailable is the message of a
+// build without ERFA, empty where the panel computes.
+val SunPanel() {
+  const SunPanelTexts texts;
+  val panel = val::object();
+  panel.set("title", std::string(texts.title));
+  panel.set("time", std::string(texts.time));
+  panel.set("compass", std::string(texts.compass));
+  panel.set("variation", std::string(texts.variation));
+  panel.set("button", std::string(texts.button));
+  panel.set("hint", std::string(texts.hint));
+  panel.set("unavailable",
+            precise::HasEphemeris()
+                ? std::string()
+                : std::string(precise::PreciseErrorText(precise::PreciseError::WithoutEphemeris)));
+  return panel;
+}
+
+// {lines, compassLine, error}: the window's fields are read by the window's validation, whose
+// message refuses them as it would refuse a Compute.
+val SunBearing(val texts, const std::string& time, const std::string& compass,
+               const std::string& variation, const std::string& separator) {
+  val result = val::object();
+  const ObserverReading reading = ReadObserverInput(FieldTextsOf(texts));
+  if (!reading.input) {
+    result.set("error", std::string(InputErrorText(*reading.error)));
+    return result;
+  }
+  const SunAnswer answer =
+      AnswerSunPanel(*reading.input, time, compass, variation, SeparatorOf(separator));
+  if (answer.error) {
+    result.set("error", *answer.error);
+    return result;
+  }
+  val lines = val::array();
+  for (const std::string& line : answer.lines) lines.call<void>("push", line);
+  result.set("lines", lines);
+  result.set("compassLine", answer.compassLine);
+  return result;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(ortivo_sun) {
+  emscripten::function("sunPanel", &SunPanel);
+  emscripten::function("sunBearing", &SunBearing);
+}
+
+}  // namespace ortivo
