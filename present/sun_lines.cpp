@@ -15,8 +15,6 @@ namespace {
 constexpr int BearingDecimals = 1;   // degrees, as a compass is read
 constexpr int ArcMinuteTenths = 10;  // the almanac's 0.1′
 constexpr double HalfCircle = FullCircle / 2.0;
-constexpr int SecondsPerHour = MinutesPerHour * SecondsPerMinute;
-constexpr int SecondsPerDay = HoursPerDay * SecondsPerHour;
 constexpr double MjdOfJulianNoon = 2400001;  // the Julian date of the noon of MJD 0's date
 
 std::string TwoDigits(int value) {

@@ -15,8 +15,6 @@ namespace ortivo {
 
 namespace {
 
-constexpr std::int64_t SecondsPerHour = MinutesPerHour * SecondsPerMinute;
-constexpr std::int64_t SecondsPerDay = HoursPerDay * SecondsPerHour;
 constexpr std::int64_t NoonSeconds = SecondsPerDay / 2;
 constexpr int DefaultStep = 10 * SecondsPerMinute;  // a watch's table every 10 minutes
 constexpr std::int64_t MostRows = 100000;

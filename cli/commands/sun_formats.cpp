@@ -20,7 +20,6 @@ constexpr int TimeEquationDecimals = 2;  // minutes of time: 0.6 s
 constexpr int SemiDiameterDecimals = 1;  // arc minutes
 constexpr int DeltaTDecimals = 1;        // seconds
 constexpr int CompassDecimals = 1;       // degrees, as a compass is read
-constexpr int SecondsPerHour = MinutesPerHour * SecondsPerMinute;
 constexpr char Columns[] =
     "clock,utc,bearing,apparent_altitude,true_altitude,declination,greenwich_hour_angle,"
     "local_hour_angle,equation_of_time,semidiameter";

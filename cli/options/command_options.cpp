@@ -9,6 +9,7 @@
 #include "cli/commands/day_formats.h"
 #include "cli/commands/year_command.h"
 #include "cli/options/shown_text.h"
+#include "engine/units.h"
 #include "precise/horizon.h"
 #include "present/compass_error.h"
 #include "present/height_of_eye.h"
@@ -93,19 +94,18 @@ std::optional<std::string> ReadWatchEnd(CommandOptions& o, const std::string& va
 // The step of a watch's table: a whole number of seconds (s), minutes (m, or none) or hours (h),
 // from a second to a day.
 std::optional<std::string> ReadStep(CommandOptions& o, const std::string& value) {
-  constexpr int SecondsPerMinuteOfStep = 60, SecondsPerHourOfStep = 3600, LongestStep = 86400;
   std::string digits = value;
-  int unit = SecondsPerMinuteOfStep;
+  int unit = SecondsPerMinute;
   if (!digits.empty() && (digits.back() == 's' || digits.back() == 'm' || digits.back() == 'h')) {
     unit = digits.back() == 's'   ? 1
-           : digits.back() == 'm' ? SecondsPerMinuteOfStep
-                                  : SecondsPerHourOfStep;
+           : digits.back() == 'm' ? SecondsPerMinute
+                                  : SecondsPerHour;
     digits.pop_back();
   }
   int count = 0;
   const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
   if (error != std::errc() || last != digits.data() + digits.size() || count < 1 ||
-      count > LongestStep / unit) {
+      count > SecondsPerDay / unit) {
     return "ожидается шаг от 1s до 24h, например 10m";
   }
   o.stepSeconds = count * unit;
