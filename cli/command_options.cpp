@@ -16,7 +16,6 @@ namespace {
 constexpr char Program[] = "ortivo";
 constexpr std::size_t HelpWidth = 80;
 constexpr int LongOnly = 256;  // getopt_long's value of an option without a short name: 256 + row
-constexpr int LongestRange = 100000;  // days of --days: some 270 years
 
 enum CommandSet : unsigned { DayOnly = 1, YearOnly = 2, Both = 3 };
 
@@ -39,8 +38,8 @@ std::optional<std::string> ReadDays(CommandOptions& o, const std::string& value)
   int days = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), days);
   if (error != std::errc() || end != value.data() + value.size() || days < 1 ||
-      days > LongestRange) {
-    return "ожидается число дней от 1 до " + std::to_string(LongestRange);
+      days > LongestDateRange) {
+    return "ожидается число дней от 1 до " + std::to_string(LongestDateRange);
   }
   o.days = days;
   return std::nullopt;

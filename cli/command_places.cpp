@@ -61,7 +61,8 @@ std::string DateText(const CalendarDate& date) {
          NumberText(date.year, '.');
 }
 
-CalendarDate DateOfText(const std::string& text) {
+CalendarDate DateOfText(const std::string& given) {
+  const std::string text = DateInFieldForm(given);
   const std::size_t first = text.find('.');
   const std::size_t second = first == std::string::npos ? first : text.find('.', first + 1);
   if (second == std::string::npos) return {};

@@ -51,8 +51,8 @@ std::string LineLabel(const CommandPlace& place);
 // The date in the fields' form: 15.12.2009.
 std::string DateText(const CalendarDate& date);
 
-// The calendar date of such a text, each piece read as Val reads it (the reading refuses a text
-// that is none).
+// The calendar date of such a text (or of 2009-12-15), each piece read as Val reads it (the reading
+// refuses a text that is none).
 CalendarDate DateOfText(const std::string& text);
 
 }  // namespace ortivo

@@ -30,21 +30,37 @@ struct DateRow {
   std::optional<CommandOutput> error;
 };
 
+// A message of one or two lines on one line, for a line of --places or a date of a row.
+std::string OneLine(std::string message) {
+  for (char& c : message) {
+    if (c == '\n') c = ' ';
+  }
+  return message;
+}
+
+// The last day a row may reach: the fields hold a year of four digits.
+constexpr double LastJulianNoon = 5373484;  // 31.12.9999
+constexpr char LastDateText[] = "31.12.9999";
+
 // The Julian date of a date of the row, or the answer that refuses it: the date's own tests at a
-// place that passes every other.
+// place that passes every other. A refusal names the option and the date as typed.
 struct RowDay {
   std::optional<double> julianNoon;
   CommandOutput refusal;
 };
-RowDay RowDayOf(const std::string& date) {
-  const PlaceFields fields = FieldsOfPlace({date, "0N", "0E", "0", false, "-6"});
+RowDay RowDayOf(const std::string& date, std::string_view option) {
+  ObserverOptions place{date, "0N", "0E", "0", false, "-6"};
+  place.dateOption = option;
+  const PlaceFields fields = FieldsOfPlace(place);
+  const std::string named = std::string(option) + " «" + ShownText(date) + "»: ";
   if (!fields.texts) {
     if (fields.status == ExitUsage) return {std::nullopt, UsageError(fields.message, Command::Day)};
-    return {std::nullopt, {fields.status, "", fields.message + "\n"}};
+    return {std::nullopt, {fields.status, "", named + OneLine(fields.message) + "\n"}};
   }
   const ObserverReading reading = ReadObserverInput(*fields.texts);
   if (!reading.input) {
-    return {std::nullopt, {ExitRefused, "", std::string(InputErrorText(*reading.error)) + "\n"}};
+    return {std::nullopt,
+            {ExitRefused, "", named + std::string(InputErrorText(*reading.error)) + "\n"}};
   }
   return {reading.numbers.julianNoon, {}};
 }
@@ -67,26 +83,41 @@ DateRow DatesOf(const CommandOptions& options, const CommandContext& context) {
     row.error = UsageError("ряд дат кончается по --to или по --days, не по обоим", Command::Day);
     return row;
   }
+  const std::string firstOption = options.from ? "--from" : "--date";
   const std::string firstText = options.from.value_or(options.date.value_or(today));
-  const RowDay first = RowDayOf(firstText);
+  const RowDay first = RowDayOf(firstText, firstOption);
   if (!first.julianNoon) {
     row.error = first.refusal;
     return row;
   }
+  // The row as typed, for a message about the whole of it.
+  const std::string typed = firstOption + " «" + ShownText(firstText) + "» " +
+                            (options.to ? "--to «" + ShownText(*options.to) + "»"
+                                        : "--days " + std::to_string(options.days.value_or(1)));
   const double start = *first.julianNoon;
   double end = start + (options.days ? *options.days - 1 : 0);
   if (options.to) {
-    const RowDay lastDay = RowDayOf(*options.to);
+    const RowDay lastDay = RowDayOf(*options.to, "--to");
     if (!lastDay.julianNoon) {
       row.error = lastDay.refusal;
       return row;
     }
     const double last = *lastDay.julianNoon;
     if (last < start) {
-      row.error = UsageError("--to раньше первого дня ряда", Command::Day);
+      row.error = UsageError("--to раньше первого дня ряда: " + typed, Command::Day);
       return row;
     }
     end = last;
+  }
+  // The whole row is checked before its first day is computed.
+  if (end > LastJulianNoon) {
+    row.error = UsageError(typed + ": ряд дат заходит за " + LastDateText, Command::Day);
+    return row;
+  }
+  if (end - start + 1 > LongestDateRange) {
+    row.error = UsageError(
+        typed + ": ряд дат длиннее " + std::to_string(LongestDateRange) + " дней", Command::Day);
+    return row;
   }
   for (double julianNoon = start; julianNoon <= end; ++julianNoon) {
     const CalendarDate date = JulianDateToCalendar(julianNoon);
@@ -103,14 +134,6 @@ std::string RefusalJson(const CommandPlace& place, const std::string& message,
   if (place.line != 0) refusal.number("line", place.line);
   refusal.object("error", JsonObject().text("code", code).text("message", message));
   return refusal.json() + "\n";
-}
-
-// A message of one or two lines on one line, for a line of --places.
-std::string OneLine(std::string message) {
-  for (char& c : message) {
-    if (c == '\n') c = ' ';
-  }
-  return message;
 }
 
 }  // namespace
@@ -186,7 +209,6 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
       record.numbers = reading.numbers;
       record.events = MovedClock(ComputeDay(*reading.input, reading.numbers), dated.restMinutes);
       record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading.input->clockOffset;
-      record.latitudeLetter = TextOf(*fields.texts, Field::LatitudeName);
       record.timeZone = place.timeZoneName.value_or("");
       if (options.precise) {
         // The precise day on the shown clock, whatever the fields could hold of it.

@@ -81,7 +81,6 @@ ReportOutcome YearReportRun::run(ReportWindow& window) {
   }
 
   const DayNumbers& start = reading.numbers;
-  const std::string& latitudeLetter = TextOf(texts, Field::LatitudeName);
   for (const YearDayDate& day : YearDayDates(start)) {
     window.processPendingEvents();
     if (const auto summerTime = SummerTimeSwitch(day)) {
@@ -89,7 +88,7 @@ ReportOutcome YearReportRun::run(ReportWindow& window) {
     }
     const DayEvents events =
         ComputeYearDay(input, start.isLeap, day, TextOf(window.fieldTexts(), Field::SummerTime));
-    if (!sink_.append(WriteReportRow(day.date, events, latitudeLetter, separator))) {
+    if (!sink_.append(WriteReportRow(day.date, events, separator))) {
       return fail(window, std::string(WriteFailure) + path);
     }
   }
