@@ -2,14 +2,15 @@
 // --places; and, for each date, the zone and summer time the fields hold on it.
 #pragma once
 
+#include <fstream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/command_options.h"
 #include "cli/field_zone.h"
 #include "cli/observer_options.h"
+#include "cli/places_file.h"
 #include "cli/time_zone.h"
 #include "engine/julian.h"
 
@@ -25,13 +26,39 @@ struct CommandPlace {
   std::optional<std::string> error;  // the line is no place, or its zone is none: why
 };
 
-struct CommandPlaces {
-  std::vector<CommandPlace> places;
-  std::optional<CommandOutput> error;  // a usage error of the options
-};
+// The places of a command one at a time, as they are read: the options' one place, or each line
+// of --places (a file, or the standard input for "-"), holding one line whatever the file's size.
+//
+//   PlaceSource places(Command::Day, options, context);
+//   if (places.error()) ...                    // a usage error of the options
+//   while (const auto place = places.next()) ...
+//   if (const auto end = places.failure()) ... // the places ended badly, or there was none
+class PlaceSource {
+ public:
+  PlaceSource(Command command, const CommandOptions& options, const CommandContext& context);
+  PlaceSource(const PlaceSource&) = delete;
+  PlaceSource& operator=(const PlaceSource&) = delete;
 
-CommandPlaces PlacesOfOptions(Command command, const CommandOptions& options,
-                              const CommandContext& context);
+  const std::optional<CommandOutput>& error() const { return error_; }
+  bool many() const { return reader_.has_value(); }  // the places of --places
+
+  std::optional<CommandPlace> next();
+
+  // Once next() has given none: why the places of --places ended before their end (the file could
+  // not be read: status 2) or held no place at all (status 1), as a message of one line.
+  std::optional<CommandOutput> failure() const;
+
+ private:
+  const CommandContext& context_;
+  std::string name_;  // of --places, as given
+  std::string civil_;
+  bool utc_ = false;
+  std::optional<CommandPlace> single_;
+  std::ifstream file_;
+  std::optional<PlaceReader> reader_;
+  int given_ = 0;  // the places given so far, refused lines included
+  std::optional<CommandOutput> error_;
+};
 
 // The place's options on a date ("15.12.2009") with the zone and summer time of its clock, and the
 // minutes its clock times then move by. Without --tz or --utc the options as given, moved by 0.

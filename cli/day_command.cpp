@@ -156,23 +156,24 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
   if (options.json) format = DayFormat::Json;
   const DayFormatEntry& writer = DayFormatOf(format);
 
-  const CommandPlaces places = PlacesOfOptions(Command::Day, options, context);
-  if (places.error) {
-    err << places.error->err;
-    return places.error->status;
+  PlaceSource places(Command::Day, options, context);
+  if (places.error()) {
+    err << places.error()->err;
+    return places.error()->status;
   }
   const DateRow row = DatesOf(options, context);
   if (row.error) {
     err << row.error->err;
     return row.error->status;
   }
-  const bool many = options.places.has_value();
+  const bool many = places.many();
   DayWriting writing{options.separator.value_or(context.decimalSeparator), many || row.row, many,
                      options.precise};
   out << writer.head(writing);
 
   int status = ExitOk;
-  for (const CommandPlace& place : places.places) {
+  while (const std::optional<CommandPlace> next = places.next()) {
+    const CommandPlace& place = *next;
     const auto refuse = [&](int answer, const std::string& message, std::string_view code) {
       if (format == DayFormat::Json && answer == ExitRefused)
         out << RefusalJson(place, message, code);
@@ -224,6 +225,10 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
       }
       out << writer.record(record, writing);
     }
+  }
+  if (const std::optional<CommandOutput> failure = places.failure()) {
+    err << failure->err;
+    return failure->status;
   }
   return status;
 }

@@ -1,5 +1,8 @@
 #include "cli/places_file.h"
 
+#include <istream>
+#include <vector>
+
 namespace ortivo {
 
 namespace {
@@ -77,21 +80,44 @@ PlaceLine ReadLine(int number, std::string_view line) {
 
 }  // namespace
 
-std::vector<PlaceLine> ReadPlaces(std::string_view text) {
-  if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
-    text.remove_prefix(ByteOrderMark.size());
-  std::vector<PlaceLine> places;
-  int number = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++number;
-    const std::string_view content = Trimmed(line);
+PlaceReader::PlaceReader(std::istream& in) : in_(in), line_(LongestPlaceLine + 2, '\0') {}
+
+std::optional<PlaceLine> PlaceReader::next() {
+  while (!stopped_) {
+    // One more byte than a line may hold tells a line that is too long; istream's reading turns a
+    // failing read into a state, never an exception.
+    in_.getline(line_.data(), static_cast<std::streamsize>(line_.size()));
+    const auto count = static_cast<std::size_t>(in_.gcount());
+    if (in_.bad()) {
+      failed_ = stopped_ = true;
+      return std::nullopt;
+    }
+    const bool atEnd = in_.eof();
+    if (atEnd && count == 0) {
+      stopped_ = true;
+      return std::nullopt;
+    }
+    // Without its line feed: all that was read at the end of the stream, one byte less before.
+    const std::size_t length = atEnd || in_.fail() ? count : count - 1;
+    ++number_;
+    if (length > LongestPlaceLine || (in_.fail() && !atEnd)) {
+      stopped_ = true;
+      PlaceLine tooLong;
+      tooLong.line = number_;
+      tooLong.error =
+          "длиннее " + std::to_string(LongestPlaceLine) + " байт; дальше файл мест не читается";
+      return tooLong;
+    }
+    if (atEnd) stopped_ = true;
+    std::string_view text(line_.data(), length);
+    if (number_ == 1 && text.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+      text.remove_prefix(ByteOrderMark.size());
+    }
+    const std::string_view content = Trimmed(text);
     if (content.empty() || content.front() == CommentStart) continue;
-    places.push_back(ReadLine(number, content));
+    return ReadLine(number_, content);
   }
-  return places;
+  return std::nullopt;
 }
 
 }  // namespace ortivo
