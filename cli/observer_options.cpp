@@ -170,8 +170,8 @@ OptionFields FieldTextsOfOptions(const ObserverOptions& options) {
   SetAngle(filler, options.longitude, LongitudeFields);
   filler.set(Field::Zone, ZoneText(options.zone), "--zone", options.zone, ZoneHint);
   if (options.summerTime) filler.set(Field::SummerTime, SummerTimeOn, "--summer", SummerTimeOn, "");
-  filler.set(Field::CivilAltitude, std::string(Trimmed(options.civilAltitude)), "--civil",
-             options.civilAltitude, CivilHint);
+  filler.set(Field::CivilAltitude, options.civilAltitude, "--civil", options.civilAltitude,
+             CivilHint);
   return filler.take();
 }
 
