@@ -71,7 +71,9 @@ std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
 // The option table: the order of the help.
 constexpr std::array<OptionDefinition, 21> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
-     "дата: день, месяц и год (по умолчанию — сегодня по местному времени)", Both,
+     "дата: день, месяц и год четырьмя цифрами, или ГГГГ-ММ-ДД (по умолчанию — сегодня по "
+     "местному времени)",
+     Both,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.date = v;
        return std::nullopt;
@@ -89,14 +91,15 @@ constexpr std::array<OptionDefinition, 21> Options = {{
     {"days", 0, "N", "число дней ряда дат (вместо --to)", DayOnly, ReadDays},
     {"lat", 0, "ШИРОТА",
      "широта: 55:45N, 55:45.5N, 55:45:30N, 55.7558N, 55°45′N, \"55 45 N\" или градусы со знаком "
-     "(-33.92 — южная); округляется до целой минуты",
+     "(-33.92 — южная), также 59,9333 и буквы С, Ю; округляется до целой минуты",
      Both,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.latitude = v;
        return std::nullopt;
      }},
     {"lon", 0, "ДОЛГОТА",
-     "долгота в тех же видах с буквой E или W (-70.67 — западная); округляется до целой минуты",
+     "долгота в тех же видах с буквой E или W (В, З; -70.67 — западная); округляется до целой "
+     "минуты",
      Both,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.longitude = v;
