@@ -1,5 +1,6 @@
 #include "cli/day_command.h"
 
+#include <cstdint>
 #include <ostream>
 
 #include "cli/clock_shift.h"
@@ -9,6 +10,7 @@
 #include "cli/place_fields.h"
 #include "cli/refusal_codes.h"
 #include "cli/shown_text.h"
+#include "engine/calendar.h"
 #include "engine/day_kind.h"
 #include "present/precise_lines.h"
 
@@ -39,8 +41,9 @@ std::string OneLine(std::string message) {
 }
 
 // The last day a row may reach: the fields hold a year of four digits.
-constexpr double LastJulianNoon = 5373484;  // 31.12.9999
-constexpr char LastDateText[] = "31.12.9999";
+constexpr std::int16_t LastRowDay = 31;
+constexpr std::int16_t LastRowMonth = 12;
+constexpr double LastRowYear = 9999;
 
 // The Julian date of a date of the row, or the answer that refuses it: the date's own tests at a
 // place that passes every other. A refusal names the option and the date as typed.
@@ -110,8 +113,10 @@ DateRow DatesOf(const CommandOptions& options, const CommandContext& context) {
     end = last;
   }
   // The whole row is checked before its first day is computed.
-  if (end > LastJulianNoon) {
-    row.error = UsageError(typed + ": ряд дат заходит за " + LastDateText, Command::Day);
+  if (end > ComputeDayNumbers(LastRowDay, LastRowMonth, LastRowYear)->julianNoon) {
+    row.error = UsageError(
+        typed + ": ряд дат заходит за " + DateText({LastRowDay, LastRowMonth, LastRowYear}),
+        Command::Day);
     return row;
   }
   if (end - start + 1 > LongestDateRange) {
