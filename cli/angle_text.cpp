@@ -11,7 +11,7 @@ namespace ortivo {
 namespace {
 
 constexpr std::string_view UnicodeMinus = "\u2212";
-constexpr std::string_view Blanks = " \t";
+constexpr std::string_view Blanks = " \t\r";
 constexpr char DecimalComma = ',';
 constexpr char DecimalPoint = '.';
 constexpr double PartsPerWhole = 60;  // minutes of a degree, seconds of a minute
@@ -93,13 +93,13 @@ std::string WithLatinLetter(std::string text) {
   return text;
 }
 
-std::string_view TrimmedBlanks(std::string_view text) {
+}  // namespace
+
+std::string_view WithoutBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(Blanks);
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
-
-}  // namespace
 
 double PlainNumber(std::string_view text) {
   double value = 0;
@@ -122,7 +122,7 @@ std::string WithAsciiMinus(std::string_view text) {
 }
 
 std::optional<AngleTexts> ReadAngleText(std::string_view given, char positive, char negative) {
-  std::string text = WithLatinLetter(std::string(TrimmedBlanks(WithAsciiMinus(given))));
+  std::string text = WithLatinLetter(std::string(WithoutBlanks(WithAsciiMinus(given))));
   for (char& c : text) {
     if (c == DecimalComma) c = DecimalPoint;
   }

@@ -33,6 +33,9 @@ std::optional<AngleTexts> ReadAngleText(std::string_view text, char positive, ch
 // the process's locale (strtod would take the locale's comma); 0 when the text is none.
 double PlainNumber(std::string_view text);
 
+// The text without the blanks around it: spaces, tabs and a carriage return (of a CR LF line).
+std::string_view WithoutBlanks(std::string_view text);
+
 // The Unicode minus sign (U+2212) turned into a hyphen-minus, the rest unchanged.
 std::string WithAsciiMinus(std::string_view text);
 

@@ -15,13 +15,6 @@ constexpr char DateSeparator = '.';
 constexpr char IsoDateSeparator = '-';
 constexpr std::size_t IsoYearDigits = 4;
 constexpr std::size_t ShortestYear = 3;  // digits: "09" is the year 2009 to a person, 9 to a field
-constexpr std::string_view Blanks = " \t";
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(Blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
 
 bool AllDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -146,7 +139,7 @@ void SetAngle(FieldFiller& filler, const std::string& text, const AngleFields& f
 
 // The zone with an optional sign: "+3", "-5", "−5".
 std::string ZoneText(const std::string& zone) {
-  std::string text = WithAsciiMinus(Trimmed(zone));
+  std::string text = WithAsciiMinus(WithoutBlanks(zone));
   if (text.size() > 1 && text.front() == '+' && text[1] >= '0' && text[1] <= '9') text.erase(0, 1);
   return text;
 }
@@ -154,7 +147,7 @@ std::string ZoneText(const std::string& zone) {
 }  // namespace
 
 std::string DateInFieldForm(std::string_view given) {
-  const std::string_view date = Trimmed(given);
+  const std::string_view date = WithoutBlanks(given);
   const std::vector<std::string> parts = Split(date, std::string_view(&IsoDateSeparator, 1), true);
   if (parts.size() == 3 && parts[0].size() == IsoYearDigits && AllDigits(parts[0]) &&
       AllDigits(parts[1]) && AllDigits(parts[2])) {

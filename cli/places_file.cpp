@@ -3,6 +3,8 @@
 #include <istream>
 #include <vector>
 
+#include "cli/angle_text.h"
+
 namespace ortivo {
 
 namespace {
@@ -10,23 +12,15 @@ namespace {
 constexpr char FieldSeparator = ';';
 constexpr char CommentStart = '#';
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view Blanks = " \t\r";
 constexpr std::size_t RequiredFields = 4;
 constexpr std::size_t MostFields = 6;
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(Blanks);
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(Blanks);
-  return text.substr(first, last - first + 1);
-}
 
 std::vector<std::string> Fields(std::string_view line) {
   std::vector<std::string> fields;
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = line.find(FieldSeparator, start);
-    fields.emplace_back(Trimmed(line.substr(start, end - start)));
+    fields.emplace_back(WithoutBlanks(line.substr(start, end - start)));
     if (end == std::string_view::npos) return fields;
     start = end + 1;
   }
@@ -113,7 +107,7 @@ std::optional<PlaceLine> PlaceReader::next() {
     if (number_ == 1 && text.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
       text.remove_prefix(ByteOrderMark.size());
     }
-    const std::string_view content = Trimmed(text);
+    const std::string_view content = WithoutBlanks(text);
     if (content.empty() || content.front() == CommentStart) continue;
     return ReadLine(number_, content);
   }
