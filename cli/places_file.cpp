@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/angle_text.h"
+#include "cli/shown_text.h"
 
 namespace ortivo {
 
@@ -58,7 +59,7 @@ PlaceLine ReadLine(int number, std::string_view line) {
     }
     place.options.summerTime = fields[4] == "1";
     if (place.timeZone && place.options.summerTime) {
-      place.error = "летнее время берется из правил пояса " + *place.timeZone;
+      place.error = "летнее время берется из правил пояса " + ShownText(*place.timeZone);
       return place;
     }
   }

@@ -336,5 +336,18 @@ TEST(PlacesNames, ReachNoOutputRaw) {
   }
 }
 
+// The refusal of a line names its zone as the messages name a value.
+TEST(PlacesNames, ReachNoRefusalRaw) {
+  std::istringstream input("X;55:45N;37:37E;Europe/\x1b\xff;1\n");
+  const CommandOutput output =
+      RunOrtivo({"day", "--date", "15.12.2009", "--places", "-", "--json"}, &input);
+  EXPECT_EQ(output.status, ExitRefused);
+  EXPECT_NE(output.out.find("Europe/\\\\x1B\\\\xFF"), std::string::npos) << output.out;
+  EXPECT_NE(output.err.find("Europe/\\x1B\\xFF"), std::string::npos) << output.err;
+  for (const std::string* text : {&output.out, &output.err}) {
+    EXPECT_EQ(text->find_first_of("\x1b\xff"), std::string::npos) << *text;
+  }
+}
+
 }  // namespace
 }  // namespace ortivo
