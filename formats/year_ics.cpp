@@ -251,20 +251,35 @@ void AddPlace(Calendar& calendar, const IcsPlace& place, bool twilight, std::int
 
 }  // namespace
 
-std::string YearIcs(const std::vector<IcsPlace>& places, bool twilight, std::int64_t stamp) {
+std::string YearIcsHead(const IcsPlace* only) {
   Calendar calendar;
   calendar.line("BEGIN:VCALENDAR");
   calendar.line("VERSION:2.0");
   calendar.line("PRODID:-//" + std::string(ClubHost) + "//ortivo " ORTIVO_VERSION "//RU");
   calendar.line("CALSCALE:GREGORIAN");
-  const std::string where = places.size() == 1 && places.front().name == nullptr
-                                ? PlaceTitle(places.front().place)
-                            : places.size() == 1 ? *places.front().name
-                                                 : "места из списка";
+  const std::string where = only != nullptr && only->name == nullptr ? PlaceTitle(only->place)
+                            : only != nullptr                        ? *only->name
+                                              : "места из списка";
   calendar.line("X-WR-CALNAME:" + Escaped("Восход и заход Солнца, " + where));
-  for (const IcsPlace& place : places) AddPlace(calendar, place, twilight, stamp);
+  return calendar.take();
+}
+
+std::string YearIcsEvents(const IcsPlace& place, bool twilight, std::int64_t stamp) {
+  Calendar calendar;
+  AddPlace(calendar, place, twilight, stamp);
+  return calendar.take();
+}
+
+std::string YearIcsFoot() {
+  Calendar calendar;
   calendar.line("END:VCALENDAR");
   return calendar.take();
+}
+
+std::string YearIcs(const std::vector<IcsPlace>& places, bool twilight, std::int64_t stamp) {
+  std::string ics = YearIcsHead(places.size() == 1 ? &places.front() : nullptr);
+  for (const IcsPlace& place : places) ics += YearIcsEvents(place, twilight, stamp);
+  return ics + YearIcsFoot();
 }
 
 }  // namespace ortivo

@@ -58,6 +58,11 @@ struct IcsPlace {
 // UTC, a run of polar days or nights as one all-day event; stamp (seconds from 1970 UTC) is the
 // DTSTAMP of every event.
 std::string YearIcs(const std::vector<IcsPlace>& places, bool twilight, std::int64_t stamp);
+// The same calendar in three parts, for places that come one at a time: the head, named after the
+// only place (none: there are several), each place's events, the foot.
+std::string YearIcsHead(const IcsPlace* only);
+std::string YearIcsEvents(const IcsPlace& place, bool twilight, std::int64_t stamp);
+std::string YearIcsFoot();
 
 // The year at a glance: a column of bands per day, clock time up; with the precise days (one for
 // each day), their rising and setting as two lines over the bands.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -51,14 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // Every line of a file of places is a place, or says why not; the lines come in order, and no
-  // field holds a separator or a line feed (an empty field goes on to the window's validation).
+  // field holds a separator or a line feed (an empty field goes on to the window's validation);
+  // no line longer than the limit is held.
   int line = 0;
-  for (const ortivo::PlaceLine& place : ortivo::ReadPlaces(text)) {
-    Require(place.line > line, "the places in the order of their lines");
-    line = place.line;
-    if (place.error) continue;
-    for (const std::string* field :
-         {&place.name, &place.options.latitude, &place.options.longitude, &place.options.zone}) {
+  std::istringstream places{std::string(text)};
+  ortivo::PlaceReader reader(places);
+  while (const std::optional<ortivo::PlaceLine> place = reader.next()) {
+    Require(place->line > line, "the places in the order of their lines");
+    line = place->line;
+    Require(place->name.size() <= ortivo::LongestPlaceLine, "no line beyond the limit is held");
+    if (place->error) continue;
+    for (const std::string* field : {&place->name, &place->options.latitude,
+                                     &place->options.longitude, &place->options.zone}) {
       Require(field->find_first_of(";\n") == std::string::npos,
               "a field of a place holds no separator and no line feed");
     }

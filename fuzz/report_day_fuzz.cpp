@@ -98,9 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool polar = events.kind == DayKind::PolarNight || events.kind == DayKind::PolarDay;
   for (const char separator : {',', '.'}) {
     CheckLines(WriteReportHead(head, separator), HeadLines, HeadLineWithBreak);
-    if (hasRows)
-      CheckLines(WriteReportRow(date, events, head.latitudeLetter, separator), polar ? 2 : 3,
-                 NoBreak);
+    if (hasRows) CheckLines(WriteReportRow(date, events, separator), polar ? 2 : 3, NoBreak);
     CheckLines(WriteReportFoot(), FootLines, FootLineWithBreak);
   }
   return 0;

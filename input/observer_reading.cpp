@@ -61,17 +61,19 @@ constexpr double MaxLongitude = 180;         // degrees
 constexpr std::string_view EmptyMinutes = "00";
 constexpr std::string_view South = "S";
 constexpr std::string_view West = "W";
-constexpr std::string_view February = "2";
+constexpr double February = 2;
 
 struct MonthLength {
-  std::string_view monthText;
+  double month;
   double lastDay;
   InputError error;
 };
 constexpr MonthLength ShortMonths[] = {
-    {February, 29, InputError::FebruaryOver29}, {"4", 30, InputError::AprilOver30},
-    {"6", 30, InputError::JuneOver30},          {"9", 30, InputError::SeptemberOver30},
-    {"11", 30, InputError::NovemberOver30},
+    {February, 29, InputError::FebruaryOver29},
+    {4, 30, InputError::AprilOver30},
+    {6, 30, InputError::JuneOver30},
+    {9, 30, InputError::SeptemberOver30},
+    {11, 30, InputError::NovemberOver30},
 };
 constexpr double LastDayOfCommonFebruary = 28;
 
@@ -163,10 +165,11 @@ std::optional<InputError> ReadAndTest(FieldsInReading& fields, ObserverInput& in
   // The last of the corrections of the same row: the engine has a civil limit only for -6 and -7.
   if (!IsCivilAltitude(twilightAltitude)) return InputError::BadTwilightAltitude;
 
-  // Month lengths, on the month as typed: "02" is not February here.
+  // Month lengths, on the month's number: "02" is February as "2" is.
   const double dayValue = fields.value(Field::Day);
+  const double monthValue = fields.value(Field::Month);
   for (const MonthLength& month : ShortMonths) {
-    if (fields.text(Field::Month) == month.monthText && dayValue > month.lastDay) {
+    if (monthValue == month.month && dayValue > month.lastDay) {
       return month.error;
     }
   }
@@ -232,7 +235,7 @@ ObserverReading ReadObserverInput(const FieldTexts& texts, ReadPurpose purpose) 
   input.year = *year;
 
   // The leap rule of the day numbers: divisible by 4, no century exception.
-  const bool february = fields.text(Field::Month) == February;
+  const bool february = fields.value(Field::Month) == February;
   if (february && fields.value(Field::Day) > LastDayOfCommonFebruary && !numbers->isLeap) {
     reading.error = InputError::NotLeapYear;
     return reading;

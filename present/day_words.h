@@ -16,6 +16,11 @@ inline constexpr std::string_view PolarDayText = "Полярный день!";
 inline constexpr std::string_view PolarNightName = "Полярная ночь";
 inline constexpr std::string_view PolarDayName = "Полярный день";
 
+// The point of the horizon the rising azimuth is counted from, whatever the hemisphere: the number
+// is the angle from the north point (towards the east), so the line reads «N 118,41 град E» at
+// 33°52′S as at 55°45′N.
+inline constexpr std::string_view AzimuthOrigin = "N";
+
 // The polar text of a polar kind, empty for any other.
 std::string_view PolarText(DayKind kind);
 

@@ -78,7 +78,7 @@ bool AstronomicalAllNightShown(const Twilight& astronomical) {
 }
 
 ResultPanel ComposeResultPanel(const DayEvents& events, const DayNumbers& numbers,
-                               std::string_view latitudeLetter, char decimalSeparator) {
+                               char decimalSeparator) {
   PanelWriter w(decimalSeparator);
   if (events.polar()) return PolarPanel(w, events.kind);
 
@@ -101,7 +101,7 @@ ResultPanel ComposeResultPanel(const DayEvents& events, const DayNumbers& number
   w.set(ResultLine::Setting, w.time("Заход солнца в ", events.set));
   w.set(ResultLine::Declination,
         "Склонение Солнца " + w.number(events.declinationAtRise) + " град");
-  w.set(ResultLine::Azimuth, "Азимут восхода " + std::string(latitudeLetter) + " " +
+  w.set(ResultLine::Azimuth, "Азимут восхода " + std::string(AzimuthOrigin) + " " +
                                  w.number(events.risingAzimuth) + " град" + " E");
 
   w.set(ResultLine::CivilBegin, w.time("Начало гражданских сумерек в ", events.civil.begin));

@@ -34,9 +34,8 @@ struct ResultPanel {
 // hour; closer, it still shows the mirrored times.
 bool AstronomicalAllNightShown(const Twilight& astronomical);
 
-// latitudeLetter is the text of the latitude-name field ("N" or "S"); decimalSeparator that of the
-// regional settings.
+// decimalSeparator is that of the regional settings.
 ResultPanel ComposeResultPanel(const DayEvents& events, const DayNumbers& numbers,
-                               std::string_view latitudeLetter, char decimalSeparator);
+                               char decimalSeparator);
 
 }  // namespace ortivo

@@ -112,8 +112,7 @@ ReportLines WriteReportHead(const ReportHeadValues& head, char separator) {
   };
 }
 
-ReportLines WriteReportRow(const CalendarDate& date, const DayEvents& e,
-                           std::string_view latitudeLetter, char separator) {
+ReportLines WriteReportRow(const CalendarDate& date, const DayEvents& e, char separator) {
   if (e.kind == DayKind::PolarNight) {
     return {
         RowStart(date, separator) + "</td><td><h3>Солнце не восходит" + "</td><td><h3> - " +
@@ -149,7 +148,7 @@ ReportLines WriteReportRow(const CalendarDate& date, const DayEvents& e,
   rising += "<td><h3 align=center>";
   rising += NumberText(e.declinationAtRise, separator);
   rising += "</td><td><h3 align=center>";
-  rising += latitudeLetter;
+  rising += AzimuthOrigin;
   rising += ' ';
   rising += NumberText(std::fabs(e.risingAzimuth), separator);
   rising += " E</td></tr>";

@@ -40,7 +40,7 @@ ReportLines WriteReportHead(const ReportHeadValues& head, char decimalSeparator)
 // One day's row: 3 lines for a day with rising and setting, 2 lines for a day on which the Sun does
 // not rise (PolarNight) or does not set (PolarDay).
 ReportLines WriteReportRow(const CalendarDate& date, const DayEvents& events,
-                           std::string_view latitudeLetter, char decimalSeparator);
+                           char decimalSeparator);
 
 // The 3 lines of the foot.
 ReportLines WriteReportFoot();

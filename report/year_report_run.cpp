@@ -85,13 +85,12 @@ ReportOutcome YearReportRun::run(ReportWindow& window) {
   year_ = {
       {ReportHeadValuesOf(input, texts), input.latitude, input.longitude},
       ComputeYearDays(input, reading.numbers, WindowSummerTime(TextOf(texts, Field::SummerTime)))};
-  const std::string& latitudeLetter = TextOf(texts, Field::LatitudeName);
   for (const YearDay& day : year_.days) {
     window.processPendingEvents();
     if (day.summerTimeSwitch) {
       window.setFieldText(Field::SummerTime, std::string(*day.summerTimeSwitch));
     }
-    if (!sink_.append(WriteReportRow(day.when.date, day.events, latitudeLetter, separator))) {
+    if (!sink_.append(WriteReportRow(day.when.date, day.events, separator))) {
       return fail(window, std::string(WriteFailure) + path);
     }
   }

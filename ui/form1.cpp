@@ -222,14 +222,12 @@ void Form1::Compute() {
   const ObserverReading reading = ReadObserverInput(fieldTexts());
   ApplyObserverReading(reading, *this);
   if (!reading.input) return;
-  ShowDayEvents(reading.numbers, ComputeDay(*reading.input, reading.numbers),
-                field(Field::LatitudeName).text().toStdString());
+  ShowDayEvents(reading.numbers, ComputeDay(*reading.input, reading.numbers));
 }
 
-void Form1::ShowDayEvents(const DayNumbers& numbers, const DayEvents& events,
-                          std::string_view latitudeLetter) {
+void Form1::ShowDayEvents(const DayNumbers& numbers, const DayEvents& events) {
   const ResultPanel panel =
-      ComposeResultPanel(events, numbers, latitudeLetter, DecimalSeparatorOf(services_.regional));
+      ComposeResultPanel(events, numbers, DecimalSeparatorOf(services_.regional));
   for (const ResultLine which : ResultLines) {
     const QString text = QString::fromStdString(panel.line(which));
     if (which == ResultLine::Rising && !text.isEmpty()) {

@@ -60,8 +60,7 @@ class Form1 : public QWidget, public ReportWindow {
   // The Click of the Compute button: validation, computation and the result panel. Ignored while a
   // year report runs, so that the run's fields and pictures stay its own.
   void Compute();
-  void ShowDayEvents(const DayNumbers& numbers, const DayEvents& events,
-                     std::string_view latitudeLetter);
+  void ShowDayEvents(const DayNumbers& numbers, const DayEvents& events);
   // F1: empties the result lines and puts the result pictures back to their start-up state.
   void ClearResults();
 

@@ -1,5 +1,6 @@
 #include "cli/commands/day_command.h"
 
+#include <cstdint>
 #include <ostream>
 
 #include "cli/commands/day_formats.h"
@@ -8,6 +9,7 @@
 #include "cli/options/shown_text.h"
 #include "cli/places/command_places.h"
 #include "cli/places/place_fields.h"
+#include "engine/calendar.h"
 #include "engine/clock_shift.h"
 #include "engine/day_kind.h"
 #include "present/precise_lines.h"
@@ -28,21 +30,38 @@ struct DateRow {
   std::optional<CommandOutput> error;
 };
 
+// A message of one or two lines on one line, for a line of --places or a date of a row.
+std::string OneLine(std::string message) {
+  for (char& c : message) {
+    if (c == '\n') c = ' ';
+  }
+  return message;
+}
+
+// The last day a row may reach: the fields hold a year of four digits.
+constexpr std::int16_t LastRowDay = 31;
+constexpr std::int16_t LastRowMonth = 12;
+constexpr double LastRowYear = 9999;
+
 // The Julian date of a date of the row, or the answer that refuses it: the date's own tests at a
-// place that passes every other.
+// place that passes every other. A refusal names the option and the date as typed.
 struct RowDay {
   std::optional<double> julianNoon;
   CommandOutput refusal;
 };
-RowDay RowDayOf(const std::string& date) {
-  const PlaceFields fields = FieldsOfPlace({date, "0N", "0E", "0", false, "-6"});
+RowDay RowDayOf(const std::string& date, std::string_view option) {
+  ObserverOptions place{date, "0N", "0E", "0", false, "-6"};
+  place.dateOption = option;
+  const PlaceFields fields = FieldsOfPlace(place);
+  const std::string named = std::string(option) + " «" + ShownText(date) + "»: ";
   if (!fields.texts) {
     if (fields.status == ExitUsage) return {std::nullopt, UsageError(fields.message, Command::Day)};
-    return {std::nullopt, {fields.status, "", fields.message + "\n"}};
+    return {std::nullopt, {fields.status, "", named + OneLine(fields.message) + "\n"}};
   }
   const ObserverReading reading = ReadObserverInput(*fields.texts);
   if (!reading.input) {
-    return {std::nullopt, {ExitRefused, "", std::string(InputErrorText(*reading.error)) + "\n"}};
+    return {std::nullopt,
+            {ExitRefused, "", named + std::string(InputErrorText(*reading.error)) + "\n"}};
   }
   return {reading.numbers.julianNoon, {}};
 }
@@ -65,26 +84,43 @@ DateRow DatesOf(const CommandOptions& options, const CommandContext& context) {
     row.error = UsageError("ряд дат кончается по --to или по --days, не по обоим", Command::Day);
     return row;
   }
+  const std::string firstOption = options.from ? "--from" : "--date";
   const std::string firstText = options.from.value_or(options.date.value_or(today));
-  const RowDay first = RowDayOf(firstText);
+  const RowDay first = RowDayOf(firstText, firstOption);
   if (!first.julianNoon) {
     row.error = first.refusal;
     return row;
   }
+  // The row as typed, for a message about the whole of it.
+  const std::string typed = firstOption + " «" + ShownText(firstText) + "» " +
+                            (options.to ? "--to «" + ShownText(*options.to) + "»"
+                                        : "--days " + std::to_string(options.days.value_or(1)));
   const double start = *first.julianNoon;
   double end = start + (options.days ? *options.days - 1 : 0);
   if (options.to) {
-    const RowDay lastDay = RowDayOf(*options.to);
+    const RowDay lastDay = RowDayOf(*options.to, "--to");
     if (!lastDay.julianNoon) {
       row.error = lastDay.refusal;
       return row;
     }
     const double last = *lastDay.julianNoon;
     if (last < start) {
-      row.error = UsageError("--to раньше первого дня ряда", Command::Day);
+      row.error = UsageError("--to раньше первого дня ряда: " + typed, Command::Day);
       return row;
     }
     end = last;
+  }
+  // The whole row is checked before its first day is computed.
+  if (end > ComputeDayNumbers(LastRowDay, LastRowMonth, LastRowYear)->julianNoon) {
+    row.error = UsageError(
+        typed + ": ряд дат заходит за " + DateText({LastRowDay, LastRowMonth, LastRowYear}),
+        Command::Day);
+    return row;
+  }
+  if (end - start + 1 > LongestDateRange) {
+    row.error = UsageError(
+        typed + ": ряд дат длиннее " + std::to_string(LongestDateRange) + " дней", Command::Day);
+    return row;
   }
   for (double julianNoon = start; julianNoon <= end; ++julianNoon) {
     const CalendarDate date = JulianDateToCalendar(julianNoon);
@@ -159,7 +195,6 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
   record.numbers = reading.numbers;
   record.events = MovedClock(ComputeDay(*reading.input, reading.numbers), dated.restMinutes);
   record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading.input->clockOffset;
-  record.latitudeLetter = TextOf(*fields.texts, Field::LatitudeName);
   record.timeZone = place.timeZoneName.value_or("");
   if (options.precise) {
     // The precise day on the shown clock, whatever the fields could hold of it.
@@ -189,23 +224,24 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
     return format.error->status;
   }
   const DayFormatEntry& writer = DayFormatOf(format.format);
-  const CommandPlaces places = PlacesOfOptions(Command::Day, options, context);
-  if (places.error) {
-    err << places.error->err;
-    return places.error->status;
+  PlaceSource places(Command::Day, options, context);
+  if (places.error()) {
+    err << places.error()->err;
+    return places.error()->status;
   }
   const DateRow row = DatesOf(options, context);
   if (row.error) {
     err << row.error->err;
     return row.error->status;
   }
-  const bool many = options.places.has_value();
+  const bool many = places.many();
   const DayWriting writing{options.separator.value_or(context.decimalSeparator), many || row.row,
                            many, options.precise};
   out << writer.head(writing);
 
   int status = ExitOk;
-  for (const CommandPlace& place : places.places) {
+  while (const std::optional<CommandPlace> next = places.next()) {
+    const CommandPlace& place = *next;
     const auto refuse = [&](int answer, const std::string& message, std::string_view code) {
       if (format.format == DayFormat::Json && answer == ExitRefused)
         out << RefusalJson(place, message, code);
@@ -228,6 +264,10 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
       }
       out << writer.record(*outcome.record, writing);
     }
+  }
+  if (const std::optional<CommandOutput> failure = places.failure()) {
+    err << failure->err;
+    return failure->status;
   }
   return status;
 }

@@ -22,8 +22,7 @@ std::string TextRecord(const DayRecord& r, const DayWriting& w) {
     if (r.placeName != nullptr) text += *r.placeName + ", ";
     text += DateText(r.date) + "\n";
   }
-  const ResultPanel panel =
-      ComposeResultPanel(r.events, r.numbers, r.latitudeLetter, w.decimalSeparator);
+  const ResultPanel panel = ComposeResultPanel(r.events, r.numbers, w.decimalSeparator);
   for (const std::string& line : panel.lines) text += line + "\n";
   if (r.precise) {
     text += "\n";

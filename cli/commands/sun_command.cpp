@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <ostream>
 
+#include "cli/commands/sun_formats.h"
 #include "cli/places/command_places.h"
 #include "cli/places/place_fields.h"
-#include "cli/commands/sun_formats.h"
 #include "engine/units.h"
 #include "input/observer_reading.h"
 #include "present/sun_lines.h"
@@ -136,9 +136,11 @@ std::optional<CommandOutput> UsageOf(const CommandOptions& o) {
 int RunSunCommand(const CommandOptions& options, const CommandContext& context, std::ostream& out,
                   std::ostream& err) {
   if (const auto usage = UsageOf(options)) return Fail(*usage, err);
-  const CommandPlaces places = PlacesOfOptions(Command::Sun, options, context);
-  if (places.error) return Fail(*places.error, err);
-  const CommandPlace& place = places.places.front();
+  PlaceSource places(Command::Sun, options, context);
+  if (places.error()) return Fail(*places.error(), err);
+  const std::optional<CommandPlace> only = places.next();
+  if (!only) return Fail(*places.failure(), err);
+  const CommandPlace& place = *only;
   const double height = options.heightOfEye.value_or(0);
   const char separator = options.separator.value_or(context.decimalSeparator);
 

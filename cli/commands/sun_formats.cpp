@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/places/angle_text.h"
 #include "cli/commands/json_text.h"
+#include "cli/places/angle_text.h"
 #include "engine/arithmetic.h"
 #include "engine/julian.h"
 #include "engine/units.h"

@@ -35,7 +35,7 @@ enum class YearFormat { Html, Csv, Ics, Svg };
 
 // One place's computed year.
 struct PlaceYear {
-  const CommandPlace* place;
+  CommandPlace place;
   YearPlace where;
   std::vector<YearDay> days;
   std::vector<precise::PreciseDay> precise;  // with --precise, one for each day
@@ -70,48 +70,121 @@ PreciseYear PreciseDaysOf(const ObserverInput& input, const std::vector<YearDay>
   return year;
 }
 
-std::string CsvTable(const std::vector<PlaceYear>& years, const TableWriting& w) {
-  std::string csv = CsvHeader(w.dialect, w.places, w.precise);
-  for (const PlaceYear& year : years) {
-    const std::string* name = year.place->name ? &*year.place->name : nullptr;
-    for (std::size_t i = 0; i < year.days.size(); ++i) {
-      const YearDay& day = year.days[i];
-      csv += CsvRow(w.dialect, {name, day.when.date, day.clockOffset, day.events,
-                                w.precise ? &year.precise[i] : nullptr});
-    }
+// The parts of a table, for places that come one at a time: the head (only is the one place when
+// there is only one, none when there are several), each place's part, the foot.
+std::string NoPart(const TableWriting&) { return ""; }
+
+std::string CsvHead(const PlaceYear*, const TableWriting& w) {
+  return CsvHeader(w.dialect, w.places, w.precise);
+}
+
+std::string CsvPlace(const PlaceYear& year, const TableWriting& w) {
+  std::string csv;
+  const std::string* name = year.place.name ? &*year.place.name : nullptr;
+  for (std::size_t i = 0; i < year.days.size(); ++i) {
+    const YearDay& day = year.days[i];
+    csv += CsvRow(w.dialect, {name, day.when.date, day.clockOffset, day.events,
+                              w.precise ? &year.precise[i] : nullptr});
   }
   return csv;
 }
 
-std::string IcsTable(const std::vector<PlaceYear>& years, const TableWriting& w) {
-  std::vector<IcsPlace> places;
-  for (const PlaceYear& year : years) {
-    places.push_back({year.place->name ? &*year.place->name : nullptr, year.where, &year.days,
-                      w.precise ? &year.precise : nullptr});
-  }
-  return YearIcs(places, w.twilight, w.stamp);
+IcsPlace IcsPlaceOf(const PlaceYear& year, const TableWriting& w) {
+  return {year.place.name ? &*year.place.name : nullptr, year.where, &year.days,
+          w.precise ? &year.precise : nullptr};
 }
 
-std::string SvgTable(const std::vector<PlaceYear>& years, const TableWriting& w) {
-  return YearSvg(years.front().days, years.front().where,
-                 w.precise ? &years.front().precise : nullptr);
+std::string IcsHead(const PlaceYear* only, const TableWriting& w) {
+  if (only == nullptr) return YearIcsHead(nullptr);
+  const IcsPlace place = IcsPlaceOf(*only, w);
+  return YearIcsHead(&place);
+}
+
+std::string IcsPlaceEvents(const PlaceYear& year, const TableWriting& w) {
+  return YearIcsEvents(IcsPlaceOf(year, w), w.twilight, w.stamp);
+}
+
+std::string IcsFoot(const TableWriting&) { return YearIcsFoot(); }
+
+std::string SvgHead(const PlaceYear*, const TableWriting&) { return ""; }
+
+std::string SvgPlace(const PlaceYear& year, const TableWriting& w) {
+  return YearSvg(year.days, year.where, w.precise ? &year.precise : nullptr);
 }
 
 struct YearFormatEntry {
   std::string_view name;
   std::string_view description;  // for the help
   YearFormat format;
-  bool manyPlaces;                                                           // takes --places
-  bool zones;                                                                // takes --tz and --utc
-  std::string (*write)(const std::vector<PlaceYear>&, const TableWriting&);  // none: the page
+  bool manyPlaces;  // takes --places
+  bool zones;       // takes --tz and --utc
+  // The parts of the table; none: the page.
+  std::string (*head)(const PlaceYear* only, const TableWriting&);
+  std::string (*place)(const PlaceYear&, const TableWriting&);
+  std::string (*foot)(const TableWriting&);
 };
 
 constexpr std::array<YearFormatEntry, 4> Formats = {{
-    {"html", "страница отчета", YearFormat::Html, false, false, nullptr},
-    {"csv", "таблица", YearFormat::Csv, true, true, CsvTable},
-    {"ics", "календарь", YearFormat::Ics, true, true, IcsTable},
-    {"svg", "рисунок года", YearFormat::Svg, false, true, SvgTable},
+    {"html", "страница отчета", YearFormat::Html, false, false, nullptr, nullptr, nullptr},
+    {"csv", "таблица", YearFormat::Csv, true, true, CsvHead, CsvPlace, NoPart},
+    {"ics", "календарь", YearFormat::Ics, true, true, IcsHead, IcsPlaceEvents, IcsFoot},
+    {"svg", "рисунок года", YearFormat::Svg, false, true, SvgHead, SvgPlace, NoPart},
 }};
+
+// The table's text as its places come: to the standard output at once, or held for a named file,
+// which is written whole or not at all. The first place waits for a second, which tells the head
+// whether it names one place or several.
+class TableOutput {
+ public:
+  TableOutput(const YearFormatEntry& format, const TableWriting& writing, std::ostream& out,
+              bool toFile)
+      : format_(format), writing_(writing), out_(out), toFile_(toFile) {}
+
+  void add(PlaceYear year) {
+    if (!first_ && !headWritten_) {
+      first_ = std::move(year);
+      return;
+    }
+    if (!headWritten_) {
+      write(format_.head(nullptr, writing_));
+      write(format_.place(*first_, writing_));
+      first_.reset();
+      headWritten_ = true;
+    }
+    write(format_.place(year, writing_));
+  }
+
+  // False when no place was added.
+  bool finish() {
+    if (first_) {
+      write(format_.head(&*first_, writing_));
+      write(format_.place(*first_, writing_));
+      first_.reset();
+      headWritten_ = true;
+    }
+    if (headWritten_) write(format_.foot(writing_));
+    return headWritten_;
+  }
+
+  const std::string& held() const { return held_; }
+
+ private:
+  void write(const std::string& text) {
+    if (toFile_) {
+      held_ += text;
+    } else {
+      out_ << text;
+    }
+  }
+
+  const YearFormatEntry& format_;
+  const TableWriting& writing_;
+  std::ostream& out_;
+  bool toFile_;
+  std::optional<PlaceYear> first_;
+  bool headWritten_ = false;
+  std::string held_;
+};
 
 std::string FormatNames() {
   std::vector<std::string_view> names;
@@ -185,16 +258,21 @@ int RunPage(const FieldTexts& texts, char separator, const CommandOptions& optio
 
 int RunTable(const YearFormatEntry& format, const CommandOptions& options,
              const CommandContext& context, std::ostream& out, std::ostream& err) {
-  const CommandPlaces places = PlacesOfOptions(Command::Year, options, context);
-  if (places.error) {
-    err << places.error->err;
-    return places.error->status;
+  PlaceSource places(Command::Year, options, context);
+  if (places.error()) {
+    err << places.error()->err;
+    return places.error()->status;
   }
-  const bool many = options.places.has_value();
+  const bool many = places.many();
   const std::string date = options.date.value_or(DateText(context.today));
+  const std::string output = options.output.value_or("");
+  const bool toFile = !output.empty() && output != StandardOutputName;
+  const TableWriting writing{CsvDialectOf(options.separator.value_or('.')), options.twilight,
+                             context.now, many, options.precise};
+  TableOutput table(format, writing, out, toFile);
   int status = ExitOk;
-  std::vector<PlaceYear> years;
-  for (const CommandPlace& place : places.places) {
+  while (std::optional<CommandPlace> next = places.next()) {
+    const CommandPlace& place = *next;
     const auto refuse = [&](int answer, const std::string& message) {
       err << (many ? PlaceLineMessage(place, message) : message) << "\n";
       status = many ? ExitRefused : answer;
@@ -221,31 +299,29 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
       continue;
     }
     const ObserverInput& input = *reading.input;
-    years.push_back({&place,
-                     {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
-                     ComputeYearDays(input, reading.numbers,
-                                     ClockPolicyOf(place, Command::Year,
-                                                   TextOf(*fields.texts, Field::SummerTime))),
-                     {}});
+    PlaceYear year{place,
+                   {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
+                   ComputeYearDays(input, reading.numbers,
+                                   ClockPolicyOf(place, Command::Year,
+                                                 TextOf(*fields.texts, Field::SummerTime))),
+                   {}};
     if (options.precise) {
-      PreciseYear precise =
-          PreciseDaysOf(input, years.back().days, options.heightOfEye.value_or(0));
+      PreciseYear precise = PreciseDaysOf(input, year.days, options.heightOfEye.value_or(0));
       if (precise.error) {
-        years.pop_back();
         refuse(ExitRefused, *precise.error);
         continue;
       }
-      years.back().precise = std::move(precise.days);
+      year.precise = std::move(precise.days);
     }
+    table.add(std::move(year));
   }
-  if (years.empty()) return status == ExitOk ? ExitRefused : status;
-  const TableWriting writing{CsvDialectOf(options.separator.value_or('.')), options.twilight,
-                             context.now, many, options.precise};
-  const std::string text = format.write(years, writing);
-  const std::string output = options.output.value_or("");
-  if (output.empty() || output == StandardOutputName) {
-    out << text;
-  } else if (!WriteWholeFile(output, text)) {
+  const bool written = table.finish();
+  if (const std::optional<CommandOutput> failure = places.failure()) {
+    err << failure->err;
+    return failure->status;
+  }
+  if (!written) return status == ExitOk ? ExitRefused : status;
+  if (toFile && !WriteWholeFile(output, table.held())) {
     err << WriteFailure << ShownText(output) << "\n";
     return ExitFileFailed;
   }
@@ -294,12 +370,12 @@ int RunYearCommand(const CommandOptions& options, const CommandContext& context,
   }
   switch (format->format) {
     case YearFormat::Html: {
-      const CommandPlaces places = PlacesOfOptions(Command::Year, options, context);
-      if (places.error) {
-        err << places.error->err;
-        return places.error->status;
+      PlaceSource places(Command::Year, options, context);
+      if (places.error()) {
+        err << places.error()->err;
+        return places.error()->status;
       }
-      ObserverOptions observer = places.places.front().options;
+      ObserverOptions observer = places.next()->options;
       observer.date = options.date.value_or(DateText(context.today));
       const PlaceFields fields = FieldsOfPlace(observer);
       if (!fields.texts) {

@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::size_t HelpWidth = 80;
 constexpr int LongOnly = 256;  // getopt_long's value of an option without a short name: 256 + row
-constexpr int LongestRange = 100000;  // days of --days: some 270 years
 
 enum CommandSet : unsigned {
   DayOnly = 1,
@@ -63,8 +62,8 @@ std::optional<std::string> ReadDays(CommandOptions& o, const std::string& value)
   int days = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), days);
   if (error != std::errc() || end != value.data() + value.size() || days < 1 ||
-      days > LongestRange) {
-    return "ожидается число дней от 1 до " + std::to_string(LongestRange);
+      days > LongestDateRange) {
+    return "ожидается число дней от 1 до " + std::to_string(LongestDateRange);
   }
   o.days = days;
   return std::nullopt;
@@ -97,9 +96,7 @@ std::optional<std::string> ReadStep(CommandOptions& o, const std::string& value)
   std::string digits = value;
   int unit = SecondsPerMinute;
   if (!digits.empty() && (digits.back() == 's' || digits.back() == 'm' || digits.back() == 'h')) {
-    unit = digits.back() == 's'   ? 1
-           : digits.back() == 'm' ? SecondsPerMinute
-                                  : SecondsPerHour;
+    unit = digits.back() == 's' ? 1 : digits.back() == 'm' ? SecondsPerMinute : SecondsPerHour;
     digits.pop_back();
   }
   int count = 0;
@@ -120,7 +117,9 @@ std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
 // The option table: the order of the help.
 constexpr std::array<OptionDefinition, 30> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
-     "дата: день, месяц и год (по умолчанию — сегодня по местному времени)", AllThree,
+     "дата: день, месяц и год четырьмя цифрами, или ГГГГ-ММ-ДД (по умолчанию — сегодня по "
+     "местному времени)",
+     AllThree,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.date = v;
        return std::nullopt;
@@ -138,14 +137,15 @@ constexpr std::array<OptionDefinition, 30> Options = {{
     {"days", 0, "N", "число дней ряда дат (вместо --to)", DayOnly, ReadDays},
     {"lat", 0, "ШИРОТА",
      "широта: 55:45N, 55:45.5N, 55:45:30N, 55.7558N, 55°45′N, \"55 45 N\" или градусы со знаком "
-     "(-33.92 — южная); округляется до целой минуты",
+     "(-33.92 — южная), также 59,9333 и буквы С, Ю; округляется до целой минуты",
      AllThree,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.latitude = v;
        return std::nullopt;
      }},
     {"lon", 0, "ДОЛГОТА",
-     "долгота в тех же видах с буквой E или W (-70.67 — западная); округляется до целой минуты",
+     "долгота в тех же видах с буквой E или W (В, З; -70.67 — западная); округляется до целой "
+     "минуты",
      AllThree,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.longitude = v;

@@ -12,6 +12,9 @@ namespace ortivo {
 
 enum class Command { Day, Year, Sun };
 
+// The most days of a row of dates, by --days or --to: some 270 years.
+inline constexpr int LongestDateRange = 100000;
+
 // The options as given; an option not given stays empty.
 struct CommandOptions {
   std::optional<std::string> date, latitude, longitude, zone, timeZone, civil;

@@ -11,6 +11,22 @@ namespace ortivo {
 namespace {
 
 constexpr std::string_view UnicodeMinus = "\u2212";
+constexpr std::string_view Blanks = " \t\r";
+constexpr char DecimalComma = ',';
+constexpr char DecimalPoint = '.';
+constexpr double PartsPerWhole = 60;  // minutes of a degree, seconds of a minute
+
+// The Russian names of the points (север, юг, восток, запад) as a Russian keyboard types them.
+struct RussianLetter {
+  std::string_view upper, lower;
+  char letter;
+};
+constexpr RussianLetter RussianLetters[] = {
+    {"\u0421", "\u0441", 'N'},  // С
+    {"\u042e", "\u044e", 'S'},  // Ю
+    {"\u0412", "\u0432", 'E'},  // В
+    {"\u0417", "\u0437", 'W'},  // З
+};
 // The marks that end a number of degrees, minutes or seconds; any of them separates the numbers.
 constexpr std::string_view Marks[] = {"\u00b0", "\u2032", "\u2033", "'", "\"", ":", " ", "\t"};
 constexpr std::size_t MaxNumbers = 3;  // degrees, minutes, seconds
@@ -63,7 +79,27 @@ bool IsDecimal(std::string_view text) {
          !(whole.empty() && fraction.empty());
 }
 
+// The text with a Russian letter at its end in the Latin letter of its point.
+std::string WithLatinLetter(std::string text) {
+  for (const RussianLetter& russian : RussianLetters) {
+    for (const std::string_view form : {russian.upper, russian.lower}) {
+      if (text.size() >= form.size() &&
+          text.compare(text.size() - form.size(), form.size(), form) == 0) {
+        text.replace(text.size() - form.size(), form.size(), 1, russian.letter);
+        return text;
+      }
+    }
+  }
+  return text;
+}
+
 }  // namespace
+
+std::string_view WithoutBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(Blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
 
 double PlainNumber(std::string_view text) {
   double value = 0;
@@ -86,7 +122,10 @@ std::string WithAsciiMinus(std::string_view text) {
 }
 
 std::optional<AngleTexts> ReadAngleText(std::string_view given, char positive, char negative) {
-  std::string text = WithAsciiMinus(given);
+  std::string text = WithLatinLetter(std::string(WithoutBlanks(WithAsciiMinus(given))));
+  for (char& c : text) {
+    if (c == DecimalComma) c = DecimalPoint;
+  }
   // The letter at the end, possibly after a space.
   std::string letter;
   while (!text.empty() && IsAsciiLetter(text.back())) {
@@ -116,7 +155,7 @@ std::optional<AngleTexts> ReadAngleText(std::string_view given, char positive, c
 
   // Whole degrees and whole minutes go into the fields as typed, as the window takes them.
   if (numbers.size() <= 2 && AllDigits(numbers.back())) {
-    return AngleTexts{numbers[0], numbers.size() == 2 ? numbers[1] : "", letter};
+    return AngleTexts{numbers[0], numbers.size() == 2 ? numbers[1] : "", letter, false};
   }
   double minutes = PlainNumber(numbers[0]) * MinutesPerDegree;
   if (numbers.size() > 1) minutes += PlainNumber(numbers[1]);
@@ -124,8 +163,12 @@ std::optional<AngleTexts> ReadAngleText(std::string_view given, char positive, c
   const double whole = RoundHalfEven(minutes);
   if (!(whole < (MaxFieldDegrees + 1) * MinutesPerDegree)) return std::nullopt;
   const double degrees = Trunc(whole / MinutesPerDegree);
+  bool partOf60OrMore = false;
+  for (std::size_t i = 1; i < numbers.size(); ++i) {
+    if (PlainNumber(numbers[i]) >= PartsPerWhole) partOf60OrMore = true;
+  }
   return AngleTexts{NumberText(degrees, '.'), NumberText(whole - degrees * MinutesPerDegree, '.'),
-                    letter};
+                    letter, partOf60OrMore};
 }
 
 }  // namespace ortivo

@@ -1,9 +1,8 @@
 #include "cli/places/command_places.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "cli/options/shown_text.h"
@@ -19,19 +18,6 @@ namespace ortivo {
 namespace {
 
 constexpr std::string_view StandardInputName = "-";
-
-std::optional<std::string> ReadAll(const std::string& name, const CommandContext& context) {
-  if (name == StandardInputName) {
-    if (context.input == nullptr) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(*context.input), {});
-  }
-  std::ifstream file(name, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return text.str();
-}
 
 void LoadZone(CommandPlace& place, const CommandContext& context) {
   if (!place.timeZoneName) return;
@@ -67,7 +53,8 @@ std::string DateText(const CalendarDate& date) {
          NumberText(date.year, '.');
 }
 
-CalendarDate DateOfText(const std::string& text) {
+CalendarDate DateOfText(const std::string& given) {
+  const std::string text = DateInFieldForm(given);
   const std::size_t first = text.find('.');
   const std::size_t second = first == std::string::npos ? first : text.find('.', first + 1);
   if (second == std::string::npos) return {};
@@ -75,65 +62,106 @@ CalendarDate DateOfText(const std::string& text) {
           Val(text.substr(second + 1))};
 }
 
-CommandPlaces PlacesOfOptions(Command command, const CommandOptions& options,
-                              const CommandContext& context) {
-  CommandPlaces result;
-  const std::string civil = options.civil.value_or("-6");
+PlaceSource::PlaceSource(Command command, const CommandOptions& options,
+                         const CommandContext& context)
+    : context_(context), civil_(options.civil.value_or("-6")), utc_(options.utc) {
   if (options.places) {
     if (options.latitude || options.longitude || options.zone || options.timeZone ||
         options.summer) {
-      result.error = UsageError(
+      error_ = UsageError(
           "место задается или --places, или параметрами --lat, --lon, --zone, --tz, --summer",
           command);
-      return result;
+      return;
     }
-    const std::optional<std::string> text = ReadAll(*options.places, context);
-    if (!text) {
-      result.error =
-          UsageError("не удалось прочитать --places " + ShownText(*options.places), command);
-      return result;
+    name_ = *options.places;
+    const std::string shown = "--places «" + ShownText(name_) + "»";
+    if (name_ == StandardInputName) {
+      if (context.input == nullptr) {
+        error_ = UsageError("не удалось прочитать " + shown, command);
+        return;
+      }
+      reader_.emplace(*context.input);
+      return;
     }
-    for (const PlaceLine& line : ReadPlaces(*text)) {
-      CommandPlace place;
-      place.line = line.line;
-      place.name = line.name;
-      place.options = line.options;
-      if (place.options.civilAltitude.empty()) place.options.civilAltitude = civil;
-      place.timeZoneName = line.timeZone;
-      place.utc = options.utc;
-      place.error = line.error;
-      if (!place.error) LoadZone(place, context);
-      result.places.push_back(std::move(place));
+    std::error_code ignored;
+    if (std::filesystem::is_directory(name_, ignored)) {
+      error_ = UsageError(shown + " — папка, а не файл мест", command);
+      return;
     }
-    return result;
+    file_.open(name_, std::ios::binary);
+    if (!file_) {
+      error_ = UsageError("не удалось открыть " + shown, command);
+      return;
+    }
+    reader_.emplace(file_);
+    return;
   }
   const char* missing = !options.latitude                    ? "--lat"
                         : !options.longitude                 ? "--lon"
                         : !options.zone && !options.timeZone ? "--zone (или --tz)"
                                                              : nullptr;
   if (missing != nullptr) {
-    result.error = UsageError(std::string("не указан параметр ") + missing, command);
-    return result;
+    error_ = UsageError(std::string("не указан параметр ") + missing, command);
+    return;
   }
   if (options.timeZone && (options.zone || options.summer)) {
-    result.error = UsageError("--tz задает и пояс, и летнее время: без --zone и --summer", command);
-    return result;
+    error_ = UsageError("--tz задает и пояс, и летнее время: без --zone и --summer", command);
+    return;
   }
   CommandPlace place;
   place.options.latitude = *options.latitude;
   place.options.longitude = *options.longitude;
   place.options.zone = options.zone.value_or("");
   place.options.summerTime = options.summer;
-  place.options.civilAltitude = civil;
+  place.options.civilAltitude = civil_;
   place.timeZoneName = options.timeZone;
   place.utc = options.utc;
   LoadZone(place, context);
   if (place.error) {
-    result.error = UsageError(*place.error, command);
-    return result;
+    error_ = UsageError(*place.error, command);
+    return;
   }
-  result.places.push_back(std::move(place));
-  return result;
+  single_ = std::move(place);
+}
+
+std::optional<CommandPlace> PlaceSource::next() {
+  if (error_) return std::nullopt;
+  if (!reader_) {
+    std::optional<CommandPlace> place = std::move(single_);
+    single_.reset();
+    return place;
+  }
+  std::optional<PlaceLine> line = reader_->next();
+  if (!line) return std::nullopt;
+  ++given_;
+  CommandPlace place;
+  place.line = line->line;
+  // The name as every output shows it: control characters and bytes that are not UTF-8 escaped,
+  // as in the messages, so no output holds a byte of the file that a terminal or a reader of
+  // JSON, CSV or iCalendar would take for something else.
+  place.name = ShownText(line->name);
+  place.options = std::move(line->options);
+  if (place.options.civilAltitude.empty()) place.options.civilAltitude = civil_;
+  place.timeZoneName = std::move(line->timeZone);
+  place.utc = utc_;
+  place.error = std::move(line->error);
+  if (!place.error) LoadZone(place, context_);
+  return place;
+}
+
+std::optional<CommandOutput> PlaceSource::failure() const {
+  if (!reader_) return std::nullopt;
+  const std::string shown = "--places «" + ShownText(name_) + "»";
+  if (reader_->failed()) {
+    return CommandOutput{ExitUsage, "",
+                         std::string(ProgramName) + ": не удалось прочитать " + shown +
+                             (given_ > 0 ? " до конца" : "") + "\n"};
+  }
+  if (given_ == 0) {
+    return CommandOutput{ExitRefused, "",
+                         std::string(ProgramName) + ": в " + shown + " нет ни одного места\n"};
+  }
+  return std::nullopt;
 }
 
 ClockPolicy ClockPolicyOf(const CommandPlace& place, Command command,

@@ -2,13 +2,14 @@
 // --places; and, for each date, the zone and summer time the fields hold on it.
 #pragma once
 
+#include <fstream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/options/command_options.h"
 #include "cli/places/observer_options.h"
+#include "cli/places/places_file.h"
 #include "cli/zones/time_zone.h"
 #include "engine/julian.h"
 #include "input/field_zone.h"
@@ -26,13 +27,39 @@ struct CommandPlace {
   std::optional<std::string> error;  // the line is no place, or its zone is none: why
 };
 
-struct CommandPlaces {
-  std::vector<CommandPlace> places;
-  std::optional<CommandOutput> error;  // a usage error of the options
-};
+// The places of a command one at a time, as they are read: the options' one place, or each line
+// of --places (a file, or the standard input for "-"), holding one line whatever the file's size.
+//
+//   PlaceSource places(Command::Day, options, context);
+//   if (places.error()) ...                    // a usage error of the options
+//   while (const auto place = places.next()) ...
+//   if (const auto end = places.failure()) ... // the places ended badly, or there was none
+class PlaceSource {
+ public:
+  PlaceSource(Command command, const CommandOptions& options, const CommandContext& context);
+  PlaceSource(const PlaceSource&) = delete;
+  PlaceSource& operator=(const PlaceSource&) = delete;
 
-CommandPlaces PlacesOfOptions(Command command, const CommandOptions& options,
-                              const CommandContext& context);
+  const std::optional<CommandOutput>& error() const { return error_; }
+  bool many() const { return reader_.has_value(); }  // the places of --places
+
+  std::optional<CommandPlace> next();
+
+  // Once next() has given none: why the places of --places ended before their end (the file could
+  // not be read: status 2) or held no place at all (status 1), as a message of one line.
+  std::optional<CommandOutput> failure() const;
+
+ private:
+  const CommandContext& context_;
+  std::string name_;  // of --places, as given
+  std::string civil_;
+  bool utc_ = false;
+  std::optional<CommandPlace> single_;
+  std::ifstream file_;
+  std::optional<PlaceReader> reader_;
+  int given_ = 0;  // the places given so far, refused lines included
+  std::optional<CommandOutput> error_;
+};
 
 // The place's summer-time policy: tzdata's rules with --tz, else the fields' summer time
 // (summerTimeText) as given for a day, or switched by the window's rule for a year; with --utc
@@ -61,8 +88,8 @@ std::string PlaceLineMessage(const CommandPlace& place, std::string message);
 // The date in the fields' form: 15.12.2009.
 std::string DateText(const CalendarDate& date);
 
-// The calendar date of such a text, each piece read as Val reads it (the reading refuses a text
-// that is none).
+// The calendar date of such a text (or of 2009-12-15), each piece read as Val reads it (the reading
+// refuses a text that is none).
 CalendarDate DateOfText(const std::string& text);
 
 }  // namespace ortivo

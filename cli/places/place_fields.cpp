@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/arithmetic.h"
+#include "engine/julian.h"
 
 namespace ortivo {
 
@@ -18,6 +19,14 @@ constexpr std::array<ZeroRefusal, 2> ZeroRefusals = {{
     {Field::Day, "Полундра!\nДни месяца считают с 1!"},
     {Field::Month, "Карамба!\nМесяцы года считают с 1!"},
 }};
+
+// The date of texts the window's reading takes is a date of the calendar when its Julian date
+// turns back into the same day, month and year.
+bool IsCalendarDate(const ObserverReading& reading) {
+  const CalendarDate date = JulianDateToCalendar(reading.numbers.julianNoon);
+  return date.day == reading.input->day && date.month == reading.input->month &&
+         date.year == reading.input->year;
+}
 
 }  // namespace
 
@@ -36,8 +45,15 @@ std::optional<std::string> RangeRefusal(const FieldTexts& texts) {
 
 PlaceFields FieldsOfPlace(const ObserverOptions& options) {
   OptionFields converted = FieldTextsOfOptions(options);
-  if (!converted.texts) return {std::nullopt, ExitUsage, converted.usageError};
+  if (!converted.usageError.empty()) return {std::nullopt, ExitUsage, converted.usageError};
+  if (!converted.texts) return {std::nullopt, ExitRefused, converted.refusal};
   if (auto refusal = RangeRefusal(*converted.texts)) return {std::nullopt, ExitRefused, *refusal};
+  // The window's own refusals come from its reading, in its order; a date it takes that the
+  // calendar has not is refused as the window refuses 29 February of a year it finds common.
+  const ObserverReading reading = ReadObserverInput(*converted.texts);
+  if (reading.input && !IsCalendarDate(reading)) {
+    return {std::nullopt, ExitRefused, std::string(InputErrorText(InputError::NotLeapYear))};
+  }
   return {std::move(converted.texts), ExitOk, ""};
 }
 

@@ -13,7 +13,9 @@
 namespace ortivo {
 
 // The field texts, or the answer that refuses them: a usage error (status 2) for a text no field
-// takes, a refusal (status 1) with the warning the window would show while typing.
+// takes, a refusal (status 1) with the warning the window would show while typing, or with the
+// window's message for a date the calendar does not have (29 February 1900 and 2100, which the
+// window's rule of four years lets through).
 struct PlaceFields {
   std::optional<FieldTexts> texts;
   int status = ExitOk;

@@ -1,5 +1,11 @@
 #include "cli/places/places_file.h"
 
+#include <istream>
+#include <vector>
+
+#include "cli/options/shown_text.h"
+#include "cli/places/angle_text.h"
+
 namespace ortivo {
 
 namespace {
@@ -7,23 +13,15 @@ namespace {
 constexpr char FieldSeparator = ';';
 constexpr char CommentStart = '#';
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view Blanks = " \t\r";
 constexpr std::size_t RequiredFields = 4;
 constexpr std::size_t MostFields = 6;
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(Blanks);
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(Blanks);
-  return text.substr(first, last - first + 1);
-}
 
 std::vector<std::string> Fields(std::string_view line) {
   std::vector<std::string> fields;
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = line.find(FieldSeparator, start);
-    fields.emplace_back(Trimmed(line.substr(start, end - start)));
+    fields.emplace_back(WithoutBlanks(line.substr(start, end - start)));
     if (end == std::string_view::npos) return fields;
     start = end + 1;
   }
@@ -61,7 +59,7 @@ PlaceLine ReadLine(int number, std::string_view line) {
     }
     place.options.summerTime = fields[4] == "1";
     if (place.timeZone && place.options.summerTime) {
-      place.error = "летнее время берется из правил пояса " + *place.timeZone;
+      place.error = "летнее время берется из правил пояса " + ShownText(*place.timeZone);
       return place;
     }
   }
@@ -77,21 +75,44 @@ PlaceLine ReadLine(int number, std::string_view line) {
 
 }  // namespace
 
-std::vector<PlaceLine> ReadPlaces(std::string_view text) {
-  if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
-    text.remove_prefix(ByteOrderMark.size());
-  std::vector<PlaceLine> places;
-  int number = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++number;
-    const std::string_view content = Trimmed(line);
+PlaceReader::PlaceReader(std::istream& in) : in_(in), line_(LongestPlaceLine + 2, '\0') {}
+
+std::optional<PlaceLine> PlaceReader::next() {
+  while (!stopped_) {
+    // One more byte than a line may hold tells a line that is too long; istream's reading turns a
+    // failing read into a state, never an exception.
+    in_.getline(line_.data(), static_cast<std::streamsize>(line_.size()));
+    const auto count = static_cast<std::size_t>(in_.gcount());
+    if (in_.bad()) {
+      failed_ = stopped_ = true;
+      return std::nullopt;
+    }
+    const bool atEnd = in_.eof();
+    if (atEnd && count == 0) {
+      stopped_ = true;
+      return std::nullopt;
+    }
+    // Without its line feed: all that was read at the end of the stream, one byte less before.
+    const std::size_t length = atEnd || in_.fail() ? count : count - 1;
+    ++number_;
+    if (length > LongestPlaceLine || (in_.fail() && !atEnd)) {
+      stopped_ = true;
+      PlaceLine tooLong;
+      tooLong.line = number_;
+      tooLong.error =
+          "длиннее " + std::to_string(LongestPlaceLine) + " байт; дальше файл мест не читается";
+      return tooLong;
+    }
+    if (atEnd) stopped_ = true;
+    std::string_view text(line_.data(), length);
+    if (number_ == 1 && text.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+      text.remove_prefix(ByteOrderMark.size());
+    }
+    const std::string_view content = WithoutBlanks(text);
     if (content.empty() || content.front() == CommentStart) continue;
-    places.push_back(ReadLine(number, content));
+    return ReadLine(number_, content);
   }
-  return places;
+  return std::nullopt;
 }
 
 }  // namespace ortivo

@@ -6,10 +6,10 @@
 //   Мурманск;68.97;33.08;Europe/Moscow
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/places/observer_options.h"
 
@@ -23,8 +23,28 @@ struct PlaceLine {
   std::optional<std::string> error;     // the line is no place: why
 };
 
-// Every line that is a place, or that should have been one, in order. The text is UTF-8 (a byte
-// order mark at its start is skipped); lines end with LF or CR LF.
-std::vector<PlaceLine> ReadPlaces(std::string_view text);
+// The longest line of a file of places, in bytes: a place takes a few dozen.
+inline constexpr std::size_t LongestPlaceLine = 4096;
+
+// Reads the places of a stream one line at a time, holding one line whatever the stream's size.
+// The text is UTF-8 (a byte order mark at its start is skipped); lines end with LF or CR LF.
+class PlaceReader {
+ public:
+  explicit PlaceReader(std::istream& in);
+
+  // The next line that is a place, or that should have been one; none at the end of the stream.
+  // A line longer than LongestPlaceLine ends the reading: it comes as a line with its error, and
+  // nothing after it is read.
+  std::optional<PlaceLine> next();
+  // The stream failed to give its bytes (a closed descriptor, a folder): the reading ended there.
+  bool failed() const { return failed_; }
+
+ private:
+  std::istream& in_;
+  std::string line_;
+  int number_ = 0;
+  bool stopped_ = false;
+  bool failed_ = false;
+};
 
 }  // namespace ortivo

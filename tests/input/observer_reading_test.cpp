@@ -379,15 +379,25 @@ const std::vector<ReadingCase> PlaceAndDateCases = {
 INSTANTIATE_TEST_SUITE_P(PlaceAndDate, ReadingOutcome, testing::ValuesIn(PlaceAndDateCases),
                          NameOf);
 
-TEST(ReadObserverInput, MonthTyped02EscapesTheFebruaryTests) {
-  const ObserverReading reading =
-      ReadObserverInput(Moscow({{Field::Month, "02"}, {Field::Day, "30"}}));
-  ASSERT_TRUE(reading.input.has_value());
-  EXPECT_EQ(reading.input->month, 2);
-  EXPECT_EQ(reading.input->day, 30);
-  // Day 30 of month 2 of 2009 is the Julian date of 2 March.
-  EXPECT_EQ(reading.numbers.julianNoon, 2454893);
-}
+// A month typed with a leading zero is the same month: its length and leap tests hold for it.
+// Expected values: the messages of the month tests, worked out by hand.
+const std::vector<ReadingCase> MonthWithLeadingZeroCases = {
+    {"30_02_2009", {{Field::Month, "02"}, {Field::Day, "30"}}, InputError::FebruaryOver29},
+    {"29_02_2013",
+     {{Field::Month, "02"}, {Field::Day, "29"}, {Field::Year, "2013"}},
+     InputError::NotLeapYear},
+    {"31_04_2010", {{Field::Month, "04"}, {Field::Day, "31"}}, InputError::AprilOver30},
+    {"31_06_2010", {{Field::Month, "06"}, {Field::Day, "31"}}, InputError::JuneOver30},
+    {"31_09_2010", {{Field::Month, "09"}, {Field::Day, "31"}}, InputError::SeptemberOver30},
+    {"31_11_2010", {{Field::Month, "11"}, {Field::Day, "31"}}, InputError::NovemberOver30},
+    {"29_02_2012_passes",
+     {{Field::Month, "02"}, {Field::Day, "29"}, {Field::Year, "2012"}},
+     std::nullopt},
+    {"30_04_2010_passes", {{Field::Month, "04"}, {Field::Day, "30"}}, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(MonthWithLeadingZero, ReadingOutcome,
+                         testing::ValuesIn(MonthWithLeadingZeroCases), NameOf);
 
 TEST(ReadObserverInput, TwilightAltitudeIsTakenAsTyped) {
   const ObserverReading reading = ReadObserverInput(Moscow({{Field::CivilAltitude, "-7"}}));

@@ -30,7 +30,7 @@ const std::map<Picture, bool> AllHidden = {{Picture::DayBanner, false},
                                            {Picture::ReportInactive, false}};
 
 TEST(ResultPanelTest, OrdinaryDayWritesEveryLine) {
-  const ResultPanel panel = ComposeResultPanel(OrdinaryDay(), December15(), "N", ',');
+  const ResultPanel panel = ComposeResultPanel(OrdinaryDay(), December15(), ',');
   const std::map<ResultLine, std::string> expected = {
       {ResultLine::Rising, "Восход солнца в 8 час 05 мин"},
       {ResultLine::Setting, "Заход солнца в 15 час 56 мин"},
@@ -53,17 +53,17 @@ TEST(ResultPanelTest, OrdinaryDayWritesEveryLine) {
   EXPECT_EQ(Pictures(panel), AllHidden);
 }
 
-TEST(ResultPanelTest, NumbersTakeTheGivenSeparatorAndTheLatitudeLetter) {
-  const ResultPanel panel = ComposeResultPanel(OrdinaryDay(), December15(), "S", '.');
+TEST(ResultPanelTest, NumbersTakeTheGivenSeparator) {
+  const ResultPanel panel = ComposeResultPanel(OrdinaryDay(), December15(), '.');
   EXPECT_EQ(panel.line(ResultLine::Declination), "Склонение Солнца -23.28 град");
-  EXPECT_EQ(panel.line(ResultLine::Azimuth), "Азимут восхода S 134.61 град E");
+  EXPECT_EQ(panel.line(ResultLine::Azimuth), "Азимут восхода N 134.61 град E");
 }
 
 TEST(ResultPanelTest, HoursAreNeverPadded) {
   DayEvents day = OrdinaryDay();
   day.rise.hour = 0, day.rise.minute = 0;
   day.set.hour = 23, day.set.minute = 10;
-  const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
+  const ResultPanel panel = ComposeResultPanel(day, December15(), ',');
   EXPECT_EQ(panel.line(ResultLine::Rising), "Восход солнца в 0 час 00 мин");
   EXPECT_EQ(panel.line(ResultLine::Setting), "Заход солнца в 23 час 10 мин");
 }
@@ -72,7 +72,7 @@ TEST(ResultPanelTest, NoAstronomicalLengthShowsTwoLengthsAndTheirToolTip) {
   for (const double astronomical : {0.0, -600.0}) {
     DayEvents day = OrdinaryDay();
     day.astronomical.length = astronomical;
-    const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
+    const ResultPanel panel = ComposeResultPanel(day, December15(), ',');
     EXPECT_EQ(panel.line(ResultLine::TwilightLengths), "Продолжительность сумерек  47 / 48");
     EXPECT_EQ(panel.twilightToolTip, std::string(TwoLengthsToolTip));
   }
@@ -82,7 +82,7 @@ TEST(ResultPanelTest, AstronomicalTwilightAllNight) {
   DayEvents day = OrdinaryDay();
   day.astronomical.minutesAfterSetting = -61;
   day.astronomical.allNight = true;
-  const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
+  const ResultPanel panel = ComposeResultPanel(day, December15(), ',');
   EXPECT_EQ(panel.line(ResultLine::AstronomicalBegin), "Астрономические сумерки всю ночь!");
   EXPECT_EQ(panel.line(ResultLine::AstronomicalEnd), " ");
   EXPECT_EQ(panel.line(ResultLine::NauticalEnd), "Конец навигационных сумерек в 17 час 31 мин");
@@ -94,7 +94,7 @@ TEST(ResultPanelTest, AstronomicalLimitMissedByAnHourStillShowsTheTimes) {
   DayEvents day = OrdinaryDay();
   day.astronomical.minutesAfterSetting = -60;
   day.astronomical.allNight = true;
-  const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
+  const ResultPanel panel = ComposeResultPanel(day, December15(), ',');
   EXPECT_EQ(panel.line(ResultLine::AstronomicalBegin),
             "Начало астрономических сумерек в 6 час 32 мин");
   EXPECT_EQ(panel.line(ResultLine::AstronomicalEnd),
@@ -107,7 +107,7 @@ TEST(ResultPanelTest, NauticalTwilightAllNightLeavesTheCivilLengthAlone) {
   day.astronomical.allNight = true;
   day.nautical.allNight = true;
   day.astronomical.length = 0;
-  const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
+  const ResultPanel panel = ComposeResultPanel(day, December15(), ',');
   EXPECT_EQ(panel.line(ResultLine::TwilightLengths), "Продолжительность сумерек  47");
   EXPECT_EQ(panel.twilightToolTip, std::string(OneLengthToolTip));
   EXPECT_EQ(panel.line(ResultLine::NauticalBegin), "Навигационные сумерки всю ночь !");
@@ -133,7 +133,7 @@ TEST_P(TwilightKindTest, NamesTheCaseKeepsTheSunLinesAndShowsThePenguins) {
   DayEvents day = OrdinaryDay();
   day.kind = GetParam().kind;
   day.nautical.allNight = true;
-  const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
+  const ResultPanel panel = ComposeResultPanel(day, December15(), ',');
   EXPECT_EQ(panel.line(ResultLine::CivilBegin), GetParam().text);
   for (const ResultLine emptied :
        {ResultLine::CivilEnd, ResultLine::NauticalBegin, ResultLine::NauticalEnd,
@@ -177,7 +177,7 @@ class PolarKindTest : public ::testing::TestWithParam<PolarKindCase> {};
 TEST_P(PolarKindTest, OneLineItsPicturesAndTheToolTipUntouched) {
   DayEvents day = OrdinaryDay();
   day.kind = GetParam().kind;
-  const ResultPanel panel = ComposeResultPanel(day, December15(), "N", ',');
+  const ResultPanel panel = ComposeResultPanel(day, December15(), ',');
   for (const ResultLine line : ResultLines) {
     EXPECT_EQ(panel.line(line), line == ResultLine::Rising ? GetParam().text : "")
         << LayoutOf(line).name;

@@ -38,16 +38,16 @@ TEST(PageWriterTest, OrdinaryRowIsThreeLinesOfTimePairsAndCells) {
       "<td><h4>0 ч 0 м <br>18 ч 17 м <br>0 м </td>",
       "<td><h3 align=center>-23,28</td><td><h3 align=center>N 134,61 E</td></tr>",
   };
-  EXPECT_EQ(WriteReportRow(NewYearsEve2009, SampleDay(), "N", ','), expected);
+  EXPECT_EQ(WriteReportRow(NewYearsEve2009, SampleDay(), ','), expected);
 }
 
 TEST(PageWriterTest, TwilightKindsGiveTheOrdinaryRow) {
-  const ReportLines ordinary = WriteReportRow(NewYearsEve2009, SampleDay(), "S", '.');
+  const ReportLines ordinary = WriteReportRow(NewYearsEve2009, SampleDay(), '.');
   for (DayKind kind : {DayKind::TwilightNight, DayKind::WhiteTwilightDay, DayKind::WhiteNights,
                        DayKind::TwilightDay}) {
     DayEvents e = SampleDay();
     e.kind = kind;
-    EXPECT_EQ(WriteReportRow(NewYearsEve2009, e, "S", '.'), ordinary) << static_cast<int>(kind);
+    EXPECT_EQ(WriteReportRow(NewYearsEve2009, e, '.'), ordinary) << static_cast<int>(kind);
   }
 }
 
@@ -61,7 +61,7 @@ TEST(PageWriterTest, DayWithoutRisingIsTwoLinesWithTheDeclination) {
       "align=center>Полярная ночь"
       "</td><td><h3 align=center>-23,1</td><td> - </td></tr>",
   };
-  EXPECT_EQ(WriteReportRow(NewYearsEve2009, e, "N", ','), expected);
+  EXPECT_EQ(WriteReportRow(NewYearsEve2009, e, ','), expected);
 }
 
 TEST(PageWriterTest, DayWithoutSettingIsTwoLinesWithTheDeclination) {
@@ -74,7 +74,7 @@ TEST(PageWriterTest, DayWithoutSettingIsTwoLinesWithTheDeclination) {
       "align=center>Полярный день"
       "</td><td><h3 align=center>23.25</td><td> - </td></tr>",
   };
-  EXPECT_EQ(WriteReportRow({21, 6, 2009}, e, "N", '.'), expected);
+  EXPECT_EQ(WriteReportRow({21, 6, 2009}, e, '.'), expected);
 }
 
 struct RowDateCase {
@@ -96,7 +96,7 @@ TEST(PageWriterTest, RowDateKeepsLeadingZerosOfDayAndMonth) {
     for (DayKind kind : {DayKind::Ordinary, DayKind::PolarNight, DayKind::PolarDay}) {
       DayEvents e = SampleDay();
       e.kind = kind;
-      const std::string first = WriteReportRow(c.date, e, "N", ',').front();
+      const std::string first = WriteReportRow(c.date, e, ',').front();
       EXPECT_EQ(first.substr(0, first.find("</td>")), "<tr><td><h3>" + c.text) << c.name;
     }
   }
@@ -123,12 +123,12 @@ TEST(PageWriterTest, DeclinationAndAzimuthInTheShortestFormWithTheGivenSeparator
     DayEvents e = SampleDay();
     e.declinationAtRise = c.declination;
     e.risingAzimuth = c.azimuth;
-    EXPECT_EQ(WriteReportRow(NewYearsEve2009, e, "N", c.separator).back(),
+    EXPECT_EQ(WriteReportRow(NewYearsEve2009, e, c.separator).back(),
               "<td><h3 align=center>" + c.declinationText + "</td><td><h3 align=center>N " +
                   c.azimuthText + " E</td></tr>")
         << c.name;
     e.kind = DayKind::PolarNight;
-    const std::string polar = WriteReportRow(NewYearsEve2009, e, "N", c.separator).back();
+    const std::string polar = WriteReportRow(NewYearsEve2009, e, c.separator).back();
     EXPECT_NE(polar.find("<h3 align=center>" + c.declinationText + "</td><td> - </td></tr>"),
               std::string::npos)
         << c.name;

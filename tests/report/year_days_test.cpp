@@ -48,7 +48,7 @@ TEST_P(YearDaysAgainstRun, SameRows) {
   for (const YearDay& day :
        ComputeYearDays(*reading.input, reading.numbers,
                        WindowSummerTime(TextOf(GetParam().texts, Field::SummerTime)))) {
-    for (const std::string& line : WriteReportRow(day.when.date, day.events, "N", ','))
+    for (const std::string& line : WriteReportRow(day.when.date, day.events, ','))
       rows += line + "\r\n";
   }
   // The page between the head's last line and the foot's first.

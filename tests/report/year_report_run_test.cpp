@@ -78,13 +78,12 @@ const double MoscowLongitude = 37 + 37 / 60.0;
 // Expected rows come from the engine itself: the tests that use them check the run's stepping
 // through the days and its use of the fields, not the numbers.
 // A day's row computed from its own calendar date, independently of the run's Julian-date steps.
-ReportLines ExpectedRow(const ObserverInput& input, int day, int month, double year,
-                        const char* letter) {
+ReportLines ExpectedRow(const ObserverInput& input, int day, int month, double year) {
   const DayNumbers numbers =
       ComputeDayNumbers(static_cast<std::int16_t>(day), static_cast<std::int16_t>(month), year)
           .value();
   return WriteReportRow({static_cast<double>(day), static_cast<double>(month), year},
-                        ComputeDay(input, numbers, ReportDayRules), letter, ',');
+                        ComputeDay(input, numbers, ReportDayRules), ',');
 }
 
 class YearReportRunTest : public ::testing::Test {
@@ -106,7 +105,7 @@ TEST_F(YearReportRunTest, OneDayPageHoldsTheDayAsComputedAlone) {
   ASSERT_EQ(runInFile(window), ReportOutcome::Written);
   ReportLines expected = WriteReportHead({31, 12, 2009, 55, 45, "N", 37, 37, "E"}, ',');
   for (const std::string& line :
-       ExpectedRow(InputOf(MoscowLatitude, MoscowLongitude, 3, 3), 31, 12, 2009, "N")) {
+       ExpectedRow(InputOf(MoscowLatitude, MoscowLongitude, 3, 3), 31, 12, 2009)) {
     expected.push_back(line);
   }
   for (const std::string& line : WriteReportFoot()) expected.push_back(line);
@@ -185,8 +184,7 @@ TEST_F(YearReportRunTest, Year2008SwitchesSummerTimeOnInMarchAndOffInOctober) {
         (month == 3 && day >= 30) || (month > 3 && month < 10) || (month == 10 && day < 26);
     ObserverInput input = InputOf(MoscowLatitude, MoscowLongitude, 3, summer ? 4 : 3);
     input.day = 1, input.month = 1, input.year = 2008;
-    for (const std::string& line : ExpectedRow(input, day, month, 2008, "N"))
-      expected.push_back(line);
+    for (const std::string& line : ExpectedRow(input, day, month, 2008)) expected.push_back(line);
   }
   for (const std::string& line : WriteReportFoot()) expected.push_back(line);
   EXPECT_EQ(ReadPage(moscowFile()), PageText(expected));
@@ -210,9 +208,9 @@ TEST_F(YearReportRunTest, October2009EndsSummerTimeOnThe25th) {
   const std::string page = ReadPage(moscowFile());
   const ObserverInput winter = InputOf(MoscowLatitude, MoscowLongitude, 3, 3);
   const ObserverInput summer = InputOf(MoscowLatitude, MoscowLongitude, 3, 4);
-  EXPECT_NE(page.find(PageText(ExpectedRow(summer, 24, 10, 2009, "N"))), std::string::npos);
-  EXPECT_NE(page.find(PageText(ExpectedRow(winter, 25, 10, 2009, "N"))), std::string::npos);
-  const std::string december = PageText(ExpectedRow(winter, 15, 12, 2009, "N"));
+  EXPECT_NE(page.find(PageText(ExpectedRow(summer, 24, 10, 2009))), std::string::npos);
+  EXPECT_NE(page.find(PageText(ExpectedRow(winter, 25, 10, 2009))), std::string::npos);
+  const std::string december = PageText(ExpectedRow(winter, 15, 12, 2009));
   EXPECT_NE(december.find("<h3>8 ч 53 м </td>"), std::string::npos) << december;
   EXPECT_NE(page.find(december), std::string::npos);
 }
@@ -223,8 +221,7 @@ TEST_F(YearReportRunTest, SummerTimeTypedBeforeTheRunHoldsUntilASwitch) {
   const ObserverInput summer = InputOf(MoscowLatitude, MoscowLongitude, 3, 4);
   ReportLines expected = WriteReportHead({30, 12, 2008, 55, 45, "N", 37, 37, "E"}, ',');
   for (int day : {30, 31}) {
-    for (const std::string& line : ExpectedRow(summer, day, 12, 2008, "N"))
-      expected.push_back(line);
+    for (const std::string& line : ExpectedRow(summer, day, 12, 2008)) expected.push_back(line);
   }
   for (const std::string& line : WriteReportFoot()) expected.push_back(line);
   EXPECT_EQ(ReadPage(moscowFile()), PageText(expected));
@@ -252,9 +249,8 @@ TEST_F(YearReportRunTest, ArcticNovemberTurnsIntoPolarNightUpToTheYearsEnd) {
     EXPECT_NE(rows[i].find(" ч "), std::string::npos) << i;
 
   const ObserverInput arctic = InputOf(70, 0, 0, 0);
-  EXPECT_NE(
-      page.find(PageText(ExpectedRow(arctic, 31, 12, 2009, "N")) + PageText(WriteReportFoot())),
-      std::string::npos);
+  EXPECT_NE(page.find(PageText(ExpectedRow(arctic, 31, 12, 2009)) + PageText(WriteReportFoot())),
+            std::string::npos);
 }
 
 TEST_F(YearReportRunTest, AntarcticSummerDayHasTheRowWithoutSetting) {
@@ -264,11 +260,21 @@ TEST_F(YearReportRunTest, AntarcticSummerDayHasTheRowWithoutSetting) {
   FakeReportWindow window(FieldsOf("31", "12", "2009", Antarctic));
   ASSERT_EQ(runInFile(window), ReportOutcome::Written);
   const std::string page = ReadPage(folder() + "ortivo-70.html");
-  const std::string row = PageText(ExpectedRow(antarctic, 31, 12, 2009, "S"));
+  const std::string row = PageText(ExpectedRow(antarctic, 31, 12, 2009));
   EXPECT_NE(
       row.find("<tr><td><h3>31.12.2009</td><td><h3> - </td><td><h3>Солнце не заходит</td>\r\n"),
       std::string::npos);
   EXPECT_NE(page.find(row), std::string::npos);
+}
+
+// Expected values: the documented azimuth of 33° 52' S on 15 December 2009, counted from the north
+// point as in the north, not taken from the program's output.
+TEST_F(YearReportRunTest, SouthernRowCountsTheAzimuthFromTheNorthPoint) {
+  FakeReportWindow window(FieldsOf("15", "12", "2009", {"33", "52", "S", "151", "12", "E", "10"}));
+  ASSERT_EQ(runInFile(window), ReportOutcome::Written);
+  const std::string page = ReadPage(folder() + "ortivo-33,87.html");
+  EXPECT_NE(page.find("<td><h3 align=center>N 118,41 E</td></tr>\r\n"), std::string::npos) << page;
+  EXPECT_EQ(page.find(">S 1"), std::string::npos);
 }
 
 TEST_F(YearReportRunTest, TwoRunsAppendTwoCompletePages) {
@@ -439,8 +445,8 @@ TEST_F(YearReportRunTest, FieldsChangedDuringTheRunDoNotChangeIt) {
   ASSERT_EQ(runInFile(window), ReportOutcome::Written);
   const ObserverInput moscow = InputOf(MoscowLatitude, MoscowLongitude, 3, 3);
   EXPECT_NE(ReadPage(moscowFile())
-                .find(PageText(ExpectedRow(moscow, 30, 12, 2009, "N")) +
-                      PageText(ExpectedRow(moscow, 31, 12, 2009, "N"))),
+                .find(PageText(ExpectedRow(moscow, 30, 12, 2009)) +
+                      PageText(ExpectedRow(moscow, 31, 12, 2009))),
             std::string::npos);
 }
 

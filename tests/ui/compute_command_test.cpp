@@ -182,10 +182,10 @@ TEST_F(ComputeCommandTest, TwoLengthsAndTheirToolTipThenThreeAgain) {
 }
 
 // Expected values: the documented azimuth of 33° 52' S on 15 December 2009, not taken from the
-// program's output.
-TEST_F(ComputeCommandTest, SouthernLatitudeNamesItsLetterInTheAzimuthLine) {
+// program's output; the number is counted from the north point in the south too.
+TEST_F(ComputeCommandTest, SouthernAzimuthIsCountedFromTheNorthPoint) {
   typeAndCompute({"15", "12", "2009", "33", "52", "s", "151", "12", "e", "10", ""});
-  EXPECT_EQ(text(ResultLine::Azimuth), "Азимут восхода S 118,41 град E");
+  EXPECT_EQ(text(ResultLine::Azimuth), "Азимут восхода N 118,41 град E");
 }
 
 TEST_F(ComputeCommandTest, FailureBeforeThePicturesAreHiddenChangesOnlyTheFirstLine) {

@@ -43,9 +43,8 @@ val Compute(val texts, const std::string& separator) {
   val result = val::object();
   result.set("events", WindowEventsValue(window.record()));
   if (!reading.input) return result;
-  const ResultPanel panel =
-      ComposeResultPanel(ComputeDay(*reading.input, reading.numbers), reading.numbers,
-                         TextOf(fields, Field::LatitudeName), decimalSeparator);
+  const ResultPanel panel = ComposeResultPanel(ComputeDay(*reading.input, reading.numbers),
+                                               reading.numbers, decimalSeparator);
   val lines = val::array();
   for (const std::string& line : panel.lines) lines.call<void>("push", line);
   result.set("lines", lines);

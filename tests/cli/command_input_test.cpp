@@ -1,0 +1,353 @@
+// What a person or a script types and what a file of places holds, run through the whole command:
+// dates that do not exist and rows that leave the calendar are refused before the first row, the
+// forms Russian users type are taken, a file of places that is a folder, unreadable, empty or too
+// long ends with a message, and its names reach no output raw.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "cli/places/places_file.h"
+
+namespace ortivo {
+namespace {
+
+const std::vector<std::string> Moscow = {"--lat", "55:45N", "--lon", "37:37E", "--zone", "3"};
+
+CommandOutput RunOrtivo(std::vector<std::string> arguments, std::istream* input = nullptr) {
+  arguments.insert(arguments.begin(), "ortivo");
+  CommandContext context;
+  context.input = input;
+  return RunCommandLine(arguments, context);
+}
+
+std::vector<std::string> With(std::vector<std::string> arguments,
+                              const std::vector<std::string>& more) {
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
+}
+
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  int status;
+  const char* message;  // the whole standard error, or (status 2) a piece of it
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+
+// Nothing is written before the refusal: not a row, not a header.
+TEST_P(Refusal, ComesAloneWithItsStatus) {
+  const RefusalCase& c = GetParam();
+  const CommandOutput output = RunOrtivo(c.arguments);
+  EXPECT_EQ(output.status, c.status) << output.err;
+  EXPECT_EQ(output.out, "");
+  if (c.status == ExitUsage) {
+    EXPECT_NE(output.err.find(c.message), std::string::npos) << output.err;
+  } else {
+    EXPECT_EQ(output.err, c.message);
+  }
+}
+
+// Expected values: the window's messages for each month, worked out by hand from the calendar.
+const RefusalCase DateCases[] = {
+    {"ThirtyFirstOfFebruary", With({"day", "--date", "31.02.2009"}, Moscow), 1,
+     "В феврале не более 29 дней!\n"},
+    {"TwentyNinthOfFebruaryInACommonYear", With({"day", "--date", "29.02.2013"}, Moscow), 1,
+     "Год не високосный, 28 дней в феврале!\n"},
+    {"ThirtyFirstOfApril", With({"day", "--date", "31.04.2010"}, Moscow), 1, "В апреле 30 дней!\n"},
+    {"ThirtyFirstOfJune", With({"day", "--date", "31.06.2010"}, Moscow), 1, "В июне 30 дней!\n"},
+    {"TwentyNinthOfFebruary1900", With({"day", "--date", "29.02.1900"}, Moscow), 1,
+     "Год не високосный, 28 дней в феврале!\n"},
+    {"TwentyNinthOfFebruary2100", With({"day", "--date", "29.2.2100"}, Moscow), 1,
+     "Год не високосный, 28 дней в феврале!\n"},
+    {"TwentyNinthOfFebruary1900InTheTable",
+     With({"year", "--format", "csv", "--date", "29.02.1900"}, Moscow), 1,
+     "Год не високосный, 28 дней в феврале!\n"},
+    {"TwentyNinthOfFebruary2100OnThePage",
+     With({"year", "-o", "-", "--date", "29.02.2100"}, Moscow), 1,
+     "Год не високосный, 28 дней в феврале!\n"},
+    {"ThirtyFirstOfAprilInTheTable",
+     With({"year", "--format", "csv", "--date", "31.04.2010"}, Moscow), 1, "В апреле 30 дней!\n"},
+    {"YearOfTwoDigits", With({"day", "--date", "15.12.09"}, Moscow), 2,
+     "--date «15.12.09»: год пишется четырьмя цифрами"},
+    {"YearOfOneDigit", With({"year", "--format", "csv", "--date", "15.12.9"}, Moscow), 2,
+     "--date «15.12.9»: год пишется четырьмя цифрами"},
+    {"YearOfTwoDigitsInARow", With({"day", "--from", "1.1.10", "--days", "2"}, Moscow), 2,
+     "--from «1.1.10»: год пишется четырьмя цифрами"},
+    {"BadFirstDayOfARowIsNamed", With({"day", "--from", "31.02.2010", "--to", "2.3.2010"}, Moscow),
+     1, "--from «31.02.2010»: В феврале не более 29 дней!\n"},
+    {"BadLastDayOfARowIsNamed", With({"day", "--from", "1.4.2010", "--to", "31.04.2010"}, Moscow),
+     1, "--to «31.04.2010»: В апреле 30 дней!\n"},
+    {"RowBeyondTheCalendar", With({"day", "--from", "25.12.9999", "--days", "14"}, Moscow), 2,
+     "--from «25.12.9999» --days 14: ряд дат заходит за 31.12.9999"},
+    {"RowBeyondTheCalendarFromTheDate",
+     With({"day", "--date", "31.12.9999", "--days", "2"}, Moscow), 2,
+     "--date «31.12.9999» --days 2: ряд дат заходит за 31.12.9999"},
+    {"RowLongerThanDaysMay", With({"day", "--from", "1.1.2000", "--to", "1.1.9999"}, Moscow), 2,
+     "--from «1.1.2000» --to «1.1.9999»: ряд дат длиннее 100000 дней"},
+    {"RowOneDayTooLong", With({"day", "--from", "1.1.2000", "--to", "16.10.2273"}, Moscow), 2,
+     "ряд дат длиннее 100000 дней"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dates, Refusal, ::testing::ValuesIn(DateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Expected values: the warning of each minutes field, as whole minutes of 60 draw it.
+const RefusalCase AngleCases[] = {
+    {"SecondsOf99",
+     With({"day", "--date", "15.6.2009", "--lat", "59:56:99N"}, {"--lon", "30:18E", "--zone", "3"}),
+     1, "Три тысячи чертей!\nВ 1 градусе не более 60 минут!\n"},
+    {"SecondsOf60",
+     With({"day", "--date", "15.6.2009", "--lat", "59:56:60N"}, {"--lon", "30:18E", "--zone", "3"}),
+     1, "Три тысячи чертей!\nВ 1 градусе не более 60 минут!\n"},
+    {"DecimalMinutesOf60",
+     With({"day", "--date", "15.6.2009", "--lat", "59:60.4N"}, {"--lon", "30:18E", "--zone", "3"}),
+     1, "Три тысячи чертей!\nВ 1 градусе не более 60 минут!\n"},
+    {"LongitudeSecondsOf75",
+     With({"day", "--date", "15.6.2009", "--lat", "59:56N"}, {"--lon", "30:18:75E", "--zone", "3"}),
+     1, "Гром и молния!\nВ 1 градусе не более 60 минут!\n"},
+    {"MinutesOf60WithSeconds",
+     With({"day", "--date", "15.6.2009", "--lat", "59:60:10N"}, {"--lon", "30:18E", "--zone", "3"}),
+     1, "Три тысячи чертей!\nВ 1 градусе не более 60 минут!\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Angles, Refusal, ::testing::ValuesIn(AngleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SameCase {
+  const char* name;
+  std::vector<std::string> typed;
+  std::vector<std::string> plain;  // what it means, in the plain form
+};
+
+void PrintTo(const SameCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedForm : public ::testing::TestWithParam<SameCase> {};
+
+TEST_P(TypedForm, GivesTheAnswerOfThePlainForm) {
+  const CommandOutput typed = RunOrtivo(GetParam().typed);
+  const CommandOutput plain = RunOrtivo(GetParam().plain);
+  ASSERT_EQ(plain.status, ExitOk) << plain.err;
+  EXPECT_EQ(typed.status, ExitOk) << typed.err;
+  EXPECT_EQ(typed.out, plain.out);
+}
+
+const std::vector<std::string> Petersburg = {"--lon", "30:18E", "--zone", "3"};
+
+const SameCase SameCases[] = {
+    {"IsoDate", With({"day", "--date", "2009-12-15"}, Moscow),
+     With({"day", "--date", "15.12.2009"}, Moscow)},
+    {"IsoDateInJson", With({"day", "--json", "--date", "2009-06-05"}, Moscow),
+     With({"day", "--json", "--date", "5.6.2009"}, Moscow)},
+    {"IsoFromAndTo", With({"day", "--from", "2009-12-30", "--to", "2010-01-02"}, Moscow),
+     With({"day", "--from", "30.12.2009", "--to", "2.1.2010"}, Moscow)},
+    {"IsoDateOfTheTable", With({"year", "--format", "csv", "--date", "2009-12-20"}, Moscow),
+     With({"year", "--format", "csv", "--date", "20.12.2009"}, Moscow)},
+    {"PaddedDate", With({"day", "--date", " 15.12.2009 "}, Moscow),
+     With({"day", "--date", "15.12.2009"}, Moscow)},
+    {"DecimalComma", With({"day", "--date", "15.6.2009", "--lat", "59,9333"}, Petersburg),
+     With({"day", "--date", "15.6.2009", "--lat", "59.9333"}, Petersburg)},
+    {"DecimalCommaWithLetter",
+     With({"day", "--date", "15.6.2009", "--lat", "59,9333N"}, Petersburg),
+     With({"day", "--date", "15.6.2009", "--lat", "59.9333N"}, Petersburg)},
+    {"CyrillicNorthAndEast",
+     {"day", "--date", "15.6.2009", "--lat", "59:56С", "--lon", "30:18В", "--zone", "3"},
+     {"day", "--date", "15.6.2009", "--lat", "59:56N", "--lon", "30:18E", "--zone", "3"}},
+    {"CyrillicSouthAndWestInLowerCase",
+     {"day", "--date", "15.12.2009", "--lat", "34:36ю", "--lon", "58:22з", "--zone", "-4"},
+     {"day", "--date", "15.12.2009", "--lat", "34:36S", "--lon", "58:22W", "--zone", "-4"}},
+    {"CyrillicLetterAfterASpace",
+     {"day", "--date", "15.12.2009", "--lat", "33°52′ Ю", "--lon", "151°12′ В", "--zone", "10"},
+     {"day", "--date", "15.12.2009", "--lat", "33:52S", "--lon", "151:12E", "--zone", "10"}},
+    {"PaddedValues",
+     {"day", "--date", "15.6.2009", "--lat", " 59:56N ", "--lon", "\t30:18E ", "--zone", " 3 "},
+     {"day", "--date", "15.6.2009", "--lat", "59:56N", "--lon", "30:18E", "--zone", "3"}},
+    {"PaddedPlacesOfTheTable",
+     {"year", "--format", "csv", "--date", "30.12.2009", "--lat", "55:45N ", "--lon", " 37:37E",
+      "--zone", "+3 "},
+     With({"year", "--format", "csv", "--date", "30.12.2009"}, Moscow)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, TypedForm, ::testing::ValuesIn(SameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The rising azimuth is counted from the north point in both hemispheres, and says so.
+// Expected values: the documented azimuth of 33° 52' S on 15 December 2009.
+TEST(CommandAzimuth, IsCountedFromTheNorthPointInTheSouth) {
+  const std::vector<std::string> sydney = {"--lat", "33:52S", "--lon", "151:12E", "--zone", "10"};
+  const CommandOutput day =
+      RunOrtivo(With({"day", "--date", "15.12.2009", "--separator", ","}, sydney));
+  EXPECT_NE(day.out.find("Азимут восхода N 118,41 град E\n"), std::string::npos) << day.out;
+  const CommandOutput page =
+      RunOrtivo(With({"year", "--date", "15.12.2009", "--separator", ",", "-o", "-"}, sydney));
+  EXPECT_NE(page.out.find("<td><h3 align=center>N 118,41 E</td></tr>"), std::string::npos);
+  EXPECT_EQ(page.out.find(">S "), std::string::npos);
+}
+
+// A stream whose reading fails, as a closed descriptor or a folder does.
+class FailingInput : public std::streambuf {
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read failed"); }
+};
+
+struct PlacesCase {
+  const char* name;
+  std::vector<std::string> arguments;  // with --places - where the text below is the input
+  std::string input;
+  int status;
+  const char* errPart;
+  const char* outPart;  // "" for no output at all
+};
+
+void PrintTo(const PlacesCase& c, std::ostream* os) { *os << c.name; }
+
+class PlacesInput : public ::testing::TestWithParam<PlacesCase> {};
+
+TEST_P(PlacesInput, EndsWithAMessage) {
+  const PlacesCase& c = GetParam();
+  std::istringstream input(c.input);
+  const CommandOutput output = RunOrtivo(c.arguments, &input);
+  EXPECT_EQ(output.status, c.status) << output.err;
+  EXPECT_NE(output.err.find(c.errPart), std::string::npos) << output.err;
+  if (*c.outPart == '\0') {
+    EXPECT_EQ(output.out, "");
+  } else {
+    EXPECT_NE(output.out.find(c.outPart), std::string::npos) << output.out;
+  }
+}
+
+const std::string Place = "Москва;55:45N;37:37E;3\n";
+const std::string Longest = "#" + std::string(LongestPlaceLine - 1, 'x') + "\n";
+const std::string TooLong = "#" + std::string(LongestPlaceLine, 'x') + "\n";
+
+const PlacesCase PlacesCases[] = {
+    {"NullDevice",
+     {"day", "--date", "15.12.2009", "--places", "/dev/null"},
+     "",
+     1,
+     "ortivo: в --places «/dev/null» нет ни одного места\n",
+     ""},
+    {"NullDeviceForTheTable",
+     {"year", "--format", "csv", "--date", "15.12.2009", "--places", "/dev/null"},
+     "",
+     1,
+     "нет ни одного места",
+     ""},
+    {"EmptyInput",
+     {"day", "--date", "15.12.2009", "--places", "-"},
+     "",
+     1,
+     "в --places «-» нет ни одного места",
+     ""},
+    {"OnlyComments",
+     {"year", "--format", "ics", "--date", "30.12.2009", "--places", "-"},
+     "# none\n\n  \r\n",
+     1,
+     "нет ни одного места",
+     ""},
+    {"Folder", {"day", "--date", "15.12.2009", "--places", "/"}, "", 2, "папка", ""},
+    {"Missing",
+     {"day", "--date", "15.12.2009", "--places", "/nonexistent/places.txt"},
+     "",
+     2,
+     "не удалось открыть --places",
+     ""},
+    {"LineTooLongStopsTheReading",
+     {"day", "--date", "15.12.2009", "--places", "-", "--json"},
+     Place + TooLong + Place,
+     1,
+     "ortivo: строка 2: длиннее 4096 байт",
+     "\"line\":2"},
+    {"LineTooLongWithoutALineFeed",
+     {"day", "--date", "15.12.2009", "--places", "-"},
+     std::string(3 * LongestPlaceLine, '\0'),
+     1,
+     "строка 1: длиннее 4096 байт",
+     ""},
+    {"LongestLineIsRead",
+     {"day", "--date", "15.12.2009", "--places", "-", "--format", "csv"},
+     Longest + Place,
+     0,
+     "",
+     "Москва,2009-12-15"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Places, PlacesInput, ::testing::ValuesIn(PlacesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The line after a line too long is not read: its place has no record.
+TEST(PlacesInput, NothingAfterALineTooLong) {
+  std::istringstream input(Place + TooLong + "Мурманск;68.97;33.08;3\n");
+  const CommandOutput output =
+      RunOrtivo({"day", "--date", "15.12.2009", "--places", "-", "--format", "csv"}, &input);
+  EXPECT_NE(output.out.find("Москва,"), std::string::npos);
+  EXPECT_EQ(output.out.find("Мурманск"), std::string::npos);
+}
+
+TEST(PlacesInput, AFailingReadIsAMessageNotAnAbort) {
+  for (const char* command : {"day", "year"}) {
+    FailingInput failing;
+    std::istream input(&failing);
+    std::vector<std::string> arguments = {command, "--date", "15.12.2009", "--places", "-"};
+    if (std::string(command) == "year") arguments.insert(arguments.end(), {"--format", "csv"});
+    const CommandOutput output = RunOrtivo(arguments, &input);
+    EXPECT_EQ(output.status, ExitUsage) << command;
+    EXPECT_EQ(output.err, "ortivo: не удалось прочитать --places «-»\n") << command;
+  }
+}
+
+// Bytes a terminal obeys and bytes that are not UTF-8 in a name, in every output.
+// Expected values: the escaping of values in messages (\xNN), applied to the name.
+TEST(PlacesNames, ReachNoOutputRaw) {
+  const std::string raw = "A\x1b[2J\x07\x01\xff";
+  const std::string shown = "A\\x1B[2J\\x07\\x01\\xFF";
+  const std::string places = raw + ";55:45N;37:37E;3\n";
+  struct Output {
+    std::vector<std::string> arguments;
+    std::string name;  // the name as this format writes it
+  };
+  const Output outputs[] = {
+      {{"day", "--date", "15.12.2009", "--places", "-"}, shown + ", 15.12.2009\n"},
+      {{"day", "--date", "15.12.2009", "--places", "-", "--json"},
+       "\"place\":\"A\\\\x1B[2J\\\\x07\\\\x01\\\\xFF\""},
+      {{"day", "--date", "15.12.2009", "--places", "-", "--format", "csv"}, shown + ","},
+      {{"year", "--date", "30.12.2009", "--places", "-", "--format", "csv"}, shown + ","},
+      {{"year", "--date", "30.12.2009", "--places", "-", "--format", "ics"},
+       "LOCATION:A\\\\x1B[2J\\\\x07\\\\x01\\\\xFF\\,"},
+  };
+  for (const Output& o : outputs) {
+    std::istringstream input(places);
+    const CommandOutput output = RunOrtivo(o.arguments, &input);
+    EXPECT_EQ(output.status, ExitOk) << output.err;
+    EXPECT_NE(output.out.find(o.name), std::string::npos) << output.out.substr(0, 400);
+    for (const char c : output.out) {
+      const auto byte = static_cast<unsigned char>(c);
+      EXPECT_TRUE(byte >= 0x20 || c == '\n' || c == '\r') << o.arguments[0] << " " << int(byte);
+      EXPECT_NE(byte, 0xFF);
+    }
+  }
+}
+
+// The refusal of a line names its zone as the messages name a value.
+TEST(PlacesNames, ReachNoRefusalRaw) {
+  std::istringstream input("X;55:45N;37:37E;Europe/\x1b\xff;1\n");
+  const CommandOutput output =
+      RunOrtivo({"day", "--date", "15.12.2009", "--places", "-", "--json"}, &input);
+  EXPECT_EQ(output.status, ExitRefused);
+  EXPECT_NE(output.out.find("Europe/\\\\x1B\\\\xFF"), std::string::npos) << output.out;
+  EXPECT_NE(output.err.find("Europe/\\x1B\\xFF"), std::string::npos) << output.err;
+  for (const std::string* text : {&output.out, &output.err}) {
+    EXPECT_EQ(text->find_first_of("\x1b\xff"), std::string::npos) << *text;
+  }
+}
+
+}  // namespace
+}  // namespace ortivo
