@@ -14,15 +14,17 @@ inline constexpr double SolarParallaxAtOneAu = 8.794148 * ERFA_DAS2R;  // radian
 
 double Length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
-}  // namespace
+// The Sun from the Earth when its light left it, with the annual aberration, on the true equator
+// and equinox of date; the matrix it used.
+struct OfDate {
+  double direction[3];
+  double distance;
+  double npb[3][3];
+  bool outsideEphemeris;
+};
 
-// eraAtci13 and its kin would give the same place through the CIO, but they reduce a catalogue
-// star (space motion, parallax, light bending by the Sun): the Sun's own place comes from the
-// ephemeris and needs only the light time and the aberration, so the equinox chain below keeps
-// each step to one call and gives the apparent right ascension that the sidereal time needs.
-SunSeen SunSeenFrom(const GroundPlace& place, const Instant& instant) {
-  const double ttMjd = instant.utMjd + instant.deltaTSeconds / ERFA_DAYSEC;
-
+OfDate SunOfDate(double ttMjd) {
+  OfDate result;
   // The Earth's heliocentric and barycentric position and velocity (au, au/day); TT stands for
   // TDB, which it follows within 2 ms.
   double heliocentric[2][3], barycentric[2][3];
@@ -50,26 +52,53 @@ SunSeen SunSeenFrom(const GroundPlace& place, const Instant& instant) {
   eraAb(natural, velocity, distance, inverseLorentz, proper);
 
   // To the true equator and equinox of date.
-  double npb[3][3], ofDate[3];
-  eraPnm06a(ERFA_DJM0, ttMjd, npb);
-  eraRxp(npb, proper, ofDate);
-  double rightAscension, declination;
-  eraC2s(ofDate, &rightAscension, &declination);
+  eraPnm06a(ERFA_DJM0, ttMjd, result.npb);
+  eraRxp(result.npb, proper, result.direction);
+  result.distance = distance;
+  result.outsideEphemeris = ephemerisStatus != 0;
+  return result;
+}
 
-  const double siderealTime = eraGst06(ERFA_DJM0, instant.utMjd, ERFA_DJM0, ttMjd, npb);
+}  // namespace
+
+double SolarParallax(double distance) { return SolarParallaxAtOneAu / distance; }
+
+ApparentSun ApparentSunAt(double ttMjd) {
+  OfDate sun = SunOfDate(ttMjd);
+  ApparentSun result;
+  eraC2s(sun.direction, &result.rightAscension, &result.declination);
+  double x, y;
+  eraBpn2xy(sun.npb, &x, &y);
+  result.equationOfOrigins = eraEors(sun.npb, eraS06(ERFA_DJM0, ttMjd, x, y));
+  result.distance = sun.distance;
+  result.outsideEphemeris = sun.outsideEphemeris;
+  return result;
+}
+
+// eraAtci13 and its kin would give the same place through the CIO, but they reduce a catalogue
+// star (space motion, parallax, light bending by the Sun): the Sun's own place comes from the
+// ephemeris and needs only the light time and the aberration, so the equinox chain below keeps
+// each step to one call and gives the apparent right ascension that the sidereal time needs.
+SunSeen SunSeenFrom(const GroundPlace& place, const Instant& instant) {
+  const double ttMjd = instant.utMjd + instant.deltaTSeconds / ERFA_DAYSEC;
+  OfDate sun = SunOfDate(ttMjd);
+  double rightAscension, declination;
+  eraC2s(sun.direction, &rightAscension, &declination);
+
+  const double siderealTime = eraGst06(ERFA_DJM0, instant.utMjd, ERFA_DJM0, ttMjd, sun.npb);
   const double hourAngle = eraAnpm(siderealTime + place.longitude - rightAscension);
 
   double azimuth, geocentricAltitude;
   eraHd2ae(hourAngle, declination, place.latitude, &azimuth, &geocentricAltitude);
   // From the centre of the Earth to its surface: the parallax lowers the Sun by p cos(altitude).
-  const double parallax = SolarParallaxAtOneAu / distance;
+  const double parallax = SolarParallax(sun.distance);
   const double altitude = geocentricAltitude - parallax * std::cos(geocentricAltitude);
 
   return {.altitude = altitude,
           .azimuth = azimuth,
           .declination = declination,
           .hourAngle = hourAngle,
-          .outsideEphemeris = ephemerisStatus != 0};
+          .outsideEphemeris = sun.outsideEphemeris};
 }
 
 }  // namespace ortivo::precise

@@ -99,7 +99,8 @@ precise::PreciseRequest PreciseRequestOf(const ObserverInput& input, double heig
           .longitude = input.longitude,
           .clockOffset = input.clockOffset,
           .heightOfEye = heightOfEye,
-          .civilAltitude = static_cast<double>(input.twilightAltitude)};
+          .civilAltitude = static_cast<double>(input.twilightAltitude),
+          .targets = {}};
 }
 
 double MinutesBetween(double programMinutes, double preciseSeconds) {
