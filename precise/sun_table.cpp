@@ -9,42 +9,55 @@ namespace ortivo::precise {
 
 namespace {
 
-// Four nodes around the instant: the one before it, its own day's and the two after.
-inline constexpr int NodesBefore = 1;
-inline constexpr int InterpolationNodes = 4;
+// A node every other day, and six around the instant: the three before it and the three after.
+inline constexpr long NodeSpacing = 2;  // days
+inline constexpr int NodesBefore = 2;
+inline constexpr int InterpolationNodes = 6;
 // eraEpv00 fits the Earth's series within a century of J2000 and says so outside.
 inline constexpr double FittedYears = 100;
 
-SunNode NodeAt(long day) {
-  const ApparentSun sun = ApparentSunAt(static_cast<double>(day));
-  return {.rightAscensionFromOrigin = eraAnp(sun.rightAscension + sun.equationOfOrigins),
-          .declination = sun.declination,
-          .distance = sun.distance};
+// The mean Sun's right ascension (its mean longitude, J2000), only to pick the turn of each node's
+// right ascension: the apparent one stays within a few degrees of it.
+double MeanSunTurns(double ttMjd) {
+  constexpr double AtJ2000 = 280.46 / ERFA_DR2D;    // radians
+  constexpr double PerDay = 0.9856474 / ERFA_DR2D;  // radians a day
+  return AtJ2000 + PerDay * (ttMjd - ERFA_DJM00);
+}
+
+SunNode NodeAt(long index) {
+  const double ttMjd = static_cast<double>(index * NodeSpacing);
+  const ApparentSun sun = ApparentSunAt(ttMjd);
+  const double mean = MeanSunTurns(ttMjd);
+  return {
+      .rightAscensionFromOrigin = mean + eraAnpm(sun.rightAscension + sun.equationOfOrigins - mean),
+      .declination = sun.declination,
+      .distance = sun.distance};
 }
 
 // The nodes from `first` to `first + count - 1`, made where the table lacks them.
 const SunNode* NodesFrom(SunTable& table, long first, int count) {
-  if (table.nodes.empty()) table.firstDay = first;
-  if (first < table.firstDay) {
+  if (table.nodes.empty()) table.first = first;
+  if (first < table.first) {
     std::vector<SunNode> before;
-    for (long day = first; day < table.firstDay; ++day) before.push_back(NodeAt(day));
+    for (long index = first; index < table.first; ++index) before.push_back(NodeAt(index));
     table.nodes.insert(table.nodes.begin(), before.begin(), before.end());
-    table.firstDay = first;
+    table.first = first;
   }
   const long last = first + count - 1;
-  while (table.firstDay + static_cast<long>(table.nodes.size()) <= last) {
-    table.nodes.push_back(NodeAt(table.firstDay + static_cast<long>(table.nodes.size())));
+  while (table.first + static_cast<long>(table.nodes.size()) <= last) {
+    table.nodes.push_back(NodeAt(table.first + static_cast<long>(table.nodes.size())));
   }
-  return &table.nodes[static_cast<std::size_t>(first - table.firstDay)];
+  return &table.nodes[static_cast<std::size_t>(first - table.first)];
 }
 
 }  // namespace
 
 SunSeen SunSeenInterpolated(SunTable& table, const GroundPlace& place, const Instant& instant) {
   const double ttMjd = instant.utMjd + instant.deltaTSeconds / ERFA_DAYSEC;
-  const long day = static_cast<long>(std::floor(ttMjd));
-  const SunNode* nodes = NodesFrom(table, day - NodesBefore, InterpolationNodes);
-  const double x = ttMjd - static_cast<double>(day - NodesBefore);  // 1 up to 2
+  const long index = static_cast<long>(std::floor(ttMjd / NodeSpacing));
+  const SunNode* nodes = NodesFrom(table, index - NodesBefore, InterpolationNodes);
+  // In node intervals from the first node: NodesBefore up to NodesBefore + 1.
+  const double x = (ttMjd - static_cast<double>((index - NodesBefore) * NodeSpacing)) / NodeSpacing;
 
   // Lagrange's weights at the nodes 0, 1, 2, 3.
   double weights[InterpolationNodes];
@@ -55,12 +68,9 @@ SunSeen SunSeenInterpolated(SunTable& table, const GroundPlace& place, const Ins
     }
     weights[i] = w;
   }
-  // The right ascension taken continuous across the nodes, from the instant's own day's node.
-  const double reference = nodes[NodesBefore].rightAscensionFromOrigin;
   double rightAscension = 0, declination = 0, distance = 0;
   for (int i = 0; i < InterpolationNodes; ++i) {
-    rightAscension +=
-        weights[i] * (reference + eraAnpm(nodes[i].rightAscensionFromOrigin - reference));
+    rightAscension += weights[i] * nodes[i].rightAscensionFromOrigin;
     declination += weights[i] * nodes[i].declination;
     distance += weights[i] * nodes[i].distance;
   }

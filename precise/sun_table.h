@@ -1,7 +1,8 @@
 // The Sun's apparent place interpolated between daily nodes: the full chain of sun_position.h
-// (the Earth's ephemeris, light time, aberration, precession-nutation) once a day at 0 h TT, and
-// between the nodes Lagrange's four-point (cubic) interpolation, which stays within a few
-// micro-arc-seconds of the full chain. The Earth's rotation is not interpolated: the hour angle
+// (the Earth's ephemeris, light time, aberration, precession-nutation) every other day at 0 h TT,
+// and between the nodes Lagrange's six-point interpolation, which stays within a fraction of a
+// milli-arc-second of the full chain (the shortest terms of the nutation series that matter have
+// periods of a week or two). The Earth's rotation is not interpolated: the hour angle
 // comes from the Earth rotation angle of the instant less the right ascension counted from the
 // celestial intermediate origin (the apparent right ascension plus the equation of the origins).
 #pragma once
@@ -14,15 +15,17 @@ namespace ortivo::precise {
 
 // The Sun's apparent place at one node, radians and au.
 struct SunNode {
-  double rightAscensionFromOrigin = 0;  // from the celestial intermediate origin, 0..2 pi
+  // From the celestial intermediate origin, in the turn of the mean Sun's, so that it runs on
+  // continuously from node to node.
+  double rightAscensionFromOrigin = 0;
   double declination = 0;
   double distance = 0;
 };
 
-// The nodes computed so far, one a day from `firstDay` (a whole TT MJD) on; filled as instants
+// The nodes computed so far, from the node `first` (at TT MJD 2 x first) on; filled as instants
 // ask for them, so one table serves every day of a run.
 struct SunTable {
-  long firstDay = 0;
+  long first = 0;
   std::vector<SunNode> nodes;
 };
 

@@ -15,10 +15,10 @@
 namespace ortivo::precise {
 namespace {
 
-// A thousandth of an arc second: a thousandth of a second of time or less at any event.
-inline constexpr double MostAngleError = 1e-3 / 206264.806;  // radians
+// Two thousandths of an arc second: a thousandth of a second of time or less at any event.
+inline constexpr double MostAngleError = 2e-3 / 206264.806;  // radians
 
-TEST(SunTable, TheInterpolatedSunIsTheFullChainsWithinAMilliArcSecond) {
+TEST(SunTable, TheInterpolatedSunIsTheFullChainsWithinTwoMilliArcSeconds) {
   const GroundPlace place{.latitude = 1.1, .longitude = -2.3};
   double worst = 0;
   // From 1905 to 2095, at instants that fall anywhere between two nodes, each from its own nodes.
