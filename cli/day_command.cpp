@@ -149,6 +149,7 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
   out << writer.head(writing);
 
   int status = ExitOk;
+  precise::PreciseEphemeris ephemeris;  // the Sun's nodes, for every day and place of the run
   for (const CommandPlace& place : places.places) {
     const auto refuse = [&](int answer, const std::string& message, std::string_view code) {
       if (format == DayFormat::Json && answer == ExitRefused)
@@ -193,7 +194,8 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
         precise::PreciseRequest request =
             PreciseRequestOf(*reading.input, options.heightOfEye.value_or(0));
         request.clockOffset = record.shownOffset;
-        const precise::PreciseOutcome outcome = precise::ComputePreciseDay(request);
+        request.targets = PreciseTargetsOf(record.events);
+        const precise::PreciseOutcome outcome = precise::ComputePreciseDay(request, ephemeris);
         if (!outcome.day) {
           refuse(ExitRefused, std::string(precise::PreciseErrorText(*outcome.error)), "precise");
           break;

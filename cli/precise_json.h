@@ -1,13 +1,21 @@
 // The precise opinion of a day as the JSON object "precise": the keys of the day's own object for
-// its events, each time as hour, minute and second (null where the precise day has none), and the
-// height of eye used.
+// its events, each time as its day offset, hour, minute, second and ISO 8601 date-time on the
+// shown clock (null where the precise day has none), each twilight saying whether it lasts all
+// night, and the height of eye used.
 #pragma once
+
+#include <string>
 
 #include "cli/json_text.h"
 #include "precise/precise_day.h"
 
 namespace ortivo {
 
-JsonObject PreciseJson(const precise::PreciseDay& day);
+// A precise time, seconds from the date's clock midnight, as an ISO 8601 date-time on the shown
+// clock: 2024-07-04T00:08:52+03:00.
+std::string PreciseIsoTime(double seconds, double julianNoon, double shownOffset);
+
+// `julianNoon` is the date's and `shownOffset` the hours of the shown clock ahead of UT.
+JsonObject PreciseJson(const precise::PreciseDay& day, double julianNoon, double shownOffset);
 
 }  // namespace ortivo

@@ -66,6 +66,7 @@ PreciseYear PreciseDaysOf(const ObserverInput& input, const std::vector<YearDay>
     request.month = static_cast<int>(day.when.date.month);
     request.day = static_cast<int>(day.when.date.day);
     request.clockOffset = day.clockOffset;
+    request.targets = PreciseTargetsOf(day.events);
     const precise::PreciseOutcome outcome = precise::ComputePreciseDay(request, ephemeris);
     if (!outcome.day) return {{}, std::string(precise::PreciseErrorText(*outcome.error))};
     year.days.push_back(*outcome.day);
