@@ -112,62 +112,82 @@ std::vector<Node> SpanNodes(const DayWindow& w, const Span& span, const Node& no
   return nodes;
 }
 
-struct Found {
-  double mjd;
-  bool up;
-};
-
-// Every crossing of one altitude (radians) between the nodes.
-std::vector<Found> CrossingsOf(const DayWindow& w, const std::vector<Node>& nodes,
-                               double altitude) {
-  // The altitude's slope from the hour angle turning once a day (the declination's drift is left
-  // out: the slope only guides the steps).
-  const auto above = [&](double mjd) {
-    const SunSeen sun = SunAt(w, mjd);
-    const double slope = -std::cos(w.place.latitude) * std::cos(sun.declination) *
-                         std::sin(sun.hourAngle) * ERFA_D2PI / std::cos(sun.altitude);
-    return ValueAndSlope{sun.altitude - altitude, slope};
-  };
-  std::vector<Found> found;
-  for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
-    const double fa = nodes[i].altitude - altitude, fb = nodes[i + 1].altitude - altitude;
-    if ((fa < 0) == (fb < 0)) continue;
-    found.push_back(
-        {FindCrossing(above, nodes[i].mjd, fa, nodes[i + 1].mjd, fb, TimeTolerance), fb >= 0});
-  }
-  return found;
-}
-
 // The crossings of one altitude chosen for the day, MJD.
 struct Crossing {
   std::optional<double> up, down;
   DaySide side = DaySide::Crosses;
 };
 
-// Of the crossings in one direction, the one nearest `near` among those `inside` admits.
-template <class Inside>
-std::optional<double> Nearest(const std::vector<Found>& found, bool up, double near,
-                              const Inside& inside) {
+// The crossings of one altitude (radians) between the nodes, each found when first asked for:
+// the interval between two nodes where the altitude passes it holds exactly one.
+struct CrossingSearch {
+  const DayWindow& w;
+  const std::vector<Node>& nodes;
+  double altitude;
+  std::vector<std::optional<double>> found;  // by interval
+};
+
+// The interval from node i to node i + 1 holds a crossing in the direction asked.
+bool Holds(const CrossingSearch& c, std::size_t i, bool up) {
+  const double fa = c.nodes[i].altitude - c.altitude, fb = c.nodes[i + 1].altitude - c.altitude;
+  return (fa < 0) != (fb < 0) && (fb >= 0) == up;
+}
+
+double CrossingAt(CrossingSearch& c, std::size_t i) {
+  if (!c.found[i]) {
+    // The altitude's slope from the hour angle turning once a day (the declination's drift is
+    // left out: the slope only guides the steps).
+    const auto above = [&](double mjd) {
+      const SunSeen sun = SunAt(c.w, mjd);
+      const double slope = -std::cos(c.w.place.latitude) * std::cos(sun.declination) *
+                           std::sin(sun.hourAngle) * ERFA_D2PI / std::cos(sun.altitude);
+      return ValueAndSlope{sun.altitude - c.altitude, slope};
+    };
+    c.found[i] =
+        FindCrossing(above, c.nodes[i].mjd, c.nodes[i].altitude - c.altitude, c.nodes[i + 1].mjd,
+                     c.nodes[i + 1].altitude - c.altitude, TimeTolerance);
+  }
+  return *c.found[i];
+}
+
+// Of the crossings in one direction inside the intervals `admits` takes, the one nearest `near`
+// that `keeps` keeps.
+template <class Admits, class Keeps>
+std::optional<double> NearestCrossing(CrossingSearch& c, bool up, double near, const Admits& admits,
+                                      const Keeps& keeps) {
   std::optional<double> best;
-  for (const Found& f : found) {
-    if (f.up != up || !inside(f.mjd)) continue;
-    if (!best || std::fabs(f.mjd - near) < std::fabs(*best - near)) best = f.mjd;
+  for (std::size_t i = 0; i + 1 < c.nodes.size(); ++i) {
+    if (!Holds(c, i, up) || !admits(c.nodes[i].mjd, c.nodes[i + 1].mjd)) continue;
+    const double t = CrossingAt(c, i);
+    if (!keeps(t)) continue;
+    if (!best || std::fabs(t - near) < std::fabs(*best - near)) best = t;
   }
   return best;
 }
 
 Crossing Choose(const DayWindow& w, const std::vector<Node>& nodes, double altitude,
                 double referenceTransit, const CrossingTargets& targets) {
-  const std::vector<Found> found = CrossingsOf(w, nodes, altitude);
-  const auto inDate = [&](double t) { return t >= w.startMjd && t <= w.startMjd + 1; };
+  CrossingSearch crossings{w, nodes, altitude, std::vector<std::optional<double>>(nodes.size())};
+  // The date's window is bounded by nodes: an interval lies inside it or outside.
+  const auto inDate = [&](double a, double b) { return a >= w.startMjd && b <= w.startMjd + 1; };
+  const auto any = [](double) { return true; };
   const auto pick = [&](bool up, const std::optional<double>& target) {
-    if (!target) return Nearest(found, up, referenceTransit, inDate);
+    if (!target) return NearestCrossing(crossings, up, referenceTransit, inDate, any);
     const double near = MjdOfSeconds(w, *target);
-    return Nearest(found, up, near, [&](double t) { return std::fabs(t - near) <= HalfDay; });
+    return NearestCrossing(
+        crossings, up, near,
+        [&](double a, double b) { return b >= near - HalfDay && a <= near + HalfDay; },
+        [&](double t) { return std::fabs(t - near) <= HalfDay; });
   };
   Crossing result{.up = pick(true, targets.up), .down = pick(false, targets.down)};
-  if (!Nearest(found, true, referenceTransit, inDate) &&
-      !Nearest(found, false, referenceTransit, inDate)) {
+  bool crossesInDate = false;
+  for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+    if (inDate(nodes[i].mjd, nodes[i + 1].mjd) &&
+        (Holds(crossings, i, true) || Holds(crossings, i, false))) {
+      crossesInDate = true;
+    }
+  }
+  if (!crossesInDate) {
     const double atStart = SunAt(w, w.startMjd).altitude;
     result.side = atStart >= altitude ? DaySide::AlwaysAbove : DaySide::AlwaysBelow;
   }
