@@ -23,7 +23,25 @@ struct OfDate {
   bool outsideEphemeris;
 };
 
-OfDate SunOfDate(double ttMjd) {
+// The bias-precession-nutation matrix of eraPnm06a, with the IAU 2000B nutation plus the part of
+// 2000A beyond it, adjusted to the IAU 2006 precession as eraNut06a adjusts 2000A.
+void MatrixWith(double ttMjd, const Nutation& beyond2000B, double npb[3][3]) {
+  double gamb, phib, psib, epsa;
+  eraPfw06(ERFA_DJM0, ttMjd, &gamb, &phib, &psib, &epsa);
+  double dp, de;
+  eraNut00b(ERFA_DJM0, ttMjd, &dp, &de);
+  dp += beyond2000B.longitude;
+  de += beyond2000B.obliquity;
+  const double centuries = (ERFA_DJM0 - ERFA_DJ00 + ttMjd) / ERFA_DJC;
+  const double j2Rate = -2.7774e-6 * centuries;  // eraNut06a's factor for the Earth's J2 rate
+  constexpr double Obliquity2006 = 0.4697e-6;    // and for the IAU 2006 obliquity
+  dp += dp * (Obliquity2006 + j2Rate);
+  de += de * j2Rate;
+  eraFw2m(gamb, phib, psib + dp, epsa + de, npb);
+}
+
+// The nutation of the matrix: eraPnm06a's own, or 2000B's plus the part of 2000A beyond it.
+OfDate SunOfDate(double ttMjd, const Nutation* beyond2000B = nullptr) {
   OfDate result;
   // The Earth's heliocentric and barycentric position and velocity (au, au/day); TT stands for
   // TDB, which it follows within 2 ms.
@@ -52,19 +70,19 @@ OfDate SunOfDate(double ttMjd) {
   eraAb(natural, velocity, distance, inverseLorentz, proper);
 
   // To the true equator and equinox of date.
-  eraPnm06a(ERFA_DJM0, ttMjd, result.npb);
+  if (beyond2000B != nullptr) {
+    MatrixWith(ttMjd, *beyond2000B, result.npb);
+  } else {
+    eraPnm06a(ERFA_DJM0, ttMjd, result.npb);
+  }
   eraRxp(result.npb, proper, result.direction);
   result.distance = distance;
   result.outsideEphemeris = ephemerisStatus != 0;
   return result;
 }
 
-}  // namespace
-
-double SolarParallax(double distance) { return SolarParallaxAtOneAu / distance; }
-
-ApparentSun ApparentSunAt(double ttMjd) {
-  OfDate sun = SunOfDate(ttMjd);
+// The apparent place and the equation of the origins of eraGst06 from the place of date.
+ApparentSun ApparentOf(double ttMjd, OfDate sun) {
   ApparentSun result;
   eraC2s(sun.direction, &result.rightAscension, &result.declination);
   double x, y;
@@ -73,6 +91,23 @@ ApparentSun ApparentSunAt(double ttMjd) {
   result.distance = sun.distance;
   result.outsideEphemeris = sun.outsideEphemeris;
   return result;
+}
+
+}  // namespace
+
+double SolarParallax(double distance) { return SolarParallaxAtOneAu / distance; }
+
+ApparentSun ApparentSunAt(double ttMjd) { return ApparentOf(ttMjd, SunOfDate(ttMjd)); }
+
+ApparentSun ApparentSunWith(double ttMjd, const Nutation& beyond2000B) {
+  return ApparentOf(ttMjd, SunOfDate(ttMjd, &beyond2000B));
+}
+
+Nutation NutationBeyond2000B(double ttMjd) {
+  double dpA, deA, dpB, deB;
+  eraNut00a(ERFA_DJM0, ttMjd, &dpA, &deA);
+  eraNut00b(ERFA_DJM0, ttMjd, &dpB, &deB);
+  return {.longitude = dpA - dpB, .obliquity = deA - deB};
 }
 
 // eraAtci13 and its kin would give the same place through the CIO, but they reduce a catalogue

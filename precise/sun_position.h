@@ -42,6 +42,21 @@ struct ApparentSun {
 // (eraS06, eraEors) from the same bias-precession-nutation matrix.
 ApparentSun ApparentSunAt(double ttMjd);
 
+// Nutation in longitude and in obliquity, radians.
+struct Nutation {
+  double longitude = 0;
+  double obliquity = 0;
+};
+
+// The IAU 2000A nutation (eraNut00a) less the IAU 2000B one (eraNut00b): under a milli-arc-second,
+// the small and the planetary terms that 2000B leaves out, which change over weeks and years.
+Nutation NutationBeyond2000B(double ttMjd);
+
+// The same as ApparentSunAt, with the nutation of IAU 2000B's 77 terms (eraNut00b) plus the part
+// of 2000A beyond them given: the matrix of eraPnm06a (eraPfw06, the IAU 2006 adjustments of
+// eraNut06a, eraFw2m) at a twentieth of its cost.
+ApparentSun ApparentSunWith(double ttMjd, const Nutation& beyond2000B);
+
 // The Sun's horizontal parallax at a distance in au, radians.
 double SolarParallax(double distance);
 

@@ -13,6 +13,8 @@ namespace {
 inline constexpr long NodeSpacing = 2;  // days
 inline constexpr int NodesBefore = 2;
 inline constexpr int InterpolationNodes = 6;
+// The part of the IAU 2000A nutation beyond 2000B, every 16 days.
+inline constexpr long NutationSpacing = 16;  // days
 // eraEpv00 fits the Earth's series within a century of J2000 and says so outside.
 inline constexpr double FittedYears = 100;
 
@@ -24,9 +26,41 @@ double MeanSunTurns(double ttMjd) {
   return AtJ2000 + PerDay * (ttMjd - ERFA_DJM00);
 }
 
-SunNode NodeAt(long index) {
-  const double ttMjd = static_cast<double>(index * NodeSpacing);
-  const ApparentSun sun = ApparentSunAt(ttMjd);
+// The entries `first` to `last` of a table that holds them from `tableFirst` on, each made by
+// `make` from its index where the table lacks it.
+template <class Entry, class Make>
+const Entry* EntriesFrom(std::vector<Entry>& entries, long& tableFirst, long first, long last,
+                         const Make& make) {
+  if (entries.empty()) tableFirst = first;
+  if (first < tableFirst) {
+    std::vector<Entry> before;
+    for (long index = first; index < tableFirst; ++index) before.push_back(make(index));
+    entries.insert(entries.begin(), before.begin(), before.end());
+    tableFirst = first;
+  }
+  while (tableFirst + static_cast<long>(entries.size()) <= last) {
+    entries.push_back(make(tableFirst + static_cast<long>(entries.size())));
+  }
+  return &entries[static_cast<std::size_t>(first - tableFirst)];
+}
+
+// The part of the IAU 2000A nutation beyond 2000B at a node's day, by linear interpolation
+// between its values every NutationSpacing days.
+Nutation NutationBeyond2000BAt(SunTable& table, long day) {
+  const long index =
+      day >= 0 ? day / NutationSpacing : -((-day + NutationSpacing - 1) / NutationSpacing);
+  const Nutation* at = EntriesFrom(
+      table.beyond2000B, table.firstBeyond2000B, index, index + 1,
+      [](long i) { return NutationBeyond2000B(static_cast<double>(i * NutationSpacing)); });
+  const double f = static_cast<double>(day - index * NutationSpacing) / NutationSpacing;
+  return {.longitude = at[0].longitude + f * (at[1].longitude - at[0].longitude),
+          .obliquity = at[0].obliquity + f * (at[1].obliquity - at[0].obliquity)};
+}
+
+SunNode NodeAt(SunTable& table, long index) {
+  const long day = index * NodeSpacing;
+  const double ttMjd = static_cast<double>(day);
+  const ApparentSun sun = ApparentSunWith(ttMjd, NutationBeyond2000BAt(table, day));
   const double mean = MeanSunTurns(ttMjd);
   return {
       .rightAscensionFromOrigin = mean + eraAnpm(sun.rightAscension + sun.equationOfOrigins - mean),
@@ -36,18 +70,8 @@ SunNode NodeAt(long index) {
 
 // The nodes from `first` to `first + count - 1`, made where the table lacks them.
 const SunNode* NodesFrom(SunTable& table, long first, int count) {
-  if (table.nodes.empty()) table.first = first;
-  if (first < table.first) {
-    std::vector<SunNode> before;
-    for (long index = first; index < table.first; ++index) before.push_back(NodeAt(index));
-    table.nodes.insert(table.nodes.begin(), before.begin(), before.end());
-    table.first = first;
-  }
-  const long last = first + count - 1;
-  while (table.first + static_cast<long>(table.nodes.size()) <= last) {
-    table.nodes.push_back(NodeAt(table.first + static_cast<long>(table.nodes.size())));
-  }
-  return &table.nodes[static_cast<std::size_t>(first - table.first)];
+  return EntriesFrom(table.nodes, table.first, first, first + count - 1,
+                     [&](long index) { return NodeAt(table, index); });
 }
 
 }  // namespace

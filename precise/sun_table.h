@@ -1,5 +1,6 @@
 // The Sun's apparent place interpolated between daily nodes: the full chain of sun_position.h
-// (the Earth's ephemeris, light time, aberration, precession-nutation) every other day at 0 h TT,
+// (the Earth's ephemeris, light time, aberration, precession-nutation, with the part of the IAU
+// 2000A nutation beyond 2000B's terms taken every 16 days) every other day at 0 h TT,
 // and between the nodes Lagrange's six-point interpolation, which stays within a fraction of a
 // milli-arc-second of the full chain (the shortest terms of the nutation series that matter have
 // periods of a week or two). The Earth's rotation is not interpolated: the hour angle
@@ -27,6 +28,11 @@ struct SunNode {
 struct SunTable {
   long first = 0;
   std::vector<SunNode> nodes;
+  // The part of the IAU 2000A nutation beyond 2000B, from the entry `firstBeyond2000B` (at TT MJD
+  // 16 x firstBeyond2000B) on: the nodes take 2000B's 77 terms at their own day and the rest
+  // between these entries.
+  long firstBeyond2000B = 0;
+  std::vector<Nutation> beyond2000B;
 };
 
 // The Sun seen from a place at an instant, as SunSeenFrom gives it, from the table's nodes
