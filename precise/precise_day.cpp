@@ -187,7 +187,8 @@ Crossing Choose(const DayWindow& w, const std::vector<Node>& nodes, double altit
       crossesInDate = true;
     }
   }
-  if (!crossesInDate) {
+  // A day with a crossing paired to the program's is no polar day or night, wherever it falls.
+  if (!crossesInDate && !result.up && !result.down) {
     const double atStart = SunAt(w, w.startMjd).altitude;
     result.side = atStart >= altitude ? DaySide::AlwaysAbove : DaySide::AlwaysBelow;
   }

@@ -59,7 +59,8 @@ enum class DaySide {
 // The crossings of one altitude, in seconds from the clock's midnight: upward in the morning,
 // downward in the evening. Without a target each lies in the date (0 up to 86400), the one nearest
 // the day's upper transit where the day holds two; with one it is the crossing nearest the target,
-// which may lie on the day before or after. The side is that of the date's own day.
+// which may lie on the day before or after. The side is AlwaysAbove or AlwaysBelow only where the
+// date holds no crossing and none was paired.
 struct AltitudeCrossings {
   std::optional<double> up;
   std::optional<double> down;
