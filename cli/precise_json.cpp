@@ -1,14 +1,8 @@
 #include "cli/precise_json.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
-#include <string>
 
 #include "engine/arithmetic.h"
-#include "engine/julian.h"
-#include "engine/units.h"
 #include "present/day_words.h"
 #include "present/precise_lines.h"
 
@@ -25,17 +19,6 @@ struct PreciseClock {
   double shownOffset;  // hours
 };
 
-// 2024-07-04T00:08:52+03:00: the time on its day, with the offset of the shown clock.
-std::string IsoTime(const PreciseClock& clock, const precise::DayTime& t) {
-  const int offsetMinutes = static_cast<int>(std::lround(clock.shownOffset * MinutesPerHour));
-  char text[64];
-  std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d%c%02d:%02d",
-                IsoDate(JulianDateToCalendar(clock.julianNoon + t.dayOffset)).c_str(), t.time.hour,
-                t.time.minute, t.time.second, offsetMinutes < 0 ? '-' : '+',
-                std::abs(offsetMinutes) / MinutesPerHour, std::abs(offsetMinutes) % MinutesPerHour);
-  return text;
-}
-
 void AddTime(JsonObject& object, std::string_view key, const PreciseClock& clock,
              const std::optional<double>& seconds) {
   if (!seconds) {
@@ -46,7 +29,7 @@ void AddTime(JsonObject& object, std::string_view key, const PreciseClock& clock
   object.object(key, JsonObject()
                          .number("dayOffset", t.dayOffset)
                          .number("hour", t.time.hour)
-                         .text("iso", IsoTime(clock, t))
+                         .text("iso", PreciseIsoTime(*seconds, clock.julianNoon, clock.shownOffset))
                          .number("minute", t.time.minute)
                          .number("second", t.time.second));
 }
@@ -70,10 +53,6 @@ void AddAngle(JsonObject& object, std::string_view key, const std::optional<doub
 }
 
 }  // namespace
-
-std::string PreciseIsoTime(double seconds, double julianNoon, double shownOffset) {
-  return IsoTime({julianNoon, shownOffset}, precise::DayTimeOf(seconds));
-}
 
 JsonObject PreciseJson(const precise::PreciseDay& day, double julianNoon, double shownOffset) {
   const PreciseClock clock{julianNoon, shownOffset};

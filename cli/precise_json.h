@@ -4,16 +4,10 @@
 // night, and the height of eye used.
 #pragma once
 
-#include <string>
-
 #include "cli/json_text.h"
 #include "precise/precise_day.h"
 
 namespace ortivo {
-
-// A precise time, seconds from the date's clock midnight, as an ISO 8601 date-time on the shown
-// clock: 2024-07-04T00:08:52+03:00.
-std::string PreciseIsoTime(double seconds, double julianNoon, double shownOffset);
 
 // `julianNoon` is the date's and `shownOffset` the hours of the shown clock ahead of UT.
 JsonObject PreciseJson(const precise::PreciseDay& day, double julianNoon, double shownOffset);

@@ -2,7 +2,6 @@
 #include <initializer_list>
 #include <optional>
 
-#include "cli/precise_json.h"
 #include "cli/year_tables.h"
 #include "engine/arithmetic.h"
 #include "engine/calendar.h"

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/arithmetic.h"
+#include "engine/julian.h"
 #include "engine/units.h"
 #include "present/day_words.h"
 
@@ -113,6 +115,17 @@ precise::PreciseRequest PreciseRequestOf(const ObserverInput& input, double heig
 double MinutesBetween(double programMinutes, double preciseSeconds) {
   // In seconds, whole numbers for the shown times, so that 9 s are 0.15 min and not a hair less.
   return (preciseSeconds - programMinutes * SecondsPerMinute) / SecondsPerMinute;
+}
+
+std::string PreciseIsoTime(double seconds, double julianNoon, double shownOffset) {
+  const precise::DayTime t = precise::DayTimeOf(seconds);
+  const int offsetMinutes = static_cast<int>(std::lround(shownOffset * MinutesPerHour));
+  char text[64];
+  std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d%c%02d:%02d",
+                IsoDate(JulianDateToCalendar(julianNoon + t.dayOffset)).c_str(), t.time.hour,
+                t.time.minute, t.time.second, offsetMinutes < 0 ? '-' : '+',
+                std::abs(offsetMinutes) / MinutesPerHour, std::abs(offsetMinutes) % MinutesPerHour);
+  return text;
 }
 
 precise::EventTargets PreciseTargetsOf(const DayEvents& program) {

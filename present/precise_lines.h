@@ -23,6 +23,11 @@ precise::PreciseRequest PreciseRequestOf(const ObserverInput& input, double heig
 // an event of the day before or after).
 double MinutesBetween(double programMinutes, double preciseSeconds);
 
+// A precise time, seconds from the date's clock midnight, as an ISO 8601 date-time on the shown
+// clock, on the day it falls on: 2024-07-06T00:00:02+03:00. `julianNoon` is the date's,
+// `shownOffset` the hours of the shown clock ahead of UT.
+std::string PreciseIsoTime(double seconds, double julianNoon, double shownOffset);
+
 // The program's instants of the day's events, seconds from the date's clock midnight, as the
 // targets of the precise day: each precise event is then the crossing nearest the program's own,
 // the same night's. None for a polar day or night, nor for a twilight that lasts all night.
