@@ -7,6 +7,7 @@
 #include "engine/day_kind.h"
 #include "precise/precise_day.h"
 #include "precise/sun_position.h"
+#include "precise/sun_table.h"
 
 namespace ortivo {
 namespace {
@@ -67,6 +68,41 @@ void PreciseYear(benchmark::State& state) {
   }
 }
 BENCHMARK(PreciseYear)->Unit(benchmark::kMillisecond);
+
+// The same year as one run computes it: one ephemeris shared by its days.
+void PreciseYearOfOneRun(benchmark::State& state) {
+  constexpr int DaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (auto _ : state) {
+    precise::PreciseEphemeris ephemeris;
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= DaysInMonth[month - 1]; ++day) {
+        benchmark::DoNotOptimize(precise::ComputePreciseDay({.year = 2009,
+                                                             .month = month,
+                                                             .day = day,
+                                                             .latitude = Latitude,
+                                                             .longitude = Longitude,
+                                                             .clockOffset = ClockOffset,
+                                                             .heightOfEye = 0,
+                                                             .civilAltitude = -6,
+                                                             .targets = {}},
+                                                            ephemeris));
+      }
+    }
+  }
+}
+BENCHMARK(PreciseYearOfOneRun)->Unit(benchmark::kMillisecond);
+
+// The Sun's place between the daily nodes, with the nodes already made.
+void SunInterpolatedPlace(benchmark::State& state) {
+  const precise::GroundPlace place{.latitude = 0.973, .longitude = 0.656};
+  precise::SunTable table;
+  precise::Instant instant{.utMjd = 55180.25, .deltaTSeconds = 66.7};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(precise::SunSeenInterpolated(table, place, instant));
+    instant.utMjd = instant.utMjd < 55181 ? instant.utMjd + 1e-4 : 55180.25;
+  }
+}
+BENCHMARK(SunInterpolatedPlace)->Unit(benchmark::kMicrosecond);
 
 void SunApparentPlace(benchmark::State& state) {
   const precise::GroundPlace place{.latitude = 0.973, .longitude = 0.656};

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/arithmetic.h"
+#include "engine/calendar.h"
 #include "engine/units.h"
 #include "formats/year_tables.h"
 #include "present/day_words.h"
@@ -20,7 +21,8 @@ constexpr char Columns[] =
 constexpr char PreciseColumns[] =
     ",precise_kind,precise_sunrise,precise_sunset,precise_transit,precise_civil_begin,"
     "precise_civil_end,precise_nautical_begin,precise_nautical_end,precise_astronomical_begin,"
-    "precise_astronomical_end,precise_declination,precise_azimuth,precise_height";
+    "precise_astronomical_end,precise_declination,precise_azimuth,precise_height,"
+    "precise_civil_all_night,precise_nautical_all_night,precise_astronomical_all_night";
 constexpr int AngleDecimals = 2;  // degrees, as the window shows them
 constexpr char RecordEnd[] = "\r\n";
 constexpr char Quote = '"';
@@ -66,30 +68,34 @@ class Row {
     }
     number(twilight.length);
   }
-  // HH:MM:SS of the precise day, empty where it has none.
-  void seconds(const std::optional<double>& seconds) {
+  // A precise time as an ISO 8601 date-time on the row's clock (its day may be the one before or
+  // after the row's date), empty where the precise day has none.
+  void seconds(const std::optional<double>& seconds, double julianNoon, double clockOffset) {
     if (!seconds) return cell("");
-    const precise::TimeOfDay t = precise::TimeOfDayOf(*seconds);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
-    cell(text);
+    cell(PreciseIsoTime(*seconds, julianNoon, clockOffset));
   }
   void angle(const std::optional<double>& degrees) {
     if (!degrees) return cell("");
     number(RoundToDecimals(*degrees, AngleDecimals));
   }
-  void precise(const precise::PreciseDay& p) {
+  void precise(const precise::PreciseDay& p, double julianNoon, double clockOffset) {
     cell(std::string(PreciseKindWord(p)));
-    seconds(p.sun.up);
-    seconds(p.sun.down);
-    seconds(p.transit);
-    for (const precise::AltitudeCrossings* c : {&p.civil, &p.nautical, &p.astronomical}) {
-      seconds(c->up);
-      seconds(c->down);
+    seconds(p.sun.up, julianNoon, clockOffset);
+    seconds(p.sun.down, julianNoon, clockOffset);
+    seconds(p.transit, julianNoon, clockOffset);
+    const precise::AltitudeCrossings* twilights[] = {&p.civil, &p.nautical, &p.astronomical};
+    for (const precise::AltitudeCrossings* c : twilights) {
+      seconds(c->up, julianNoon, clockOffset);
+      seconds(c->down, julianNoon, clockOffset);
     }
     angle(p.declinationAtRise);
     angle(p.azimuthAtRise);
     number(p.heightOfEye);
+    // The Sun above the twilight's limit all night (twilight all night) against a twilight that
+    // never comes: both have no times.
+    for (const precise::AltitudeCrossings* c : twilights) {
+      cell(c->side == precise::DaySide::AlwaysAbove ? "true" : "false");
+    }
   }
   std::string take() { return text_ + RecordEnd; }
 
@@ -145,7 +151,12 @@ std::string CsvRow(const CsvDialect& dialect, const CsvDay& day) {
     row.number(e.dayLength.hours * MinutesPerHour + e.dayLength.minutes);
     row.cell(ClockText(e.transit));
   }
-  if (day.precise != nullptr) row.precise(*day.precise);
+  if (day.precise != nullptr) {
+    const std::optional<DayNumbers> numbers =
+        ComputeDayNumbers(static_cast<std::int16_t>(day.date.day),
+                          static_cast<std::int16_t>(day.date.month), day.date.year);
+    row.precise(*day.precise, numbers ? numbers->julianNoon : 0, day.clockOffset);
+  }
   return row.take();
 }
 

@@ -156,7 +156,9 @@ std::string PreciseLine(const std::vector<precise::PreciseDay>& precise, bool ri
       flush();
       continue;
     }
-    const double hours = *seconds / SecondsPerHour;
+    // On the clock of the day it falls on, as the columns show the program's times.
+    const double hours =
+        std::fmod(*seconds / SecondsPerHour + HoursPerDay, static_cast<double>(HoursPerDay));
     if (previous && std::fabs(hours - *previous) > HoursPerDay / 2) flush();
     previous = hours;
     const double x = Left + ColumnWidth * (static_cast<double>(i) + 0.5);

@@ -36,8 +36,9 @@ struct CsvDay {
 // UTF-8 with a header row, one row a day: (the place,) ISO date, the kind of day as a word, the
 // clock offset, times HH:MM, lengths in minutes, declination and azimuth; a cell is empty where the
 // event does not happen. With precise, the precise_* columns follow: the precise day's kind, times
-// HH:MM:SS, declination and azimuth at rising, and the height of eye. Records end with CR LF
-// (RFC 4180).
+// as ISO 8601 date-times to the second (each on the day it falls on), declination and azimuth at
+// rising, the height of eye, and for each twilight whether it lasts all night. Records end with CR
+// LF (RFC 4180).
 std::string CsvHeader(const CsvDialect& dialect, bool places, bool precise = false);
 std::string CsvRow(const CsvDialect& dialect, const CsvDay& day);
 

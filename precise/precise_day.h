@@ -6,7 +6,24 @@
 #include <optional>
 #include <string_view>
 
+#include "precise/sun_table.h"
+
 namespace ortivo::precise {
+
+// Instants of one altitude's crossings, seconds from the clock's midnight of the date (below 0 for
+// the evening before, from 86400 on for the day after).
+struct CrossingTargets {
+  std::optional<double> up;
+  std::optional<double> down;
+};
+
+// The program's own instants of the day's events: a precise event with a target is the crossing
+// nearest it (within half a day, on whichever date it falls), so that both opinions speak of the
+// same night; one without a target is the date's own.
+struct EventTargets {
+  CrossingTargets sun, civil, nautical, astronomical;
+  std::optional<double> transit;
+};
 
 struct PreciseRequest {
   int year = 0, month = 0, day = 0;  // the date of the clock (proleptic Gregorian)
@@ -15,6 +32,7 @@ struct PreciseRequest {
   double clockOffset = 0;            // hours of the clock ahead of UT
   double heightOfEye = 0;            // metres above the sea
   double civilAltitude = -6;         // degrees: the altitude of the centre that ends civil twilight
+  EventTargets targets;              // none: each event is the date's own
 };
 
 // What the library refuses, in the order it tests.
@@ -39,9 +57,11 @@ enum class DaySide {
   AlwaysBelow,  // all day below (polar night)
 };
 
-// The crossings of one altitude, in seconds from the clock's midnight (0 up to 86400): upward in
-// the morning, downward in the evening; each the one nearest the day's upper transit where the
-// day holds two.
+// The crossings of one altitude, in seconds from the clock's midnight: upward in the morning,
+// downward in the evening. Without a target each lies in the date (0 up to 86400), the one nearest
+// the day's upper transit where the day holds two; with one it is the crossing nearest the target,
+// which may lie on the day before or after. The side is AlwaysAbove or AlwaysBelow only where the
+// date holds no crossing and none was paired.
 struct AltitudeCrossings {
   std::optional<double> up;
   std::optional<double> down;
@@ -82,6 +102,23 @@ struct PreciseOutcome {
 
 PreciseOutcome ComputePreciseDay(const PreciseRequest& request);
 
+// The first rising found after a polar night, for the days of the same night that ask again.
+struct KnownRising {
+  double latitude = 0, longitude = 0, clockOffset = 0, risingAltitude = 0;  // what it was found for
+  double firstDayMjd = 0;   // the clock's midnight of the first day searched
+  double risingDayMjd = 0;  // and of the rising's date
+  Rising rising;
+};
+
+// What the days of one run share: the Sun's daily nodes and the last next rising found. A run of
+// days computed with one gives each day the numbers it gets alone.
+struct PreciseEphemeris {
+  SunTable sun;
+  std::optional<KnownRising> nextRising;
+};
+
+PreciseOutcome ComputePreciseDay(const PreciseRequest& request, PreciseEphemeris& ephemeris);
+
 // A time of day rounded to the second.
 struct TimeOfDay {
   int hour = 0, minute = 0, second = 0;
@@ -91,5 +128,14 @@ struct TimeOfDay {
 // Seconds from midnight (0 up to 86400) as hours, minutes and seconds, rounded to the second; a
 // day's events are found from half a second before midnight, so that none rounds to 24:00:00.
 TimeOfDay TimeOfDayOf(double seconds);
+
+// A precise time of any day: the days from the date (-1 the day before, 1 the day after) and the
+// time of that day, rounded to the second.
+struct DayTime {
+  int dayOffset = 0;
+  TimeOfDay time;
+  bool operator==(const DayTime&) const = default;
+};
+DayTime DayTimeOf(double seconds);
 
 }  // namespace ortivo::precise

@@ -35,4 +35,11 @@ TimeOfDay TimeOfDayOf(double seconds) {
           .second = whole % SecondsPerMinute};
 }
 
+DayTime DayTimeOf(double seconds) {
+  constexpr double SecondsPerDay = HoursPerDay * MinutesPerHour * SecondsPerMinute;
+  const double whole = std::nearbyint(seconds);
+  const double days = std::floor(whole / SecondsPerDay);
+  return {.dayOffset = static_cast<int>(days), .time = TimeOfDayOf(whole - days * SecondsPerDay)};
+}
+
 }  // namespace ortivo::precise

@@ -14,15 +14,35 @@ inline constexpr double SolarParallaxAtOneAu = 8.794148 * ERFA_DAS2R;  // radian
 
 double Length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
-}  // namespace
+// The Sun from the Earth when its light left it, with the annual aberration, on the true equator
+// and equinox of date; the matrix it used.
+struct OfDate {
+  double direction[3];
+  double distance;
+  double npb[3][3];
+  bool outsideEphemeris;
+};
 
-// eraAtci13 and its kin would give the same place through the CIO, but they reduce a catalogue
-// star (space motion, parallax, light bending by the Sun): the Sun's own place comes from the
-// ephemeris and needs only the light time and the aberration, so the equinox chain below keeps
-// each step to one call and gives the apparent right ascension that the sidereal time needs.
-SunSeen SunSeenFrom(const GroundPlace& place, const Instant& instant) {
-  const double ttMjd = instant.utMjd + instant.deltaTSeconds / ERFA_DAYSEC;
+// The bias-precession-nutation matrix of eraPnm06a, with the IAU 2000B nutation plus the part of
+// 2000A beyond it, adjusted to the IAU 2006 precession as eraNut06a adjusts 2000A.
+void MatrixWith(double ttMjd, const Nutation& beyond2000B, double npb[3][3]) {
+  double gamb, phib, psib, epsa;
+  eraPfw06(ERFA_DJM0, ttMjd, &gamb, &phib, &psib, &epsa);
+  double dp, de;
+  eraNut00b(ERFA_DJM0, ttMjd, &dp, &de);
+  dp += beyond2000B.longitude;
+  de += beyond2000B.obliquity;
+  const double centuries = (ERFA_DJM0 - ERFA_DJ00 + ttMjd) / ERFA_DJC;
+  const double j2Rate = -2.7774e-6 * centuries;  // eraNut06a's factor for the Earth's J2 rate
+  constexpr double Obliquity2006 = 0.4697e-6;    // and for the IAU 2006 obliquity
+  dp += dp * (Obliquity2006 + j2Rate);
+  de += de * j2Rate;
+  eraFw2m(gamb, phib, psib + dp, epsa + de, npb);
+}
 
+// The nutation of the matrix: eraPnm06a's own, or 2000B's plus the part of 2000A beyond it.
+OfDate SunOfDate(double ttMjd, const Nutation* beyond2000B = nullptr) {
+  OfDate result;
   // The Earth's heliocentric and barycentric position and velocity (au, au/day); TT stands for
   // TDB, which it follows within 2 ms.
   double heliocentric[2][3], barycentric[2][3];
@@ -50,26 +70,70 @@ SunSeen SunSeenFrom(const GroundPlace& place, const Instant& instant) {
   eraAb(natural, velocity, distance, inverseLorentz, proper);
 
   // To the true equator and equinox of date.
-  double npb[3][3], ofDate[3];
-  eraPnm06a(ERFA_DJM0, ttMjd, npb);
-  eraRxp(npb, proper, ofDate);
-  double rightAscension, declination;
-  eraC2s(ofDate, &rightAscension, &declination);
+  if (beyond2000B != nullptr) {
+    MatrixWith(ttMjd, *beyond2000B, result.npb);
+  } else {
+    eraPnm06a(ERFA_DJM0, ttMjd, result.npb);
+  }
+  eraRxp(result.npb, proper, result.direction);
+  result.distance = distance;
+  result.outsideEphemeris = ephemerisStatus != 0;
+  return result;
+}
 
-  const double siderealTime = eraGst06(ERFA_DJM0, instant.utMjd, ERFA_DJM0, ttMjd, npb);
+// The apparent place and the equation of the origins of eraGst06 from the place of date.
+ApparentSun ApparentOf(double ttMjd, OfDate sun) {
+  ApparentSun result;
+  eraC2s(sun.direction, &result.rightAscension, &result.declination);
+  double x, y;
+  eraBpn2xy(sun.npb, &x, &y);
+  result.equationOfOrigins = eraEors(sun.npb, eraS06(ERFA_DJM0, ttMjd, x, y));
+  result.distance = sun.distance;
+  result.outsideEphemeris = sun.outsideEphemeris;
+  return result;
+}
+
+}  // namespace
+
+double SolarParallax(double distance) { return SolarParallaxAtOneAu / distance; }
+
+ApparentSun ApparentSunAt(double ttMjd) { return ApparentOf(ttMjd, SunOfDate(ttMjd)); }
+
+ApparentSun ApparentSunWith(double ttMjd, const Nutation& beyond2000B) {
+  return ApparentOf(ttMjd, SunOfDate(ttMjd, &beyond2000B));
+}
+
+Nutation NutationBeyond2000B(double ttMjd) {
+  double dpA, deA, dpB, deB;
+  eraNut00a(ERFA_DJM0, ttMjd, &dpA, &deA);
+  eraNut00b(ERFA_DJM0, ttMjd, &dpB, &deB);
+  return {.longitude = dpA - dpB, .obliquity = deA - deB};
+}
+
+// eraAtci13 and its kin would give the same place through the CIO, but they reduce a catalogue
+// star (space motion, parallax, light bending by the Sun): the Sun's own place comes from the
+// ephemeris and needs only the light time and the aberration, so the equinox chain below keeps
+// each step to one call and gives the apparent right ascension that the sidereal time needs.
+SunSeen SunSeenFrom(const GroundPlace& place, const Instant& instant) {
+  const double ttMjd = instant.utMjd + instant.deltaTSeconds / ERFA_DAYSEC;
+  OfDate sun = SunOfDate(ttMjd);
+  double rightAscension, declination;
+  eraC2s(sun.direction, &rightAscension, &declination);
+
+  const double siderealTime = eraGst06(ERFA_DJM0, instant.utMjd, ERFA_DJM0, ttMjd, sun.npb);
   const double hourAngle = eraAnpm(siderealTime + place.longitude - rightAscension);
 
   double azimuth, geocentricAltitude;
   eraHd2ae(hourAngle, declination, place.latitude, &azimuth, &geocentricAltitude);
   // From the centre of the Earth to its surface: the parallax lowers the Sun by p cos(altitude).
-  const double parallax = SolarParallaxAtOneAu / distance;
+  const double parallax = SolarParallax(sun.distance);
   const double altitude = geocentricAltitude - parallax * std::cos(geocentricAltitude);
 
   return {.altitude = altitude,
           .azimuth = azimuth,
           .declination = declination,
           .hourAngle = hourAngle,
-          .outsideEphemeris = ephemerisStatus != 0};
+          .outsideEphemeris = sun.outsideEphemeris};
 }
 
 }  // namespace ortivo::precise

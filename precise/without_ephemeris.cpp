@@ -8,4 +8,8 @@ PreciseOutcome ComputePreciseDay(const PreciseRequest&) {
   return {.day = std::nullopt, .error = PreciseError::WithoutEphemeris};
 }
 
+PreciseOutcome ComputePreciseDay(const PreciseRequest& request, PreciseEphemeris&) {
+  return ComputePreciseDay(request);
+}
+
 }  // namespace ortivo::precise

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/arithmetic.h"
+#include "engine/julian.h"
 #include "engine/units.h"
 #include "present/day_words.h"
 
@@ -20,20 +22,25 @@ std::string Signed(double value, int decimals, char separator) {
   return (rounded > 0 ? "+" : "") + NumberText(rounded == 0 ? 0 : rounded, separator);
 }
 
+// The day a precise time falls on, as the program's times say it.
+std::string DaySuffix(int dayOffset) {
+  if (dayOffset < 0) return " накануне";
+  if (dayOffset > 0) return " назавтра";
+  return "";
+}
+
 std::string ProgramTimeText(const ClockTime& t) {
   char text[32];
   std::snprintf(text, sizeof text, "%d:%02d", static_cast<int>(t.hour), static_cast<int>(t.minute));
   std::string shown = text;
-  if (t.day == EventDay::DayBefore) shown += " накануне";
-  if (t.day == EventDay::DayAfter) shown += " назавтра";
-  return shown;
+  return shown + DaySuffix(t.dayOffset());
 }
 
 std::string PreciseTimeText(double seconds) {
-  const precise::TimeOfDay t = precise::TimeOfDayOf(seconds);
+  const precise::DayTime t = precise::DayTimeOf(seconds);
   char text[32];
-  std::snprintf(text, sizeof text, "%d:%02d:%02d", t.hour, t.minute, t.second);
-  return text;
+  std::snprintf(text, sizeof text, "%d:%02d:%02d", t.time.hour, t.time.minute, t.time.second);
+  return text + DaySuffix(t.dayOffset);
 }
 
 // What a day without the event says instead of a time, by where the Sun stays against the altitude.
@@ -70,6 +77,8 @@ std::string AngleLine(std::string_view name, std::optional<double> program,
   auto text = [&](const std::optional<double>& v) {
     return v ? NumberText(RoundToDecimals(*v, AngleDecimals), separator) : std::string("нет");
   };
+  // Neither opinion has the angle: one word says so.
+  if (!program && !precise) return std::string(name) + ": нет";
   std::string line = std::string(name) + ": " + text(program) + " | " + text(precise) + " град";
   if (program && precise)
     line += " | " + Signed(*precise - *program, AngleDecimals, separator) + " град";
@@ -105,17 +114,38 @@ precise::PreciseRequest PreciseRequestOf(const ObserverInput& input, double heig
           .longitude = input.longitude,
           .clockOffset = input.clockOffset,
           .heightOfEye = heightOfEye,
-          .civilAltitude = static_cast<double>(input.twilightAltitude)};
+          .civilAltitude = static_cast<double>(input.twilightAltitude),
+          .targets = {}};
 }
 
 double MinutesBetween(double programMinutes, double preciseSeconds) {
   // In seconds, whole numbers for the shown times, so that 9 s are 0.15 min and not a hair less.
-  // The precise day holds only the date's own events; one the program shows on the day before or
-  // after lies a day from it.
-  double d = preciseSeconds - programMinutes * SecondsPerMinute;
-  if (d > SecondsPerDay / 2) d -= SecondsPerDay;
-  if (d < -SecondsPerDay / 2) d += SecondsPerDay;
-  return d / SecondsPerMinute;
+  return (preciseSeconds - programMinutes * SecondsPerMinute) / SecondsPerMinute;
+}
+
+std::string PreciseIsoTime(double seconds, double julianNoon, double shownOffset) {
+  const precise::DayTime t = precise::DayTimeOf(seconds);
+  const int offsetMinutes = static_cast<int>(std::lround(shownOffset * MinutesPerHour));
+  char text[64];
+  std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d%c%02d:%02d",
+                IsoDate(JulianDateToCalendar(julianNoon + t.dayOffset)).c_str(), t.time.hour,
+                t.time.minute, t.time.second, offsetMinutes < 0 ? '-' : '+',
+                std::abs(offsetMinutes) / MinutesPerHour, std::abs(offsetMinutes) % MinutesPerHour);
+  return text;
+}
+
+precise::EventTargets PreciseTargetsOf(const DayEvents& program) {
+  if (program.polar()) return {};
+  const auto at = [](const ClockTime& t) { return MinutesOfDay(t) * SecondsPerMinute; };
+  const auto twilight = [&](const Twilight& t) {
+    if (!t.happens()) return precise::CrossingTargets{};
+    return precise::CrossingTargets{.up = at(t.begin), .down = at(t.end)};
+  };
+  return {.sun = {.up = at(program.rise), .down = at(program.set)},
+          .civil = twilight(program.civil),
+          .nautical = twilight(program.nautical),
+          .astronomical = twilight(program.astronomical),
+          .transit = at(program.transit)};
 }
 
 double MinutesOfDay(const ClockTime& time) {
@@ -172,8 +202,9 @@ std::vector<std::string> ComposePreciseLines(const DayEvents& program, const pre
 
 PreciseComparison ComparePreciseDay(const ObserverInput& input, const DayEvents& program,
                                     double heightOfEye, char separator) {
-  const precise::PreciseOutcome outcome =
-      precise::ComputePreciseDay(PreciseRequestOf(input, heightOfEye));
+  precise::PreciseRequest request = PreciseRequestOf(input, heightOfEye);
+  request.targets = PreciseTargetsOf(program);
+  const precise::PreciseOutcome outcome = precise::ComputePreciseDay(request);
   if (!outcome.day) return {{}, std::string(precise::PreciseErrorText(*outcome.error))};
   return {ComposePreciseLines(program, *outcome.day, separator), std::nullopt};
 }

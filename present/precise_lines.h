@@ -22,10 +22,20 @@ inline constexpr std::string_view OutsideEphemerisLine =
 // in metres.
 precise::PreciseRequest PreciseRequestOf(const ObserverInput& input, double heightOfEye);
 
-// The precise time of an event less the program's, in minutes: the program's in minutes and the
-// precise one in seconds from the date's midnight, where an event the program shows on the day
-// before or after counts from that day's midnight.
+// The precise instant of an event less the program's, in minutes: the program's in minutes and the
+// precise one in seconds, both from the date's clock midnight (before it or past the next one for
+// an event of the day before or after).
 double MinutesBetween(double programMinutes, double preciseSeconds);
+
+// A precise time, seconds from the date's clock midnight, as an ISO 8601 date-time on the shown
+// clock, on the day it falls on: 2024-07-06T00:00:02+03:00. `julianNoon` is the date's,
+// `shownOffset` the hours of the shown clock ahead of UT.
+std::string PreciseIsoTime(double seconds, double julianNoon, double shownOffset);
+
+// The program's instants of the day's events, seconds from the date's clock midnight, as the
+// targets of the precise day: each precise event is then the crossing nearest the program's own,
+// the same night's. None for a polar day or night, nor for a twilight that lasts all night.
+precise::EventTargets PreciseTargetsOf(const DayEvents& program);
 
 // The program's clock time in minutes from the date's midnight (before it or after the next one
 // for an event shown on the day before or after).
@@ -48,7 +58,8 @@ std::vector<std::string> ComposePreciseLines(const DayEvents& program,
                                              char decimalSeparator);
 
 // The same for a face that has only the validated input and the program's day (the web page):
-// the precise day computed on the input's clock, then its lines, or the message that refuses it.
+// the precise day computed on the input's clock beside the program's events, then its lines, or
+// the message that refuses it.
 PreciseComparison ComparePreciseDay(const ObserverInput& input, const DayEvents& program,
                                     double heightOfEye, char decimalSeparator);
 

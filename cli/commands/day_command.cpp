@@ -171,7 +171,7 @@ struct DateOutcome {
   bool usage = false;  // a usage error of the command's own options
 };
 DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool row, bool many,
-                         const CommandOptions& options) {
+                         const CommandOptions& options, precise::PreciseEphemeris& ephemeris) {
   DateOutcome outcome;
   const DatedOptions dated = OptionsOnDate(place, date.text, date.date);
   const PlaceFields fields = FieldsOfPlace(dated.options);
@@ -201,7 +201,8 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
     precise::PreciseRequest request =
         PreciseRequestOf(*reading.input, options.heightOfEye.value_or(0));
     request.clockOffset = record.shownOffset;
-    const precise::PreciseOutcome precise = precise::ComputePreciseDay(request);
+    request.targets = PreciseTargetsOf(record.events);
+    const precise::PreciseOutcome precise = precise::ComputePreciseDay(request, ephemeris);
     if (!precise.day) {
       outcome.message = std::string(precise::PreciseErrorText(*precise.error));
       outcome.code = "precise";
@@ -240,6 +241,7 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
   out << writer.head(writing);
 
   int status = ExitOk;
+  precise::PreciseEphemeris ephemeris;  // the Sun's nodes, for every day and place of the run
   while (const std::optional<CommandPlace> next = places.next()) {
     const CommandPlace& place = *next;
     const auto refuse = [&](int answer, const std::string& message, std::string_view code) {
@@ -253,7 +255,7 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
       continue;
     }
     for (const RowDate& date : row.dates) {
-      const DateOutcome outcome = RecordOfDate(place, date, row.row, many, options);
+      const DateOutcome outcome = RecordOfDate(place, date, row.row, many, options, ephemeris);
       if (outcome.usage) {
         err << UsageError(outcome.message, Command::Day).err;
         return ExitUsage;

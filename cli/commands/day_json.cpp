@@ -146,7 +146,10 @@ std::string DayJson(const DayRecord& record) {
       .text("kind", KindWord(e.kind));
   AddTwilight(day, "nautical", r, e.nautical, timed);
   if (record.placeName != nullptr) day.text("place", *record.placeName);
-  if (record.precise) day.object("precise", PreciseJson(*record.precise));
+  if (record.precise) {
+    day.object("precise",
+               PreciseJson(*record.precise, record.numbers.julianNoon, record.shownOffset));
+  }
   AddTime(day, "rise", r, e.rise, timed);
   AddTime(day, "set", r, e.set, timed);
   AddTime(day, "transit", r, e.transit, timed);

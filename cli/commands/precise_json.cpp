@@ -13,21 +13,34 @@ namespace {
 // Degrees as the window shows its angles.
 constexpr int AngleDecimals = 2;
 
-void AddTime(JsonObject& object, std::string_view key, const std::optional<double>& seconds) {
+// The date and the shown clock that the precise times count from.
+struct PreciseClock {
+  double julianNoon;
+  double shownOffset;  // hours
+};
+
+void AddTime(JsonObject& object, std::string_view key, const PreciseClock& clock,
+             const std::optional<double>& seconds) {
   if (!seconds) {
     object.null(key);
     return;
   }
-  const precise::TimeOfDay t = precise::TimeOfDayOf(*seconds);
-  object.object(
-      key,
-      JsonObject().number("hour", t.hour).number("minute", t.minute).number("second", t.second));
+  const precise::DayTime t = precise::DayTimeOf(*seconds);
+  object.object(key, JsonObject()
+                         .number("dayOffset", t.dayOffset)
+                         .number("hour", t.time.hour)
+                         .text("iso", PreciseIsoTime(*seconds, clock.julianNoon, clock.shownOffset))
+                         .number("minute", t.time.minute)
+                         .number("second", t.time.second));
 }
 
-JsonObject TwilightJson(const precise::AltitudeCrossings& c) {
+// A twilight that lasts all night (the Sun stays above its limit) has no begin and no end, as
+// one that never comes (the Sun stays below it): allNight tells them apart, as the program's does.
+JsonObject TwilightJson(const PreciseClock& clock, const precise::AltitudeCrossings& c) {
   JsonObject twilight;
-  AddTime(twilight, "begin", c.up);
-  AddTime(twilight, "end", c.down);
+  twilight.boolean("allNight", c.side == precise::DaySide::AlwaysAbove);
+  AddTime(twilight, "begin", clock, c.up);
+  AddTime(twilight, "end", clock, c.down);
   return twilight;
 }
 
@@ -41,14 +54,15 @@ void AddAngle(JsonObject& object, std::string_view key, const std::optional<doub
 
 }  // namespace
 
-JsonObject PreciseJson(const precise::PreciseDay& day) {
+JsonObject PreciseJson(const precise::PreciseDay& day, double julianNoon, double shownOffset) {
+  const PreciseClock clock{julianNoon, shownOffset};
   JsonObject object;
-  object.object("astronomical", TwilightJson(day.astronomical));
+  object.object("astronomical", TwilightJson(clock, day.astronomical));
   AddAngle(object, "azimuth", day.azimuthAtRise);
-  object.object("civil", TwilightJson(day.civil));
+  object.object("civil", TwilightJson(clock, day.civil));
   AddAngle(object, "declination", day.declinationAtRise);
   object.number("height", day.heightOfEye).text("kind", PreciseKindWord(day));
-  object.object("nautical", TwilightJson(day.nautical));
+  object.object("nautical", TwilightJson(clock, day.nautical));
   if (day.nextRising) {
     const precise::TimeOfDay t = precise::TimeOfDayOf(day.nextRising->seconds);
     const precise::CalendarDay& d = day.nextRising->date;
@@ -62,10 +76,10 @@ JsonObject PreciseJson(const precise::PreciseDay& day) {
   } else {
     object.null("nextRise");
   }
-  AddTime(object, "rise", day.sun.up);
-  AddTime(object, "set", day.sun.down);
+  AddTime(object, "rise", clock, day.sun.up);
+  AddTime(object, "set", clock, day.sun.down);
   AddAngle(object, "setAzimuth", day.azimuthAtSet);
-  AddTime(object, "transit", day.transit);
+  AddTime(object, "transit", clock, day.transit);
   AddAngle(object, "transitAltitude", day.altitudeAtTransit);
   return object;
 }

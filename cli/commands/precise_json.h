@@ -1,6 +1,7 @@
 // The precise opinion of a day as the JSON object "precise": the keys of the day's own object for
-// its events, each time as hour, minute and second (null where the precise day has none), and the
-// height of eye used.
+// its events, each time as its day offset, hour, minute, second and ISO 8601 date-time on the
+// shown clock (null where the precise day has none), each twilight saying whether it lasts all
+// night, and the height of eye used.
 #pragma once
 
 #include "cli/commands/json_text.h"
@@ -8,6 +9,7 @@
 
 namespace ortivo {
 
-JsonObject PreciseJson(const precise::PreciseDay& day);
+// `julianNoon` is the date's and `shownOffset` the hours of the shown clock ahead of UT.
+JsonObject PreciseJson(const precise::PreciseDay& day, double julianNoon, double shownOffset);
 
 }  // namespace ortivo

@@ -57,13 +57,15 @@ struct PreciseYear {
 PreciseYear PreciseDaysOf(const ObserverInput& input, const std::vector<YearDay>& days,
                           double heightOfEye) {
   PreciseYear year;
+  precise::PreciseEphemeris ephemeris;  // the Sun's nodes and the next rising, for every day
   for (const YearDay& day : days) {
     precise::PreciseRequest request = PreciseRequestOf(input, heightOfEye);
     request.year = static_cast<int>(day.when.date.year);
     request.month = static_cast<int>(day.when.date.month);
     request.day = static_cast<int>(day.when.date.day);
     request.clockOffset = day.clockOffset;
-    const precise::PreciseOutcome outcome = precise::ComputePreciseDay(request);
+    request.targets = PreciseTargetsOf(day.events);
+    const precise::PreciseOutcome outcome = precise::ComputePreciseDay(request, ephemeris);
     if (!outcome.day) return {{}, std::string(precise::PreciseErrorText(*outcome.error))};
     year.days.push_back(*outcome.day);
   }

@@ -19,7 +19,7 @@ import icalendar
 ORTIVO = sys.argv[1]
 MOSCOW = ["--lat", "55:45N", "--lon", "37:37E", "--zone", "3"]
 POLAR = ["--date", "21.12.2009", "--lat", "70:00N", "--lon", "25:00E", "--zone", "2"]
-TIME_KEYS = {"hour", "minute", "second"}
+TIME_KEYS = {"dayOffset", "hour", "iso", "minute", "second"}
 PRECISE_KEYS = {"astronomical", "azimuth", "civil", "declination", "height", "kind", "nautical",
                 "nextRise", "rise", "set", "setAzimuth", "transit", "transitAltitude"}
 failures = []
@@ -90,8 +90,12 @@ def check_day_json():
     for key in ("rise", "set", "transit"):
         check(set(precise[key]) == TIME_KEYS, f"{key} as hour, minute, second")
     for key in ("civil", "nautical", "astronomical"):
-        check(set(precise[key]) == {"begin", "end"}
-              and set(precise[key]["begin"]) == TIME_KEYS, f"{key} begin and end")
+        check(set(precise[key]) == {"allNight", "begin", "end"}
+              and set(precise[key]["begin"]) == TIME_KEYS
+              and precise[key]["allNight"] is False, f"{key} begin and end")
+    check(precise["rise"]["iso"] == "2009-12-15T%02d:%02d:%02d+03:00" % (
+        precise["rise"]["hour"], precise["rise"]["minute"], precise["rise"]["second"]),
+        f"the rising's ISO time {precise['rise']}")
     # 16 m of height: a dip of 7.04', the rising earlier than from the water line.
     _, low, _ = run(*base, "--precise")
     low = json.loads(low)["precise"]
@@ -134,13 +138,18 @@ def check_year():
                               "precise_civil_begin", "precise_civil_end", "precise_nautical_begin",
                               "precise_nautical_end", "precise_astronomical_begin",
                               "precise_astronomical_end", "precise_declination", "precise_azimuth",
-                              "precise_height"], f"precise columns {rows[0][width:]}")
+                              "precise_height", "precise_civil_all_night",
+                              "precise_nautical_all_night", "precise_astronomical_all_night"],
+          f"precise columns {rows[0][width:]}")
     header = rows[0]
     for row in rows[1:]:
         cell = dict(zip(header, row))
-        check(re.fullmatch(r"\d\d:\d\d:\d\d", cell["precise_sunrise"]) is not None, f"time {row}")
+        m = re.fullmatch(r"(\d{4}-\d\d-\d\d)T(\d\d):(\d\d):(\d\d)\+03:00", cell["precise_sunrise"])
+        check(m is not None and m.group(1) == cell["date"], f"time {row}")
+        if m is None:
+            continue
         program = int(cell["sunrise"][:2]) * 60 + int(cell["sunrise"][3:])
-        h, m, s = (int(x) for x in cell["precise_sunrise"].split(":"))
+        h, m, s = (int(x) for x in m.groups()[1:])
         check(abs(h * 60 + m + s / 60 - program) < 3, f"the two risings agree {row[:1]}")
 
     status, out, err = run(*base, "--format", "ics", "--precise", "--twilight")
@@ -161,8 +170,63 @@ def check_year():
           "the precise rising and setting drawn")
 
 
+def iso_seconds(iso):
+    """Seconds of an ISO 8601 date-time from 1970, its offset applied."""
+    import datetime
+    return datetime.datetime.fromisoformat(iso).timestamp()
+
+
+# Each precise event is the one of the program's night, on the day it falls on; the instants are
+# astronomy-engine 2.1.19's, within a second or two.
+def check_same_night():
+    # Kem, 5 July 2024: the program sets at 0:02 of the 6th; so does the Sun, at 0:00:02.2.
+    _, out, _ = run("day", "--date", "5.7.2024", "--lat", "66:18N", "--lon", "38:20E", "--zone", "3",
+                    "--precise", "--json")
+    day = json.loads(out)
+    p, program = day["precise"]["set"], day["set"]
+    check(p is not None and p["dayOffset"] == program["dayOffset"] == 1, f"Kem's setting {p}")
+    if p is not None:
+        check(abs(iso_seconds(p["iso"]) - iso_seconds("2024-07-06T00:00:02.2+03:00")) < 1.5,
+              f"Kem's setting at {p['iso']}")
+    _, text, _ = run("day", "--date", "5.7.2024", "--lat", "66:18N", "--lon", "38:20E", "--zone", "3",
+                     "--precise")
+    line = next((l for l in text.splitlines() if l.startswith("Заход солнца: 0:02 назавтра |")), "")
+    m = re.fullmatch(r"Заход солнца: 0:02 назавтра \| 0:00:0\d назавтра \| -(\d+(?:\.\d)?) мин", line)
+    check(m is not None and float(m.group(1)) < 2.1, f"Kem's setting line {line!r}")
+
+    # Vladivostok in UTC: the rising of 15 December comes at 22:36:52.2 of the 14th.
+    _, out, _ = run("day", "--date", "15.12.2009", "--lat", "43:07N", "--lon", "131:54E", "--zone",
+                    "10", "--utc", "--precise", "--json")
+    rise = json.loads(out)["precise"]["rise"]
+    check(rise["dayOffset"] == -1 and rise["iso"].startswith("2009-12-14T22:36:5")
+          and rise["iso"].endswith("+00:00"), f"Vladivostok's rising in UTC {rise}")
+
+    # The calendar keeps each setting after midnight, on the night it belongs to.
+    args = ["year", "--date", "10.6.2009", "--lat", "64:32N", "--lon", "40:33E", "--zone", "3",
+            "--summer", "--precise"]
+    status, out, err = run(*args, "--format", "ics")
+    check(status == 0, f"ics {status} {err!r}")
+    sets = sorted(e.decoded("DTSTART").timestamp() for e in
+                  icalendar.Calendar.from_ical(out).walk("VEVENT") if "-precise-set" in str(e["UID"]))
+    days = 365 - 160
+    check(len(sets) == days, f"{len(sets)} precise settings for {days} days")
+    check(any(abs(t - iso_seconds("2009-06-16T00:00:23.7+04:00")) < 1.5 for t in sets),
+          "the setting of 15 June after midnight")
+    # Twilight all night in June: the precise CSV says so, as the program's kind does.
+    _, out, _ = run(*args, "--format", "csv")
+    rows = list(csv.DictReader(io.StringIO(out)))
+    june = next(r for r in rows if r["date"] == "2009-06-15")
+    check(june["precise_civil_all_night"] == "true" and june["precise_civil_begin"] == "",
+          f"civil twilight all night {june}")
+    check(june["precise_sunset"].startswith("2009-06-16T00:00:2"), f"the setting {june}")
+    december = next(r for r in rows if r["date"] == "2009-12-15")
+    check(december["precise_astronomical_all_night"] == "false"
+          and december["precise_astronomical_begin"] != "", f"a dark night {december}")
+
+
 check_day_text()
 check_day_json()
+check_same_night()
 check_refusals()
 check_year()
 print(f"{len(failures)} failed" if failures else "all precise checks passed")

@@ -59,6 +59,16 @@ TEST(PreciseDay, APolarNightHasNoRisingAndNamesTheNextOne) {
   EXPECT_EQ(ComputePreciseDay(then).day->sun.side, DaySide::AlwaysBelow);
 }
 
+// Near the pole the Sun climbs by its declination faster than by the hour angle: at 89 deg 59' N
+// it first rises on 18 March 2010 in the evening, after the day's transit. astronomy-engine 2.1.19
+// finds that rising at 17:55:07 on the clock of zone 3.
+TEST(PreciseDay, NearThePoleTheNextRisingMayComeAfterTheTransit) {
+  const PreciseDay day = *ComputePreciseDay(Request(2009, 12, 1, 89 + 59.0 / 60, 37.6, 3)).day;
+  ASSERT_TRUE(day.nextRising);
+  EXPECT_EQ(day.nextRising->date, (CalendarDay{2010, 3, 18}));
+  EXPECT_NEAR(day.nextRising->seconds, 17 * 3600 + 55 * 60 + 7, 60);
+}
+
 TEST(PreciseDay, APolarDayHasNoSettingAndNoTwilight) {
   const PreciseDay day = *ComputePreciseDay(Request(2009, 6, 21, 70, 25, 2)).day;
   EXPECT_EQ(day.sun.side, DaySide::AlwaysAbove);

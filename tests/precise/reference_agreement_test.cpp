@@ -1,9 +1,10 @@
 // The precise day against astronomy-engine (tests/data/precise/astronomy_engine_days.tsv, written
 // by tests/precise/reference/make_reference.js): rising, setting and transit within half a minute,
 // twilights within a minute, at latitudes up to 60 degrees. The run prints the largest difference
-// of each event.
+// of each event, and the 99th percentile of the times' differences, which stays within a second.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -15,10 +16,12 @@
 namespace ortivo::precise {
 namespace {
 
-inline constexpr double RiseSetTolerance = 30;              // seconds
-inline constexpr double TwilightTolerance = 60;             // seconds
-inline constexpr double DeclinationTolerance = 0.01;        // degrees
-inline constexpr double AzimuthTolerance = 0.05;            // degrees
+inline constexpr double RiseSetTolerance = 30;        // seconds
+inline constexpr double TwilightTolerance = 60;       // seconds
+inline constexpr double DeclinationTolerance = 0.01;  // degrees
+inline constexpr double AzimuthTolerance = 0.05;      // degrees
+inline constexpr double TimesP99Tolerance = 1;        // seconds
+inline constexpr double Percentile = 0.99;
 inline constexpr double DayStart = -0.5, DayEnd = 86399.5;  // seconds: the window of a date
 
 PreciseRequest RequestOf(const ReferenceRow& row) {
@@ -33,6 +36,7 @@ PreciseRequest RequestOf(const ReferenceRow& row) {
 struct Largest {
   double difference = 0;
   std::string where;
+  std::vector<double>* all = nullptr;  // every difference of the times, for the percentile
 };
 
 // One event of one row: both there and within the tolerance, or only one there and that one so
@@ -44,7 +48,8 @@ void Compare(const char* event, std::optional<double> ours, std::optional<double
   if (ours && reference) {
     const double difference = std::fabs(*ours - *reference);
     EXPECT_LE(difference, tolerance) << where << ": " << *ours << " s against " << *reference;
-    if (difference > largest.difference) largest = {difference, where};
+    if (largest.all != nullptr) largest.all->push_back(difference);
+    if (difference > largest.difference) largest.difference = difference, largest.where = where;
     return;
   }
   if (!ours && !reference) return;
@@ -56,7 +61,9 @@ void Compare(const char* event, std::optional<double> ours, std::optional<double
 TEST(ReferenceAgreement, EveryDayOfTheTableAgreesWithAstronomyEngine) {
   const std::vector<ReferenceRow> rows = ReadReferenceRows("astronomy_engine_days.tsv");
   ASSERT_GT(rows.size(), 100u);
-  Largest rise, set, transit, civil, nautical, astronomical, declination, azimuth;
+  std::vector<double> times;
+  Largest rise{.all = &times}, set{.all = &times}, transit{.all = &times}, civil{.all = &times},
+      nautical{.all = &times}, astronomical{.all = &times}, declination, azimuth;
   for (const ReferenceRow& row : rows) {
     const PreciseOutcome outcome = ComputePreciseDay(RequestOf(row));
     ASSERT_TRUE(outcome.day) << "line " << row.line;
@@ -89,6 +96,12 @@ TEST(ReferenceAgreement, EveryDayOfTheTableAgreesWithAstronomyEngine) {
     std::printf("largest difference, %s: %.4g (%s)\n", name, largest.difference,
                 largest.where.c_str());
   }
+  ASSERT_FALSE(times.empty());
+  std::sort(times.begin(), times.end());
+  const double p99 = times[static_cast<std::size_t>(Percentile * (times.size() - 1))];
+  std::printf("times: %zu differences, p99 %.3f s, median %.3f s\n", times.size(), p99,
+              times[times.size() / 2]);
+  EXPECT_LE(p99, TimesP99Tolerance);
 }
 
 }  // namespace

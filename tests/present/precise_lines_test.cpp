@@ -41,10 +41,15 @@ TEST(PreciseLines, TheRequestIsTheValidatedInputWithTheHeightOfEye) {
   EXPECT_DOUBLE_EQ(r.civilAltitude, -7);
 }
 
+// Both times are instants from the date's midnight: one of the day after lies past 24 h, one of
+// the evening before below 0, and the difference is that of the two instants.
 TEST(PreciseLines, AnEventShownOnTheDayAfterIsADayLater) {
   EXPECT_DOUBLE_EQ(MinutesBetween(8 * 60 + 53, (8 * 60 + 53) * 60 + 9), 0.15);
   EXPECT_DOUBLE_EQ(MinutesBetween(24 * 60 + 1, (23 * 60 + 59) * 60), -2);  // program after midnight
-  EXPECT_DOUBLE_EQ(MinutesBetween(-2, 60), 3);  // program the evening before
+  EXPECT_DOUBLE_EQ(MinutesBetween(-2, 60), 3);     // program the evening before
+  EXPECT_DOUBLE_EQ(MinutesBetween(-2, -300), -3);  // both the evening before
+  // Another night's event is a day off, never folded onto this one.
+  EXPECT_DOUBLE_EQ(MinutesBetween(24 * 60 + 2, 532), (532 - 86520) / 60.0);
   ClockTime after{.hour = 0, .minute = 30, .day = EventDay::DayAfter};
   EXPECT_DOUBLE_EQ(MinutesOfDay(after), 24 * 60 + 30);
 }
@@ -82,6 +87,53 @@ TEST(PreciseLines, ATwilightAllNightSaysSo) {
   const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), 0, '.');
   EXPECT_EQ(c.lines[6], "Начало навигационных сумерек: нет | всю ночь");
   EXPECT_EQ(c.lines[7], "Конец навигационных сумерек: нет | всю ночь");
+}
+
+// Each precise event is the one of the program's night, on whichever date it falls, with the day
+// said as the program says it: at the instant astronomy-engine 2.1.19 finds, within a second.
+TEST(PreciseLines, EachPreciseEventIsThatOfTheProgramsNight) {
+  struct Case {
+    const char* where;
+    ObserverInput in;
+    bool rising;
+    double reference;       // astronomy-engine's instant, seconds from the date's clock midnight
+    std::string lineStart;  // the program's time and the precise day's word
+  };
+  ObserverInput arkhangelsk = Input(15, 6, 2009, 64 + 32.0 / 60, 40 + 33.0 / 60, 3);
+  arkhangelsk.summerTime = 1, arkhangelsk.clockOffset = 4;
+  const ObserverInput kem = Input(5, 7, 2024, 66.3, 38 + 20.0 / 60, 3);
+  const Case cases[] = {
+      // The setting just after midnight (0:00:02.2 of 6 July), not the one of the evening before
+      // (0:08:52 of 5 July), and the rising of the same night.
+      {"Kem", kem, false, 86400 + 2.2, "Заход солнца: 0:02 назавтра | 0:00:0"},
+      {"Kem", kem, true, 54 * 60 + 0.7, "Восход солнца: 0:57 | 0:54:0"},
+      // The setting of 15 June at 0:00:23.7 of the 16th: the date itself holds none.
+      {"Arkhangelsk", arkhangelsk, false, 86400 + 23.7, "Заход солнца: 0:00 назавтра | 0:00:2"},
+  };
+  for (const Case& c : cases) {
+    const DayEvents program = ProgramDay(c.in);
+    precise::PreciseRequest request = PreciseRequestOf(c.in, 0);
+    request.targets = PreciseTargetsOf(program);
+    const precise::PreciseDay day = *precise::ComputePreciseDay(request).day;
+    const std::optional<double> seconds = c.rising ? day.sun.up : day.sun.down;
+    ASSERT_TRUE(seconds) << c.where;
+    EXPECT_NEAR(*seconds, c.reference, 1) << c.where;
+
+    const PreciseComparison comparison = ComparePreciseDay(c.in, program, 0, '.');
+    ASSERT_FALSE(comparison.error) << c.where;
+    const std::string& line = comparison.lines[c.rising ? 1 : 2];
+    EXPECT_EQ(line.rfind(c.lineStart, 0), 0u) << c.where << ": " << line;
+    EXPECT_EQ(line.find(" назавтра |", c.lineStart.size()) != std::string::npos, *seconds >= 86400)
+        << c.where << ": " << line;
+  }
+}
+
+// A polar day or night has neither opinion's declination and azimuth at rising: one «нет».
+TEST(PreciseLines, AnAngleNeitherOpinionHasIsOneNo) {
+  const ObserverInput in = Input(21, 12, 2009, 70, 25, 2);
+  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), 0, '.');
+  EXPECT_EQ(c.lines[10], "Склонение Солнца: нет");
+  EXPECT_EQ(c.lines[11], "Азимут восхода: нет");
 }
 
 TEST(PreciseLines, ARefusedHeightIsTheMessage) {
