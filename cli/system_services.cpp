@@ -34,8 +34,7 @@ char RegionalDecimalSeparator() {
     return FallbackSeparator;
   }
   char text[4 * LOCALE_NAME_MAX_LENGTH];
-  const int bytes =
-      WideCharToMultiByte(CP_UTF8, 0, point, -1, text, sizeof text, nullptr, nullptr);
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, point, -1, text, sizeof text, nullptr, nullptr);
   return bytes > 0 ? DecimalSeparatorOfText(text) : FallbackSeparator;
 #else
   // A locale object of its own: the process's locale is never changed.

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string_view>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace ortivo {
@@ -117,8 +117,8 @@ TEST(DecimalSeparatorOfText, OneAsciiCharacterOrThePoint) {
     std::string_view given;
     char taken;
   } cases[] = {
-      {",", ','},      {".", '.'},  {"\xD9\xAB", '.'} /* U+066B ٫ */, {"\xE2\x80\xAF", '.'},
-      {"", '.'},       {",,", '.'}, {"\xC2\xB7", '.'} /* U+00B7 · */, {"'", '\''},
+      {",", ','}, {".", '.'},  {"\xD9\xAB", '.'} /* U+066B ٫ */, {"\xE2\x80\xAF", '.'},
+      {"", '.'},  {",,", '.'}, {"\xC2\xB7", '.'} /* U+00B7 · */, {"'", '\''},
   };
   for (const auto& c : cases) {
     const char taken = DecimalSeparatorOfText(c.given);
