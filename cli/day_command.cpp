@@ -144,8 +144,8 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
     return row.error->status;
   }
   const bool many = options.places.has_value();
-  DayWriting writing{options.separator.value_or(context.decimalSeparator), many || row.row, many,
-                     options.precise};
+  DayWriting writing{options.separator.value_or(context.decimalSeparator),
+                     CsvDialectOfOption(options.separator), many || row.row, many, options.precise};
   out << writer.head(writing);
 
   int status = ExitOk;

@@ -38,12 +38,10 @@ std::string TextRecord(const DayRecord& r, const DayWriting& w) {
 // JSON Lines: one object a line.
 std::string JsonRecord(const DayRecord& r, const DayWriting&) { return DayJson(r) + "\n"; }
 
-std::string CsvHead(const DayWriting& w) {
-  return CsvHeader(CsvDialectOf(w.decimalSeparator), w.places, w.precise);
-}
+std::string CsvHead(const DayWriting& w) { return CsvHeader(w.csv, w.places, w.precise); }
 
 std::string CsvRecord(const DayRecord& r, const DayWriting& w) {
-  return CsvRow(CsvDialectOf(w.decimalSeparator),
+  return CsvRow(w.csv,
                 {r.placeName, r.date, r.shownOffset, r.events, r.precise ? &*r.precise : nullptr});
 }
 

@@ -262,8 +262,8 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
     }
   }
   if (years.empty()) return status == ExitOk ? ExitRefused : status;
-  const TableWriting writing{CsvDialectOf(options.separator.value_or('.')), options.twilight,
-                             context.now, many, options.precise};
+  const TableWriting writing{CsvDialectOfOption(options.separator), options.twilight, context.now,
+                             many, options.precise};
   const std::string text = format.write(years, writing);
   const std::string output = options.output.value_or("");
   if (output.empty() || output == StandardOutputName) {

@@ -61,10 +61,15 @@ class Row {
     if (twilight.happens()) {
       cell(ClockText(twilight.begin));
       cell(ClockText(twilight.end));
+      number(twilight.length);
     } else {
-      empty(2);
+      // No begin, no end, no length: the cells JSON gives null.
+      empty(3);
     }
-    number(twilight.length);
+  }
+  void declination(const DayEvents& events) {
+    if (!events.declinationKnown) return cell("");
+    number(events.declinationAtRise);
   }
   // HH:MM:SS of the precise day, empty where it has none.
   void seconds(const std::optional<double>& seconds) {
@@ -106,6 +111,10 @@ CsvDialect CsvDialectOf(char decimalSeparator) {
   return {',', '.'};
 }
 
+CsvDialect CsvDialectOfOption(const std::optional<char>& separator) {
+  return CsvDialectOf(separator.value_or('.'));
+}
+
 std::string PlaceTitle(const YearPlace& place) {
   const ReportHeadValues& h = place.head;
   constexpr char Point = '.';
@@ -132,7 +141,7 @@ std::string CsvRow(const CsvDialect& dialect, const CsvDay& day) {
   row.number(day.clockOffset);
   if (e.polar()) {
     row.empty(11);
-    row.number(e.declinationAtRise);
+    row.declination(e);
     row.empty(3);
   } else {
     row.cell(ClockText(e.rise));
@@ -140,7 +149,7 @@ std::string CsvRow(const CsvDialect& dialect, const CsvDay& day) {
     row.twilight(e.civil);
     row.twilight(e.nautical);
     row.twilight(e.astronomical);
-    row.number(e.declinationAtRise);
+    row.declination(e);
     row.number(e.risingAzimuth);
     row.number(e.dayLength.hours * MinutesPerHour + e.dayLength.minutes);
     row.cell(ClockText(e.transit));

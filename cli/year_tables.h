@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct CsvDialect {
 };
 // The dialect of a decimal separator: '.' the first, ',' the second.
 CsvDialect CsvDialectOf(char decimalSeparator);
+// The dialect of every table of the command line: --separator's, without it the first whatever
+// the locale, so that the same command writes the same bytes everywhere.
+CsvDialect CsvDialectOfOption(const std::optional<char>& separator);
 
 // One row: the place's name (none without --places), the date, the clock offset and the events.
 struct CsvDay {

@@ -49,6 +49,9 @@ def check_locales():
     machine = {
         "json": ["day", "--date", "15.12.2009", *MOSCOW, "--json"],
         "csv": ["year", "--date", "1.12.2009", *MOSCOW, "--format", "csv"],
+        "day csv": ["day", "--date", "15.12.2009", *MOSCOW, "--format", "csv"],
+        "day csv row": ["day", "--from", "20.6.2009", "--days", "3", "--lat", "59:57N",
+                        "--lon", "30:19E", "--zone", "3", "--summer", "--format", "csv"],
         "ics": ["year", "--date", "1.12.2009", *MOSCOW, "--format", "ics", "--twilight"],
         "svg": ["year", "--date", "1.1.2009", *MOSCOW, "--format", "svg"],
     }
@@ -90,6 +93,67 @@ REFUSALS = [
     (["--date", "15.12.2009", *MOSCOW[:4], "--zone", "13"],
      "Гром и молния!\nЧасовой пояс не может быть более 12!\n"),
 ]
+
+
+# Each CSV column and the JSON value of the same day it shows.
+CSV_JSON = {
+    "sunrise": ("rise",), "sunset": ("set",), "transit": ("transit",),
+    "civil_begin": ("civil", "begin"), "civil_end": ("civil", "end"),
+    "civil_length": ("civil", "length"), "nautical_begin": ("nautical", "begin"),
+    "nautical_end": ("nautical", "end"), "nautical_length": ("nautical", "length"),
+    "astronomical_begin": ("astronomical", "begin"), "astronomical_end": ("astronomical", "end"),
+    "astronomical_length": ("astronomical", "length"), "declination": ("declination",),
+    "azimuth": ("azimuth",), "day_length": ("dayLength",),
+}
+
+
+def json_value(day, path):
+    for key in path:
+        if day is None:
+            return None
+        day = day[key]
+    return day
+
+
+def check_csv_rules():
+    # The dialect of a day's table is --separator's, as the year's: the locale changes no byte.
+    day = ["day", "--date", "15.12.2009", *MOSCOW, "--format", "csv"]
+    year = ["year", "--date", "15.12.2009", *MOSCOW, "--format", "csv"]
+    _, plain, _ = run(*day, env={"LC_ALL": "C"})
+    _, russian_locale, _ = run(*day, env={"LC_ALL": "ru_RU.UTF-8"})
+    check(russian_locale == plain and b";" not in plain, "day csv under ru_RU is the C bytes")
+    _, day_ru, _ = run(*day, "--separator", ",")
+    _, year_ru, _ = run(*year, "--separator", ",")
+    check(day_ru.split(b"\r\n")[0] == year_ru.split(b"\r\n")[0] and b";-23,28;" in day_ru,
+          f"--separator , alone gives the Russian dialect, as the year's: {day_ru[-80:]!r}")
+    # A cell is empty exactly where JSON says null: twilight all night, a polar day.
+    for arguments in (["--date", "21.6.2009", "--lat", "59:57N", "--lon", "30:19E", "--zone", "3",
+                       "--summer"],
+                      ["--date", "15.6.2009", "--lat", "69:00N", "--lon", "33:05E", "--zone", "3"],
+                      ["--date", "15.12.2009", "--lat", "69:00N", "--lon", "33:05E", "--zone", "3"],
+                      ["--date", "15.6.2009", "--lat", "52:30N", "--lon", "13:24E", "--zone", "1",
+                       "--summer"],
+                      ["--date", "15.12.2009", *MOSCOW]):
+        _, out, _ = run("day", *arguments, "--json")
+        json_day = json.loads(out)
+        _, out, _ = run("day", *arguments, "--format", "csv")
+        row = next(csv.DictReader(io.StringIO(out.decode(), newline="")))
+        wrong = [c for c, path in CSV_JSON.items()
+                 if (row[c] == "") != (json_value(json_day, path) is None)]
+        check(wrong == [], f"{arguments[:2]}: CSV cells against JSON's nulls: {wrong} in {row}")
+        lengths = [row[c] for c in ("civil_length", "nautical_length", "astronomical_length")]
+        check(all(v == "" or int(v) >= 0 for v in lengths), f"no negative length: {lengths}")
+    # The year's polar night keeps its declination, as its page; all-night lengths are empty there too.
+    _, out, _ = run("year", "--date", "15.12.2009", "--lat", "69:00N", "--lon", "33:05E",
+                    "--zone", "3", "--format", "csv")
+    night = next(csv.DictReader(io.StringIO(out.decode(), newline="")))
+    check(night["kind"] == "polarNight" and night["declination"] == "-23.29",
+          f"the year's polar night: {night}")
+    _, out, _ = run("year", "--date", "21.6.2009", "--lat", "59:57N", "--lon", "30:19E",
+                    "--zone", "3", "--summer", "--format", "csv")
+    white = next(csv.DictReader(io.StringIO(out.decode(), newline="")))
+    check(white["nautical_length"] == "" and white["astronomical_length"] == ""
+          and white["civil_length"] != "", f"the year's white night: {white}")
 
 
 def check_no_qt():
@@ -343,7 +407,7 @@ def check_calendar():
     check(stamp is not None and before <= stamp <= after, f"DTSTAMP is the time of the run: {stamp}")
 
 
-for test in (check_no_qt, check_json_refusal, check_locales, check_refusals, check_usage, check_file_names, check_today, check_forms,
+for test in (check_no_qt, check_json_refusal, check_locales, check_csv_rules, check_refusals, check_usage, check_file_names, check_today, check_forms,
              check_ranges, check_places, check_time_zones, check_spreadsheet, check_calendar):
     test()
 sys.exit(1 if failures else 0)
