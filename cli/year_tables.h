@@ -63,6 +63,9 @@ struct IcsPlace {
   // With --precise, the precise day of each day: the events are its, to the second, and each
   // names the program's time beside it.
   const std::vector<precise::PreciseDay>* precise = nullptr;
+  // The other inputs that change an event (zone, summer time, civil altitude, height of eye), in
+  // every UID, so that calendars of two different requests never merge.
+  std::string inputKey;
 };
 
 // iCalendar: one event per rising and setting (and with twilight each twilight's begin and end) in

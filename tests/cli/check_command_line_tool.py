@@ -396,6 +396,20 @@ def check_calendar():
                 polar = json.loads(done.stdout)["polar"]
                 check(polar == [["Полярная ночь!", "2009-11-26", "2010-01-01"]],
                       f"the polar night as one event: {polar}")
+    # Every input that changes an event is in its UID: two calendars that differ by one never merge.
+    def uids(*arguments):
+        status, out, err = run("year", "--date", "1.6.2009", "--lat", "55:45N", "--lon", "37:37E",
+                               *arguments, "--format", "ics", "--twilight")
+        check(status == 0, f"{arguments}: {err}")
+        return set(re.findall(rb"UID:(.*(?:\r\n .*)*)\r\n", out))
+    base = uids("--zone", "3")
+    check(len(base) > 0 and uids("--zone", "3") == base, "the same request, the same UIDs")
+    for other in (["--zone", "3", "--civil", "-7"], ["--zone", "4"], ["--zone", "3", "--summer"],
+                  ["--tz", "Europe/Moscow"], ["--zone", "3", "--precise"],
+                  ["--zone", "3", "--precise", "--height", "12"]):
+        check(uids(*other).isdisjoint(base), f"{other} has UIDs of its own")
+    check(uids("--zone", "3", "--precise").isdisjoint(
+        uids("--zone", "3", "--precise", "--height", "12")), "the height of eye is in the UID")
     env = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
     before = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)
     done = subprocess.run([ORTIVO, "year", "--date", "31.12.2009", *MOSCOW, "--format", "ics"],
