@@ -19,6 +19,16 @@ constexpr std::string_view StandardInputName = "-";
 constexpr std::int64_t SecondsPerDayCli =
     std::int64_t{HoursPerDay} * MinutesPerHour * SecondsPerMinute;
 constexpr std::int64_t NoonSeconds = SecondsPerDayCli / 2;
+constexpr int MinutesPerDayCli = HoursPerDay * MinutesPerHour;
+constexpr int HalfDayMinutes = MinutesPerDayCli / 2;
+
+// Whole days of the rest beyond half a day either way.
+int DaysBeyondHalfDay(int minutes) {
+  int days = 0;
+  while (minutes - days * MinutesPerDayCli > HalfDayMinutes) ++days;
+  while (minutes - days * MinutesPerDayCli < -HalfDayMinutes) --days;
+  return days;
+}
 
 std::optional<std::string> ReadAll(const std::string& name, const CommandContext& context) {
   if (name == StandardInputName) {
@@ -148,18 +158,29 @@ DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
         FieldZoneOf(minutes, offset.summer, LongitudeDegrees(place.options.longitude));
     dated.options.zone = std::to_string(zone.zone);
     dated.options.summerTime = zone.summer;
-    dated.restMinutes = zone.restMinutes;
+    const int days = DaysBeyondHalfDay(zone.restMinutes);
+    dated.fieldDays = -days;
+    dated.restMinutes = zone.restMinutes - days * MinutesPerDayCli;
     dated.shownOffset = minutes / static_cast<double>(MinutesPerHour);
     dated.offsetKnown = true;
   }
   if (place.utc) {
     const int fieldOffset = static_cast<int>(Val(WithAsciiMinus(dated.options.zone))) +
                             (dated.options.summerTime ? 1 : 0);
-    dated.restMinutes = -fieldOffset * MinutesPerHour;
+    dated.restMinutes = -fieldOffset * MinutesPerHour + dated.fieldDays * MinutesPerDayCli;
     dated.shownOffset = 0;
     dated.offsetKnown = true;
   }
   return dated;
+}
+
+std::optional<DayNumbers> FieldDayNumbers(const DayNumbers& date, int fieldDays) {
+  if (fieldDays == 0) return date;
+  const CalendarDate day = JulianDateToCalendar(date.julianNoon + fieldDays);
+  const std::optional<std::int16_t> dayOfMonth = ToInt16(day.day);
+  const std::optional<std::int16_t> month = ToInt16(day.month);
+  if (!dayOfMonth || !month) return std::nullopt;
+  return ComputeDayNumbers(*dayOfMonth, *month, day.year);
 }
 
 }  // namespace ortivo

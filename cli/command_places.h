@@ -35,15 +35,25 @@ CommandPlaces PlacesOfOptions(Command command, const CommandOptions& options,
 
 // The place's options on a date ("15.12.2009") with the zone and summer time of its clock, and the
 // minutes its clock times then move by. Without --tz or --utc the options as given, moved by 0.
+//
+// Where the clock lies more than half a day from the zone the fields hold (Kiritimati's +14 at the
+// zone -9 of its longitude), the date's events are those the fields compute a day away (fieldDays),
+// moved by what is left: the asked date stays the date of the answer, its clock times counted from
+// it.
 struct DatedOptions {
   ObserverOptions options;
-  int restMinutes = 0;
+  int restMinutes = 0;  // from the clock of the fields' day to the date's clock
+  int fieldDays = 0;    // the fields' events are those of this many days from the date
   double shownOffset =
       0;  // hours of the shown clock ahead of UTC; set with a zone of tzdata or UTC
   bool offsetKnown = false;
 };
 DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
                            const CalendarDate& calendarDate);
+
+// The day numbers of the day the fields compute the date's events on: the date's own, or fieldDays
+// from it; none where that day has none.
+std::optional<DayNumbers> FieldDayNumbers(const DayNumbers& date, int fieldDays);
 
 // "строка 3: " for a line of --places, "" for the options' place.
 std::string LineLabel(const CommandPlace& place);

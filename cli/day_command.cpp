@@ -184,7 +184,13 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
       record.date = row.row ? date.date : JulianDateToCalendar(reading.numbers.julianNoon);
       record.input = *reading.input;
       record.numbers = reading.numbers;
-      record.events = MovedClock(ComputeDay(*reading.input, reading.numbers), dated.restMinutes);
+      // The date's events, computed on the fields' day, on the date's clock.
+      const std::optional<DayNumbers> fieldDay = FieldDayNumbers(reading.numbers, dated.fieldDays);
+      if (!fieldDay) {
+        refuse(ExitRefused, std::string(InputErrorText(InputError::DateOutOfRange)), "outOfRange");
+        break;
+      }
+      record.events = MovedClock(ComputeDay(*reading.input, *fieldDay), dated.restMinutes);
       record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading.input->clockOffset;
       record.latitudeLetter = TextOf(*fields.texts, Field::LatitudeName);
       record.timeZone = place.timeZoneName.value_or("");

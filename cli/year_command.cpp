@@ -208,7 +208,19 @@ std::vector<YearDay> DaysOfPlace(const CommandPlace& place, const ObserverInput&
     ObserverInput dayInput = input;
     dayInput.zone = static_cast<std::int16_t>(Val(WithAsciiMinus(dated.options.zone)));
     const std::string summer = dated.options.summerTime ? "1" : "";
-    const DayEvents events = ComputeYearDay(dayInput, numbers.isLeap, date, summer);
+    // The date's events, computed on the fields' day, on the date's clock.
+    YearDayDate fieldDate = date;
+    bool isLeap = numbers.isLeap;
+    if (dated.fieldDays != 0) {
+      const DayNumbers start =
+          DayNumbersOfJulianNoon(numbers.isLeap, date.dayOfYear, date.julianNoon);
+      if (const std::optional<DayNumbers> away = FieldDayNumbers(start, dated.fieldDays)) {
+        fieldDate = {away->dayOfYear, away->julianNoon, JulianDateToCalendar(away->julianNoon),
+                     WeekdayOfJulianDate(away->julianNoon)};
+        isLeap = away->isLeap;
+      }
+    }
+    const DayEvents events = ComputeYearDay(dayInput, isLeap, fieldDate, summer);
     days.push_back({date, dated.shownOffset, MovedClock(events, dated.restMinutes)});
   }
   return days;

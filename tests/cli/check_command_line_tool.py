@@ -357,6 +357,57 @@ def check_time_zones():
     check(status == 2, "the page keeps the window's rule: --tz is for the tables")
 
 
+# Zones far across the date line from their longitude's: the asked date is the date of the answer.
+DATE_LINE = [("Pacific/Kiritimati", "1:52N", "157:24W", -157.4),
+             ("Pacific/Apia", "13:50S", "171:45W", -171.75),
+             ("Pacific/Tongatapu", "21:08S", "175:12W", -175.2),
+             ("Pacific/Chatham", "43:57S", "176:33W", -176.55)]
+
+
+def check_date_line():
+    utc = datetime.timezone.utc
+    for zone, latitude, longitude, east in DATE_LINE:
+        place = ["--lat", latitude, "--lon", longitude, "--tz", zone]
+        for date in ("15.6.2012", "15.12.2012", "1.1.2013"):
+            day, month, year = map(int, date.split("."))
+            asked = datetime.date(year, month, day)
+            status, out, err = run("day", "--date", date, *place, "--json")
+            answer = json.loads(out) if status == 0 else {}
+            times = {k: datetime.datetime.fromisoformat(answer[k]["iso"])
+                     for k in ("rise", "set", "transit")} if answer else {}
+            check(status == 0 and answer["input"]["date"] == asked.isoformat()
+                  and all(t.date() == asked for t in times.values()),
+                  f"{zone} {date}: the events of that date: {[str(t) for t in times.values()]}")
+            if not times:
+                continue
+            # The Sun crosses the meridian at 12 h local mean time, give or take the equation of
+            # time (under 17 minutes): the same instant on the zone's own date.
+            transit = times["transit"].astimezone(utc)
+            mean_noon = datetime.datetime.combine(transit.date(), datetime.time(), utc) + \
+                datetime.timedelta(hours=12 - east / 15)
+            gap = min(abs(transit - mean_noon + datetime.timedelta(days=k)) for k in (-1, 0, 1))
+            check(gap < datetime.timedelta(minutes=17), f"{zone} {date}: transit {transit}")
+            status, out, _ = run("day", "--date", date, *place, "--format", "csv")
+            row = next(csv.DictReader(io.StringIO(out.decode(), newline="")))
+            check(row["date"] == asked.isoformat()
+                  and row["sunrise"] == times["rise"].strftime("%H:%M"),
+                  f"{zone} {date}: the CSV row {row['date']} {row['sunrise']}")
+            status, out, _ = run("day", "--date", date, *place)
+            check(status == 0 and f"Восход солнца в {times['rise'].hour} час" in out.decode(),
+                  f"{zone} {date}: the text's rising")
+        # The calendar's UID names the local date its event falls on.
+        status, out, _ = run("year", "--date", "14.6.2012", *place, "--format", "ics")
+        events = re.findall(rb"UID:(\d{8})-rise-.*?DTSTART:(\d{8}T\d{6}Z)",
+                            out.replace(b"\r\n ", b""), re.S)
+        offset = datetime.timedelta(hours=float(json.loads(run(
+            "day", "--date", "15.6.2012", *place, "--json")[1])["input"]["clockOffset"]))
+        wrong = [(u, d) for u, d in events
+                 if (datetime.datetime.strptime(d.decode(), "%Y%m%dT%H%M%SZ") + offset).strftime(
+                     "%Y%m%d") != u.decode()]
+        check(status == 0 and len(events) > 100 and wrong == [],
+              f"{zone}: each rising's UID holds its local date: {wrong}")
+
+
 def check_spreadsheet():
     with tempfile.TemporaryDirectory() as folder:
         table = os.path.join(folder, "moscow.txt")
@@ -422,6 +473,6 @@ def check_calendar():
 
 
 for test in (check_no_qt, check_json_refusal, check_locales, check_csv_rules, check_refusals, check_usage, check_file_names, check_today, check_forms,
-             check_ranges, check_places, check_time_zones, check_spreadsheet, check_calendar):
+             check_ranges, check_places, check_time_zones, check_date_line, check_spreadsheet, check_calendar):
     test()
 sys.exit(1 if failures else 0)
