@@ -24,6 +24,7 @@ int CommandLineMain(int argc, char* argv[]) {
   context.decimalSeparator = RegionalDecimalSeparator();
   context.today = LocalToday();
   context.now = RunTime();
+  context.clock = ClockNow();
   context.input = &std::cin;
   // The arguments are the bytes given, in every locale: file names included.
   const std::vector<std::string> arguments(argv, argv + argc);

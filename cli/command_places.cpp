@@ -183,4 +183,16 @@ std::optional<DayNumbers> FieldDayNumbers(const DayNumbers& date, int fieldDays)
   return ComputeDayNumbers(*dayOfMonth, *month, day.year);
 }
 
+CalendarDate TodayOf(const CommandPlaces& places, const CommandContext& context) {
+  if (places.places.size() != 1 || places.places.front().line != 0 ||
+      !places.places.front().timeZone) {
+    return context.today;
+  }
+  const std::int64_t local =
+      context.clock + places.places.front().timeZone->at(context.clock).seconds;
+  const std::int64_t days =
+      (local >= 0 ? local : local - (SecondsPerDayCli - 1)) / SecondsPerDayCli;
+  return JulianDateToCalendar(JulianDateOfUnixEpochNoon + static_cast<double>(days));
+}
+
 }  // namespace ortivo

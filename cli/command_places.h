@@ -55,6 +55,9 @@ DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
 // from it; none where that day has none.
 std::optional<DayNumbers> FieldDayNumbers(const DayNumbers& date, int fieldDays);
 
+// The date left out: today in the zone of --tz, else the local date of the run.
+CalendarDate TodayOf(const CommandPlaces& places, const CommandContext& context);
+
 // "строка 3: " for a line of --places, "" for the options' place.
 std::string LineLabel(const CommandPlace& place);
 

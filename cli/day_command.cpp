@@ -49,9 +49,9 @@ RowDay RowDayOf(const std::string& date) {
   return {reading.numbers.julianNoon, {}};
 }
 
-DateRow DatesOf(const CommandOptions& options, const CommandContext& context) {
+DateRow DatesOf(const CommandOptions& options, const CalendarDate& todayDate) {
   DateRow row;
-  const std::string today = DateText(context.today);
+  const std::string today = DateText(todayDate);
   row.row = options.from || options.to || options.days;
   if (!row.row) {
     // One date, its text as given: the fields take it as typed.
@@ -138,7 +138,7 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
     err << places.error->err;
     return places.error->status;
   }
-  const DateRow row = DatesOf(options, context);
+  const DateRow row = DatesOf(options, TodayOf(places, context));
   if (row.error) {
     err << row.error->err;
     return row.error->status;
@@ -192,6 +192,7 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
       }
       record.events = MovedClock(ComputeDay(*reading.input, *fieldDay), dated.restMinutes);
       record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading.input->clockOffset;
+      record.clockMoved = dated.offsetKnown;
       record.latitudeLetter = TextOf(*fields.texts, Field::LatitudeName);
       record.timeZone = place.timeZoneName.value_or("");
       if (options.precise) {

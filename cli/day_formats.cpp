@@ -23,7 +23,8 @@ std::string TextRecord(const DayRecord& r, const DayWriting& w) {
     text += DateText(r.date) + "\n";
   }
   const ResultPanel panel =
-      ComposeResultPanel(r.events, r.numbers, r.latitudeLetter, w.decimalSeparator);
+      ComposeResultPanel(r.events, r.numbers, r.latitudeLetter, w.decimalSeparator,
+                         r.clockMoved ? ShownDays::Named : ShownDays::Hidden);
   for (const std::string& line : panel.lines) text += line + "\n";
   if (r.precise) {
     text += "\n";

@@ -65,6 +65,10 @@ std::int64_t RunTime() {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (error == std::errc() && end == text.data() + text.size()) return seconds;
   }
+  return ClockNow();
+}
+
+std::int64_t ClockNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();

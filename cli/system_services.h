@@ -20,4 +20,7 @@ CalendarDate LocalToday();
 // Seconds from 1970 UTC: SOURCE_DATE_EPOCH when set to a number (reproducible files), else now.
 std::int64_t RunTime();
 
+// Seconds from 1970 UTC now, by the system's clock.
+std::int64_t ClockNow();
+
 }  // namespace ortivo

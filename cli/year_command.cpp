@@ -241,7 +241,7 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
     return places.error->status;
   }
   const bool many = options.places.has_value();
-  const std::string date = options.date.value_or(DateText(context.today));
+  const std::string date = options.date.value_or(DateText(TodayOf(places, context)));
   int status = ExitOk;
   std::vector<PlaceYear> years;
   for (const CommandPlace& place : places.places) {

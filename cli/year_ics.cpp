@@ -25,7 +25,6 @@ constexpr std::size_t FoldAt = 75;  // octets of a content line, its line end no
 constexpr char Point = '.';
 constexpr std::int64_t SecondsPerHour = std::int64_t{MinutesPerHour} * SecondsPerMinute;
 constexpr std::int64_t SecondsPerDay = HoursPerDay * SecondsPerHour;
-constexpr double JulianDateOfUnixEpochNoon = 2440588;    // 1970-01-01 at Greenwich noon
 constexpr std::int64_t EventSeconds = SecondsPerMinute;  // an event's length: its time's precision
 
 class Calendar {

@@ -45,10 +45,10 @@ struct CsvDay {
 };
 
 // UTF-8 with a header row, one row a day: (the place,) ISO date, the kind of day as a word, the
-// clock offset, times HH:MM, lengths in minutes, declination and azimuth; a cell is empty where the
-// event does not happen. With precise, the precise_* columns follow: the precise day's kind, times
-// HH:MM:SS, declination and azimuth at rising, and the height of eye. Records end with CR LF
-// (RFC 4180).
+// clock offset, times HH:MM, lengths in minutes, declination and azimuth, then the day each time
+// falls on (-1, 0, 1 from the date); a cell is empty where the event does not happen. With precise,
+// the precise_* columns follow: the precise day's kind, times HH:MM:SS, declination and azimuth at
+// rising, and the height of eye. Records end with CR LF (RFC 4180).
 std::string CsvHeader(const CsvDialect& dialect, bool places, bool precise = false);
 std::string CsvRow(const CsvDialect& dialect, const CsvDay& day);
 

@@ -24,10 +24,7 @@ std::string Signed(double value, int decimals, char separator) {
 std::string ProgramTimeText(const ClockTime& t) {
   char text[32];
   std::snprintf(text, sizeof text, "%d:%02d", static_cast<int>(t.hour), static_cast<int>(t.minute));
-  std::string shown = text;
-  if (t.day == EventDay::DayBefore) shown += " накануне";
-  if (t.day == EventDay::DayAfter) shown += " назавтра";
-  return shown;
+  return text + EventDayWords(t.dayOffset());
 }
 
 std::string PreciseTimeText(double seconds) {

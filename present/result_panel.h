@@ -34,9 +34,14 @@ struct ResultPanel {
 // hour; closer, it still shows the mirrored times.
 bool AstronomicalAllNightShown(const Twilight& astronomical);
 
+// Whether a time on another day than the date says so: the window's lines never do; a face that
+// moves the clock to another zone (the command line's --tz and --utc) does.
+enum class ShownDays { Hidden, Named };
+
 // latitudeLetter is the text of the latitude-name field ("N" or "S"); decimalSeparator that of the
 // regional settings.
 ResultPanel ComposeResultPanel(const DayEvents& events, const DayNumbers& numbers,
-                               std::string_view latitudeLetter, char decimalSeparator);
+                               std::string_view latitudeLetter, char decimalSeparator,
+                               ShownDays days = ShownDays::Hidden);
 
 }  // namespace ortivo

@@ -408,6 +408,65 @@ def check_date_line():
               f"{zone}: each rising's UID holds its local date: {wrong}")
 
 
+# Each line of a time, its JSON time and its CSV column of the day.
+TIME_LINES = [("Восход солнца в ", ("rise",), "sunrise"), ("Заход солнца в ", ("set",), "sunset"),
+              ("Кульминация в ", ("transit",), "transit"),
+              ("Начало гражданских сумерек в ", ("civil", "begin"), "civil_begin"),
+              ("Конец гражданских сумерек в ", ("civil", "end"), "civil_end"),
+              ("Начало навигационных сумерек в ", ("nautical", "begin"), "nautical_begin"),
+              ("Конец навигационных сумерек в ", ("nautical", "end"), "nautical_end"),
+              ("Начало астрономических сумерек в ", ("astronomical", "begin"),
+               "astronomical_begin"),
+              ("Конец астрономических сумерек в ", ("astronomical", "end"), "astronomical_end")]
+DAY_WORDS = {-1: " накануне", 0: "", 1: " назавтра"}
+
+
+def check_days_of_times():
+    vladivostok = ["--date", "15.6.2009", "--lat", "43:07N", "--lon", "131:54E", "--zone", "10"]
+    for arguments, named in ((vladivostok + ["--utc"], True),
+                             (["--date", "15.6.2009", "--lat", "40:43N", "--lon", "74:00W",
+                               "--tz", "America/New_York", "--utc"], True),
+                             (["--date", "15.6.2012", "--lat", "1:52N", "--lon", "157:24W",
+                               "--tz", "Pacific/Kiritimati", "--utc"], True),
+                             (["--date", "5.7.2024", "--lat", "66:18N", "--lon", "38:20E",
+                               "--tz", "Europe/Moscow"], True),
+                             (["--date", "5.7.2024", "--lat", "66:18N", "--lon", "38:20E",
+                               "--zone", "3"], False)):
+        _, out, _ = run("day", *arguments, "--json")
+        answer = json.loads(out)
+        _, text, _ = run("day", *arguments)
+        lines = text.decode().splitlines()
+        _, out, _ = run("day", *arguments, "--format", "csv")
+        row = next(csv.DictReader(io.StringIO(out.decode(), newline="")))
+        offsets = []
+        for prefix, path, column in TIME_LINES:
+            time = json_value(answer, path)
+            line = next((l for l in lines if l.startswith(prefix)), None)
+            if time is None or line is None:
+                continue
+            offsets.append(time["dayOffset"])
+            words = DAY_WORDS[time["dayOffset"]] if named else ""
+            check(line == "%s%d час %02d мин%s" % (prefix, time["hour"], time["minute"], words),
+                  f"{arguments[1]} {arguments[-1]}: {line!r} on day {time['dayOffset']}")
+            check(row[column + "_day_offset"] == str(time["dayOffset"])
+                  and row[column] == "%02d:%02d" % (time["hour"], time["minute"]),
+                  f"{arguments[-1]}: CSV {column} {row[column]} day {row[column + '_day_offset']}")
+        check(any(o != 0 for o in offsets), f"{arguments}: a time on another day: {offsets}")
+    _, text, _ = run("day", *vladivostok, "--utc")
+    check("Восход солнца в 19 час 32 мин накануне" in text.decode(),
+          f"Vladivostok's rising in UTC is the evening before: {text.decode()[:60]!r}")
+    # The date left out is today in the zone of --tz, not the machine's: Kiritimati is always a
+    # day ahead of Pago Pago.
+    today = datetime.datetime.now(zoneinfo.ZoneInfo("Pacific/Kiritimati")).date()
+    place = ["--lat", "1:52N", "--lon", "157:24W", "--tz", "Pacific/Kiritimati"]
+    _, out, _ = run("day", *place, "--json", env={"TZ": "Pacific/Pago_Pago"})
+    _, table, _ = run("year", *place, "--format", "csv", env={"TZ": "Pacific/Pago_Pago"})
+    first = next(csv.DictReader(io.StringIO(table.decode(), newline="")), {})
+    check(json.loads(out)["input"]["date"] == today.isoformat()
+          and first.get("date") == today.isoformat(),
+          f"today at Kiritimati ({today}) wherever the machine is: {out[-200:]!r}")
+
+
 def check_spreadsheet():
     with tempfile.TemporaryDirectory() as folder:
         table = os.path.join(folder, "moscow.txt")
@@ -473,6 +532,6 @@ def check_calendar():
 
 
 for test in (check_no_qt, check_json_refusal, check_locales, check_csv_rules, check_refusals, check_usage, check_file_names, check_today, check_forms,
-             check_ranges, check_places, check_time_zones, check_date_line, check_spreadsheet, check_calendar):
+             check_ranges, check_places, check_time_zones, check_date_line, check_days_of_times, check_spreadsheet, check_calendar):
     test()
 sys.exit(1 if failures else 0)
