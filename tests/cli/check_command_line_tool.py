@@ -395,6 +395,11 @@ def check_date_line():
             status, out, _ = run("day", "--date", date, *place)
             check(status == 0 and f"Восход солнца в {times['rise'].hour} час" in out.decode(),
                   f"{zone} {date}: the text's rising")
+            status, out, _ = run("day", "--date", date, *place, "--precise")
+            precise = [l for l in out.decode().splitlines() if l.startswith("Восход солнца: ")]
+            check(status == 0 and precise and precise[0].startswith(
+                f"Восход солнца: {times['rise'].hour}:{times['rise'].minute:02d} | "),
+                  f"{zone} {date}: the precise line's rising on the date: {precise}")
         # The calendar's UID names the local date its event falls on.
         status, out, _ = run("year", "--date", "14.6.2012", *place, "--format", "ics")
         events = re.findall(rb"UID:(\d{8})-rise-.*?DTSTART:(\d{8}T\d{6}Z)",
