@@ -41,6 +41,7 @@ struct PlaceYear {
   YearPlace where;
   std::vector<YearDay> days;
   std::vector<precise::PreciseDay> precise;  // with --precise, one for each day
+  std::string inputKey;                      // of the calendar's UIDs
 };
 
 struct TableWriting {
@@ -49,7 +50,6 @@ struct TableWriting {
   std::int64_t stamp = 0;
   bool places = false;
   bool precise = false;
-  double heightOfEye = 0;
 };
 
 // The precise day of each day of the year, on that day's clock; the message where it refuses.
@@ -86,24 +86,11 @@ std::string CsvTable(const std::vector<PlaceYear>& years, const TableWriting& w)
   return csv;
 }
 
-// "Europe/Moscow_c-6" or "z3_s1_c-6" (with the precise days "_h12"): what besides the place makes
-// the place's events what they are.
-std::string InputKey(const CommandPlace& place, const TableWriting& w) {
-  constexpr char Point = '.';
-  const ObserverOptions& o = place.options;
-  std::string key = place.timeZoneName ? *place.timeZoneName
-                                       : "z" + NumberText(Val(WithAsciiMinus(o.zone)), Point) +
-                                             "_s" + (o.summerTime ? "1" : "0");
-  key += "_c" + NumberText(Val(WithAsciiMinus(o.civilAltitude)), Point);
-  if (w.precise) key += "_h" + NumberText(w.heightOfEye, Point);
-  return key;
-}
-
 std::string IcsTable(const std::vector<PlaceYear>& years, const TableWriting& w) {
   std::vector<IcsPlace> places;
   for (const PlaceYear& year : years) {
     places.push_back({year.place->name ? &*year.place->name : nullptr, year.where, &year.days,
-                      w.precise ? &year.precise : nullptr, InputKey(*year.place, w)});
+                      w.precise ? &year.precise : nullptr, year.inputKey});
   }
   return YearIcs(places, w.twilight, w.stamp);
 }
@@ -272,10 +259,13 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
       continue;
     }
     const ObserverInput& input = *reading.input;
-    years.push_back({&place,
-                     {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
-                     DaysOfPlace(place, input, *fields.texts, reading.numbers),
-                     {}});
+    years.push_back(
+        {&place,
+         {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
+         DaysOfPlace(place, input, *fields.texts, reading.numbers),
+         {},
+         IcsInputKey(input, place.timeZoneName.value_or(""),
+                     options.precise ? options.heightOfEye.value_or(0) : std::optional<double>())});
     if (options.precise) {
       PreciseYear precise =
           PreciseDaysOf(input, years.back().days, options.heightOfEye.value_or(0));
@@ -288,9 +278,8 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
     }
   }
   if (years.empty()) return status == ExitOk ? ExitRefused : status;
-  const TableWriting writing{
-      CsvDialectOfOption(options.separator), options.twilight, context.now, many, options.precise,
-      options.heightOfEye.value_or(0)};
+  const TableWriting writing{CsvDialectOfOption(options.separator), options.twilight, context.now,
+                             many, options.precise};
   const std::string text = format.write(years, writing);
   const std::string output = options.output.value_or("");
   if (output.empty() || output == StandardOutputName) {

@@ -256,6 +256,16 @@ void AddPlace(Calendar& calendar, const IcsPlace& place, bool twilight, std::int
 
 }  // namespace
 
+std::string IcsInputKey(const ObserverInput& input, const std::string& timeZone,
+                        std::optional<double> heightOfEye) {
+  std::string key = !timeZone.empty() ? timeZone
+                                      : "z" + NumberText(input.zone, Point) + "_s" +
+                                            NumberText(input.summerTime, Point);
+  key += "_c" + NumberText(input.twilightAltitude, Point);
+  if (heightOfEye) key += "_h" + NumberText(*heightOfEye, Point);
+  return key;
+}
+
 std::string YearIcs(const std::vector<IcsPlace>& places, bool twilight, std::int64_t stamp) {
   Calendar calendar;
   calendar.line("BEGIN:VCALENDAR");
