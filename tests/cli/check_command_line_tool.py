@@ -495,6 +495,51 @@ def check_spreadsheet():
               "times are times")
 
 
+KHAL_CONFIG = """[calendars]
+[[ortivo]]
+path = {folder}
+type = calendar
+[locale]
+timeformat = %H:%M
+dateformat = %Y-%m-%d
+longdateformat = %Y-%m-%d
+datetimeformat = %Y-%m-%d %H:%M
+longdatetimeformat = %Y-%m-%d %H:%M
+local_timezone = UTC
+default_timezone = UTC
+"""
+
+
+def check_khal():
+    """khal, a calendar program, imports two calendars that differ only by --civil into one
+    calendar: no event replaces another, and each lasts the minute it is given."""
+    with tempfile.TemporaryDirectory() as folder:
+        config = os.path.join(folder, "config")
+        events = os.path.join(folder, "events")
+        os.mkdir(events)
+        with open(config, "w") as file:
+            file.write(KHAL_CONFIG.format(folder=events))
+        imported = 0
+        for civil in ("-6", "-7"):
+            calendar = os.path.join(folder, f"civil{civil}.ics")
+            run("year", "--date", "29.12.2009", *MOSCOW, "--civil", civil, "--twilight",
+                "--format", "ics", "-o", calendar)
+            with open(calendar, "rb") as file:
+                imported += file.read().count(b"BEGIN:VEVENT")
+            done = subprocess.run(["khal", "-c", config, "import", "--batch", calendar],
+                                  capture_output=True, timeout=120)
+            check(done.returncode == 0 and b"same" not in done.stderr,
+                  f"khal imports {calendar}: {done.stderr.decode()[:300]}")
+        done = subprocess.run(["khal", "-c", config, "list", "--format", "{start}|{end}|{title}",
+                               "2009-12-29", "3d"], capture_output=True, timeout=120, text=True)
+        listed = [line.split("|") for line in done.stdout.splitlines() if "|" in line]
+        minute = datetime.timedelta(minutes=1)
+        long = [l for l in listed if datetime.datetime.fromisoformat(l[1])
+                - datetime.datetime.fromisoformat(l[0]) != minute]
+        check(len(listed) == imported and imported == 2 * 3 * 8 and long == [],
+              f"khal lists {len(listed)} of {imported} events, each a minute: {long[:3]}")
+
+
 def check_calendar():
     with tempfile.TemporaryDirectory() as folder:
         for arguments in (["--date", "1.11.2009", "--lat", "70N", "--lon", "25E", "--zone", "2"],
@@ -525,6 +570,7 @@ def check_calendar():
         check(uids(*other).isdisjoint(base), f"{other} has UIDs of its own")
     check(uids("--zone", "3", "--precise").isdisjoint(
         uids("--zone", "3", "--precise", "--height", "12")), "the height of eye is in the UID")
+    check_khal()
     env = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
     before = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)
     done = subprocess.run([ORTIVO, "year", "--date", "31.12.2009", *MOSCOW, "--format", "ics"],
