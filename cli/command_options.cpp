@@ -72,7 +72,8 @@ std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
 // The option table: the order of the help.
 constexpr std::array<OptionDefinition, 21> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
-     "дата: день, месяц и год (по умолчанию — сегодня по местному времени)", Both,
+     "дата: день, месяц и год (по умолчанию — сегодня по местному времени, с --tz — в его зоне)",
+     Both,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.date = v;
        return std::nullopt;
