@@ -18,6 +18,7 @@ struct CommandContext {
   char decimalSeparator = '.';
   CalendarDate today{15, 12, 2009};  // the local date of the run: the date left out
   std::int64_t now = 0;              // seconds from 1970 UTC: the stamp of a calendar
+  std::int64_t clock = 1260878400;   // seconds from 1970 UTC of the run: today in a zone of --tz
   std::istream* input = nullptr;     // the standard input, for --places -
   std::string zoneInfoFolder = "/usr/share/zoneinfo/";  // tzdata's TZif files
 };

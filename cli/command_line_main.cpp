@@ -24,6 +24,7 @@ int CommandLineMain(int argc, char* argv[]) {
   context.decimalSeparator = RegionalDecimalSeparator();
   context.today = LocalToday();
   context.now = RunTime();
+  context.clock = ClockNow();
   context.input = &std::cin;
   context.zoneInfoFolder = ZoneInfoFolder();
   // The arguments are the bytes given, in every locale: file names included.

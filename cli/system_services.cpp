@@ -3,7 +3,6 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -14,6 +13,8 @@
 #include <langinfo.h>
 #include <locale.h>
 #endif
+
+#include "engine/arithmetic.h"
 
 namespace ortivo {
 
@@ -52,19 +53,19 @@ char RegionalDecimalSeparator() {
 #ifdef _WIN32
   // The user's regional settings, as the window's locale gives them there.
   wchar_t point[LOCALE_NAME_MAX_LENGTH];
-  const int length =
-      GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, point, LOCALE_NAME_MAX_LENGTH);
-  return length == 2 && point[0] > 0 && point[0] < 0x80 ? static_cast<char>(point[0])
-                                                        : FallbackSeparator;
+  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, point, LOCALE_NAME_MAX_LENGTH) <=
+      0) {
+    return FallbackSeparator;
+  }
+  char text[4 * LOCALE_NAME_MAX_LENGTH];
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, point, -1, text, sizeof text, nullptr, nullptr);
+  return bytes > 0 ? DecimalSeparatorOfText(text) : FallbackSeparator;
 #else
   // A locale object of its own: the process's locale is never changed.
   const locale_t regional = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
   if (regional == static_cast<locale_t>(nullptr)) return FallbackSeparator;
   const char* point = nl_langinfo_l(RADIXCHAR, regional);
-  const char separator =
-      point != nullptr && std::strlen(point) == 1 && static_cast<unsigned char>(point[0]) < 0x80
-          ? point[0]
-          : FallbackSeparator;
+  const char separator = point != nullptr ? DecimalSeparatorOfText(point) : FallbackSeparator;
   freelocale(regional);
   return separator;
 #endif
@@ -101,6 +102,10 @@ std::int64_t RunTime() {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (error == std::errc() && end == text.data() + text.size()) return seconds;
   }
+  return ClockNow();
+}
+
+std::int64_t ClockNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();

@@ -26,4 +26,7 @@ std::int64_t RunTime();
 // program, which the Windows build ships.
 std::string ZoneInfoFolder();
 
+// Seconds from 1970 UTC now, by the system's clock.
+std::int64_t ClockNow();
+
 }  // namespace ortivo

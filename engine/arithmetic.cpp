@@ -13,6 +13,8 @@ namespace ortivo {
 namespace {
 
 constexpr int MaxSignificantDigits = 15;
+constexpr char FallbackSeparator = '.';
+constexpr unsigned char LastAscii = 0x7F;
 constexpr double WholeDigitsLimit = 1e15;  // whole numbers below it have at most 15 digits
 
 // The "%.15g" digits of a value. A standard library without the floating-point std::to_chars
@@ -116,6 +118,13 @@ std::string NumberText(double value, char decimalSeparator) {
   const std::size_t point = text.find('.');
   if (point != std::string::npos) text[point] = decimalSeparator;
   return text;
+}
+
+char DecimalSeparatorOfText(std::string_view separator) {
+  if (separator.size() != 1 || static_cast<unsigned char>(separator.front()) > LastAscii) {
+    return FallbackSeparator;
+  }
+  return separator.front();
 }
 
 }  // namespace ortivo

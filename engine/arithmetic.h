@@ -38,4 +38,9 @@ double Val(std::string_view text);
 // values.
 std::string NumberText(double value, char decimalSeparator);
 
+// The decimal separator a face hands on, from the separator its locale gives (UTF-8 text): that
+// one character when it is a single ASCII character, else a period (the Arabic «٫» among others),
+// so that no number text ever holds a piece of a character.
+char DecimalSeparatorOfText(std::string_view separator);
+
 }  // namespace ortivo

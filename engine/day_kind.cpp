@@ -51,6 +51,7 @@ void ClassifyDay(const ObserverInput& input, double declinationToday, double dec
                  DayEvents& events, const DayRules& rules) {
   events.declinationAtRise =
       rules.declinationAtHour(declinationToday, declinationTomorrow, events.rise.hours());
+  events.declinationKnown = true;
   // A report's polar day keeps its kind; only its declination is shown.
   if (events.kind != DayKind::Ordinary) return;
 

@@ -80,6 +80,7 @@ struct DayEvents {
   Twilight astronomical;
   // Completed by ClassifyDay.
   double declinationAtRise = 0;            // degrees, 2 decimals
+  bool declinationKnown = false;           // computed: every ordinary day, a report's polar one
   double risingAzimuth = 0;                // degrees 0..180, 2 decimals
   std::optional<Culmination> culmination;  // none when declination or latitude is 0
 

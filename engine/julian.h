@@ -13,6 +13,9 @@ struct CalendarDate {
 // day number, so that it is the exact inverse of the Julian date of noon for every year.
 CalendarDate JulianDateToCalendar(double julianDate);
 
+// The Julian date of 1970-01-01 at Greenwich noon: day 0 of the Unix clock.
+inline constexpr double JulianDateOfUnixEpochNoon = 2440588;
+
 // 0 = Sunday, 1 = Monday, ... 6 = Saturday.
 int WeekdayOfJulianDate(double julianDate);
 

@@ -17,7 +17,12 @@ constexpr char PlaceColumn[] = "place";
 constexpr char Columns[] =
     "date,kind,clock_offset,sunrise,sunset,civil_begin,civil_end,civil_length,nautical_begin,"
     "nautical_end,nautical_length,astronomical_begin,astronomical_end,astronomical_length,"
-    "declination,azimuth,day_length,transit";
+    "declination,azimuth,day_length,transit,"
+    // The day each time falls on, from the row's date: -1 the evening before, 1 the morning after.
+    "sunrise_day_offset,sunset_day_offset,civil_begin_day_offset,civil_end_day_offset,"
+    "nautical_begin_day_offset,nautical_end_day_offset,astronomical_begin_day_offset,"
+    "astronomical_end_day_offset,transit_day_offset";
+constexpr int DayOffsetColumns = 9;
 constexpr char PreciseColumns[] =
     ",precise_kind,precise_sunrise,precise_sunset,precise_transit,precise_civil_begin,"
     "precise_civil_end,precise_nautical_begin,precise_nautical_end,precise_astronomical_begin,"
@@ -63,10 +68,21 @@ class Row {
     if (twilight.happens()) {
       cell(ClockText(twilight.begin));
       cell(ClockText(twilight.end));
+      number(twilight.length);
     } else {
-      empty(2);
+      // No begin, no end, no length: the cells JSON gives null.
+      empty(3);
     }
-    number(twilight.length);
+  }
+  void dayOffset(const ClockTime& time) { cell(std::to_string(time.dayOffset())); }
+  void dayOffsets(const Twilight& twilight) {
+    if (!twilight.happens()) return empty(2);
+    dayOffset(twilight.begin);
+    dayOffset(twilight.end);
+  }
+  void declination(const DayEvents& events) {
+    if (!events.declinationKnown) return cell("");
+    number(events.declinationAtRise);
   }
   // A precise time as an ISO 8601 date-time on the row's clock (its day may be the one before or
   // after the row's date), empty where the precise day has none.
@@ -112,6 +128,10 @@ CsvDialect CsvDialectOf(char decimalSeparator) {
   return {',', '.'};
 }
 
+CsvDialect CsvDialectOfOption(const std::optional<char>& separator) {
+  return CsvDialectOf(separator.value_or('.'));
+}
+
 std::string PlaceTitle(const YearPlace& place) {
   const ReportHeadValues& h = place.head;
   constexpr char Point = '.';
@@ -138,18 +158,25 @@ std::string CsvRow(const CsvDialect& dialect, const CsvDay& day) {
   row.number(day.clockOffset);
   if (e.polar()) {
     row.empty(11);
-    row.number(e.declinationAtRise);
+    row.declination(e);
     row.empty(3);
+    row.empty(DayOffsetColumns);
   } else {
     row.cell(ClockText(e.rise));
     row.cell(ClockText(e.set));
     row.twilight(e.civil);
     row.twilight(e.nautical);
     row.twilight(e.astronomical);
-    row.number(e.declinationAtRise);
+    row.declination(e);
     row.number(e.risingAzimuth);
     row.number(e.dayLength.hours * MinutesPerHour + e.dayLength.minutes);
     row.cell(ClockText(e.transit));
+    row.dayOffset(e.rise);
+    row.dayOffset(e.set);
+    row.dayOffsets(e.civil);
+    row.dayOffsets(e.nautical);
+    row.dayOffsets(e.astronomical);
+    row.dayOffset(e.transit);
   }
   if (day.precise != nullptr) {
     const std::optional<DayNumbers> numbers =

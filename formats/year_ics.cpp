@@ -1,7 +1,8 @@
 // iCalendar (RFC 5545) of the year's days: times in UTC, lines ended by CR LF and folded at 75
-// octets, UIDs that follow from the date and the place alone. Each rising, setting and twilight
-// limit is an instant (its end is its start) that marks nobody busy; a run of polar nights or days
-// is one all-day event over its days.
+// octets, UIDs that follow from the date, the place and every input that changes an event. Each
+// rising, setting and twilight limit lasts one minute, the precision of its time (RFC 5545 wants
+// an end after the start), and marks nobody busy; a run of polar nights or days is one all-day
+// event over its days.
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -22,6 +23,7 @@ namespace {
 constexpr char LineEnd[] = "\r\n";
 constexpr std::size_t FoldAt = 75;  // octets of a content line, its line end not counted
 constexpr char Point = '.';
+constexpr std::int64_t EventSeconds = SecondsPerMinute;  // an event's length: its time's precision
 
 class Calendar {
  public:
@@ -71,12 +73,12 @@ std::string Stamp(std::int64_t seconds) {
   return Basic(days) + text;
 }
 
-// A clock time of the row's date, on the day it falls on, less the clock offset: UTC.
-std::string UtcStamp(std::int64_t days, const ClockTime& time, double clockOffset) {
+// A clock time of the row's date, on the day it falls on, less the clock offset: UTC seconds.
+std::int64_t UtcSeconds(std::int64_t days, const ClockTime& time, double clockOffset) {
   const double minutes =
       (time.dayOffset() * HoursPerDay + time.hour - clockOffset) * MinutesPerHour + time.minute;
   // Whole minutes, the fraction cut toward zero.
-  return Stamp(days * SecondsPerDay + static_cast<std::int64_t>(minutes) * SecondsPerMinute);
+  return days * SecondsPerDay + static_cast<std::int64_t>(minutes) * SecondsPerMinute;
 }
 
 // TEXT values escape the backslash, semicolon and comma.
@@ -94,17 +96,17 @@ class Events {
   Events(Calendar& calendar, const IcsPlace& place, std::int64_t stamp)
       : calendar_(calendar),
         placeKey_(NumberText(place.place.latitude, Point) + "_" +
-                  NumberText(place.place.longitude, Point)),
+                  NumberText(place.place.longitude, Point) + "_" + place.inputKey),
         location_(Escaped((place.name != nullptr ? *place.name + ", " : std::string()) +
                           PlaceTitle(place.place))),
         stamp_(Stamp(stamp)) {}
 
-  void instant(std::int64_t days, std::string_view key, std::string_view name,
-               const std::string& start, const std::string& description = "") {
+  void instant(std::int64_t days, std::string_view key, std::string_view name, std::int64_t start,
+               const std::string& description = "") {
     begin(days, key, name);
     if (!description.empty()) calendar_.line("DESCRIPTION:" + Escaped(description));
-    calendar_.line("DTSTART:" + start);
-    calendar_.line("DTEND:" + start);
+    calendar_.line("DTSTART:" + Stamp(start));
+    calendar_.line("DTEND:" + Stamp(start + EventSeconds));
     calendar_.line("TRANSP:TRANSPARENT");
     end();
   }
@@ -141,10 +143,10 @@ struct TwilightEvents {
 };
 
 // A precise time of the row's date, seconds from its clock's midnight rounded to the second, less
-// the clock offset: UTC.
-std::string PreciseUtcStamp(std::int64_t days, double seconds, double clockOffset) {
+// the clock offset: UTC seconds.
+std::int64_t PreciseUtcSeconds(std::int64_t days, double seconds, double clockOffset) {
   const double utc = RoundHalfEven(seconds) - clockOffset * static_cast<double>(SecondsPerHour);
-  return Stamp(days * SecondsPerDay + static_cast<std::int64_t>(std::llround(utc)));
+  return days * SecondsPerDay + static_cast<std::int64_t>(std::llround(utc));
 }
 
 // "По программе 8:53" (or that the program has none), for the precise event's description.
@@ -205,7 +207,7 @@ void AddPrecisePlace(Events& events, const IcsPlace& place, bool twilight) {
     for (const PreciseEvent& event : list) {
       if (!event.seconds) continue;
       events.instant(date, event.key, event.name,
-                     PreciseUtcStamp(date, *event.seconds, days[i].clockOffset),
+                     PreciseUtcSeconds(date, *event.seconds, days[i].clockOffset),
                      ProgramBeside(event.program));
     }
   }
@@ -230,8 +232,8 @@ void AddPlace(Calendar& calendar, const IcsPlace& place, bool twilight, std::int
       continue;
     }
     const double offset = day.clockOffset;
-    events.instant(date, "rise", "Восход солнца", UtcStamp(date, e.rise, offset));
-    events.instant(date, "set", "Заход солнца", UtcStamp(date, e.set, offset));
+    events.instant(date, "rise", "Восход солнца", UtcSeconds(date, e.rise, offset));
+    events.instant(date, "set", "Заход солнца", UtcSeconds(date, e.set, offset));
     if (!twilight) continue;
     const TwilightEvents twilights[] = {
         {"civil", "Начало гражданских сумерек", "Конец гражданских сумерек", e.civil},
@@ -242,14 +244,24 @@ void AddPlace(Calendar& calendar, const IcsPlace& place, bool twilight, std::int
     for (const TwilightEvents& t : twilights) {
       if (!t.twilight.happens()) continue;
       events.instant(date, std::string(t.key) + "-begin", t.beginName,
-                     UtcStamp(date, t.twilight.begin, offset));
+                     UtcSeconds(date, t.twilight.begin, offset));
       events.instant(date, std::string(t.key) + "-end", t.endName,
-                     UtcStamp(date, t.twilight.end, offset));
+                     UtcSeconds(date, t.twilight.end, offset));
     }
   }
 }
 
 }  // namespace
+
+std::string IcsInputKey(const ObserverInput& input, const std::string& timeZone,
+                        std::optional<double> heightOfEye) {
+  std::string key = !timeZone.empty() ? timeZone
+                                      : "z" + NumberText(input.zone, Point) + "_s" +
+                                            NumberText(input.summerTime, Point);
+  key += "_c" + NumberText(input.twilightAltitude, Point);
+  if (heightOfEye) key += "_h" + NumberText(*heightOfEye, Point);
+  return key;
+}
 
 std::string YearIcsHead(const IcsPlace* only) {
   Calendar calendar;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct CsvDialect {
 };
 // The dialect of a decimal separator: '.' the first, ',' the second.
 CsvDialect CsvDialectOf(char decimalSeparator);
+// The dialect of every table of the command line: --separator's, without it the first whatever
+// the locale, so that the same command writes the same bytes everywhere.
+CsvDialect CsvDialectOfOption(const std::optional<char>& separator);
 
 // One row: the place's name (none without --places), the date, the clock offset and the events.
 struct CsvDay {
@@ -34,11 +38,11 @@ struct CsvDay {
 };
 
 // UTF-8 with a header row, one row a day: (the place,) ISO date, the kind of day as a word, the
-// clock offset, times HH:MM, lengths in minutes, declination and azimuth; a cell is empty where the
-// event does not happen. With precise, the precise_* columns follow: the precise day's kind, times
-// as ISO 8601 date-times to the second (each on the day it falls on), declination and azimuth at
-// rising, the height of eye, and for each twilight whether it lasts all night. Records end with CR
-// LF (RFC 4180).
+// clock offset, times HH:MM, lengths in minutes, declination and azimuth, then the day each time
+// falls on (-1, 0, 1 from the date); a cell is empty where the event does not happen. With precise,
+// the precise_* columns follow: the precise day's kind, times as ISO 8601 date-times to the second
+// (each on the day it falls on), declination and azimuth at rising, the height of eye, and for each
+// twilight whether it lasts all night. Records end with CR LF (RFC 4180).
 std::string CsvHeader(const CsvDialect& dialect, bool places, bool precise = false);
 std::string CsvRow(const CsvDialect& dialect, const CsvDay& day);
 
@@ -53,7 +57,15 @@ struct IcsPlace {
   // With --precise, the precise day of each day: the events are its, to the second, and each
   // names the program's time beside it.
   const std::vector<precise::PreciseDay>* precise = nullptr;
+  // The other inputs that change an event (zone, summer time, civil altitude, height of eye), in
+  // every UID, so that calendars of two different requests never merge.
+  std::string inputKey;
 };
+
+// "Europe/Moscow_c-6" or "z3_s1_c-6", with the precise days' height of eye "_h12": what besides the
+// place makes its events what they are. timeZone: tzdata's name, or empty for the zone's number.
+std::string IcsInputKey(const ObserverInput& input, const std::string& timeZone,
+                        std::optional<double> heightOfEye);
 
 // iCalendar: one event per rising and setting (and with twilight each twilight's begin and end) in
 // UTC, a run of polar days or nights as one all-day event; stamp (seconds from 1970 UTC) is the

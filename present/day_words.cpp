@@ -55,4 +55,11 @@ std::string IsoDate(const CalendarDate& date) {
   return text;
 }
 
+std::string EventDayWords(int dayOffset) {
+  if (dayOffset == 0) return "";
+  if (dayOffset == -1) return " накануне";
+  if (dayOffset == 1) return " назавтра";
+  return " (" + std::string(dayOffset > 0 ? "+" : "") + std::to_string(dayOffset) + " сут.)";
+}
+
 }  // namespace ortivo

@@ -35,4 +35,8 @@ std::string_view KindWord(DayKind kind);
 // 2009-12-15.
 std::string IsoDate(const CalendarDate& date);
 
+// What follows a clock time that falls on another day than the date: " накануне", " назавтра",
+// " (+2 сут.)" further away; nothing on the date itself.
+std::string EventDayWords(int dayOffset);
+
 }  // namespace ortivo

@@ -22,25 +22,17 @@ std::string Signed(double value, int decimals, char separator) {
   return (rounded > 0 ? "+" : "") + NumberText(rounded == 0 ? 0 : rounded, separator);
 }
 
-// The day a precise time falls on, as the program's times say it.
-std::string DaySuffix(int dayOffset) {
-  if (dayOffset < 0) return " накануне";
-  if (dayOffset > 0) return " назавтра";
-  return "";
-}
-
 std::string ProgramTimeText(const ClockTime& t) {
   char text[32];
   std::snprintf(text, sizeof text, "%d:%02d", static_cast<int>(t.hour), static_cast<int>(t.minute));
-  std::string shown = text;
-  return shown + DaySuffix(t.dayOffset());
+  return std::string(text) + EventDayWords(t.dayOffset());
 }
 
 std::string PreciseTimeText(double seconds) {
   const precise::DayTime t = precise::DayTimeOf(seconds);
   char text[32];
   std::snprintf(text, sizeof text, "%d:%02d:%02d", t.time.hour, t.time.minute, t.time.second);
-  return text + DaySuffix(t.dayOffset);
+  return text + EventDayWords(t.dayOffset);
 }
 
 // What a day without the event says instead of a time, by where the Sun stays against the altitude.

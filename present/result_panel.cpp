@@ -23,7 +23,7 @@ constexpr std::string_view LengthSeparator = " / ";
 
 class PanelWriter {
  public:
-  explicit PanelWriter(char separator) : separator_(separator) {}
+  PanelWriter(char separator, ShownDays days) : separator_(separator), days_(days) {}
 
   void set(ResultLine line, std::string text) { panel_.lines[IndexOf(line)] = std::move(text); }
   void clear(ResultLine line) { panel_.lines[IndexOf(line)].clear(); }
@@ -50,13 +50,16 @@ class PanelWriter {
     return text;
   }
   std::string time(std::string_view prefix, const ClockTime& clock) const {
-    return time(prefix, clock.hour, clock.minute);
+    std::string text = time(prefix, clock.hour, clock.minute);
+    if (days_ == ShownDays::Named) text += EventDayWords(clock.dayOffset());
+    return text;
   }
 
   ResultPanel take() { return std::move(panel_); }
 
  private:
   char separator_;
+  ShownDays days_;
   ResultPanel panel_;
 };
 
@@ -78,8 +81,8 @@ bool AstronomicalAllNightShown(const Twilight& astronomical) {
 }
 
 ResultPanel ComposeResultPanel(const DayEvents& events, const DayNumbers& numbers,
-                               char decimalSeparator) {
-  PanelWriter w(decimalSeparator);
+                               char decimalSeparator, ShownDays days) {
+  PanelWriter w(decimalSeparator, days);
   if (events.polar()) return PolarPanel(w, events.kind);
 
   w.set(ResultLine::JulianDate, "Юлианская дата " + w.number(numbers.julianNoon) + " ( " +

@@ -34,8 +34,12 @@ struct ResultPanel {
 // hour; closer, it still shows the mirrored times.
 bool AstronomicalAllNightShown(const Twilight& astronomical);
 
+// Whether a time on another day than the date says so: the window's lines never do; a face that
+// moves the clock to another zone (the command line's --tz and --utc) does.
+enum class ShownDays { Hidden, Named };
+
 // decimalSeparator is that of the regional settings.
 ResultPanel ComposeResultPanel(const DayEvents& events, const DayNumbers& numbers,
-                               char decimalSeparator);
+                               char decimalSeparator, ShownDays days = ShownDays::Hidden);
 
 }  // namespace ortivo

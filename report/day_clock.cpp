@@ -3,11 +3,27 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/arithmetic.h"
 #include "engine/calendar.h"
+#include "engine/julian.h"
 #include "engine/units.h"
 #include "input/field_zone.h"
 
 namespace ortivo {
+
+namespace {
+
+constexpr int HalfDayMinutes = MinutesPerDay / 2;
+
+// Whole days of a shift beyond half a day either way.
+int DaysBeyondHalfDay(int minutes) {
+  int days = 0;
+  while (minutes - days * MinutesPerDay > HalfDayMinutes) ++days;
+  while (minutes - days * MinutesPerDay < -HalfDayMinutes) --days;
+  return days;
+}
+
+}  // namespace
 
 ClockPolicy WindowSummerTime(std::string summerTimeText) {
   return {SummerTimeRule::Window, std::move(summerTimeText), {}, false};
@@ -33,14 +49,25 @@ DayClock ClockOfDate(const ClockPolicy& policy, double julianNoon, double longit
     const int minutes =
         static_cast<int>(std::lround(offset.seconds / static_cast<double>(SecondsPerMinute)));
     const FieldZone fields = FieldZoneOf(minutes, offset.summer, longitude);
-    clock = {fields.zone, fields.summer, fields.restMinutes,
-             minutes / static_cast<double>(MinutesPerHour)};
+    const int days = DaysBeyondHalfDay(fields.restMinutes);
+    clock = {fields.zone, fields.summer, fields.restMinutes - days * MinutesPerDay,
+             minutes / static_cast<double>(MinutesPerHour), -days};
   }
   if (policy.utc) {
-    clock.restMinutes = -(clock.zone + (clock.summer ? 1 : 0)) * MinutesPerHour;
+    clock.restMinutes =
+        -(clock.zone + (clock.summer ? 1 : 0)) * MinutesPerHour + clock.fieldDays * MinutesPerDay;
     clock.shownOffset = 0;
   }
   return clock;
+}
+
+std::optional<DayNumbers> FieldDayNumbers(const DayNumbers& date, int fieldDays) {
+  if (fieldDays == 0) return date;
+  const CalendarDate day = JulianDateToCalendar(date.julianNoon + fieldDays);
+  const std::optional<std::int16_t> dayOfMonth = ToInt16(day.day);
+  const std::optional<std::int16_t> month = ToInt16(day.month);
+  if (!dayOfMonth || !month) return std::nullopt;
+  return ComputeDayNumbers(*dayOfMonth, *month, day.year);
 }
 
 }  // namespace ortivo

@@ -9,7 +9,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "engine/calendar.h"
 
 namespace ortivo {
 
@@ -37,12 +40,15 @@ ClockPolicy WindowSummerTime(std::string summerTimeText);
 ClockPolicy FixedSummerTime(std::string summerTimeText);
 ClockPolicy TzdataSummerTime(ZoneRulesAt zone);
 
-// One day's clock.
+// One day's clock. Where the clock lies more than half a day from the zone the fields hold
+// (Kiritimati's +14 at the zone -10 its longitude allows), the date's events are those the fields
+// compute fieldDays away, moved by what is left: the asked date stays the date of the answer.
 struct DayClock {
   int zone = 0;            // the fields' zone of the day
   bool summer = false;     // the fields' summer time of the day
   int restMinutes = 0;     // added to every clock time computed at zone + summer
   double shownOffset = 0;  // hours of the shown clock ahead of UTC
+  int fieldDays = 0;       // the fields' events are those of this many days from the date
 };
 
 // The clock of the date whose Greenwich noon is julianNoon. zone and summer: the fields' (under the
@@ -50,5 +56,9 @@ struct DayClock {
 // zone a zone's rules may give the fields.
 DayClock ClockOfDate(const ClockPolicy& policy, double julianNoon, double longitude, int zone,
                      bool summer);
+
+// The day numbers of the day the fields compute a date's events on: the date's own, or fieldDays
+// from it; none where that day has none.
+std::optional<DayNumbers> FieldDayNumbers(const DayNumbers& date, int fieldDays);
 
 }  // namespace ortivo

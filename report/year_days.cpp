@@ -56,9 +56,11 @@ std::vector<YearDay> ComputeYearDays(const ObserverInput& input, const DayNumber
     dayInput.zone = static_cast<std::int16_t>(clock.zone);
     dayInput.summerTime = clock.summer ? 1 : 0;
     dayInput.clockOffset = dayInput.zone + dayInput.summerTime;
-    const DayEvents events =
-        ComputeDay(dayInput, DayNumbersOfJulianNoon(start.isLeap, date.dayOfYear, date.julianNoon),
-                   ReportDayRules);
+    // The date's events, computed on the fields' day, on the date's clock.
+    const DayNumbers numbers =
+        DayNumbersOfJulianNoon(start.isLeap, date.dayOfYear, date.julianNoon);
+    const DayEvents events = ComputeDay(
+        dayInput, FieldDayNumbers(numbers, clock.fieldDays).value_or(numbers), ReportDayRules);
     day.clockOffset = clock.shownOffset;
     day.events = MovedClock(events, clock.restMinutes);
     days.push_back(std::move(day));

@@ -66,9 +66,9 @@ RowDay RowDayOf(const std::string& date, std::string_view option) {
   return {reading.numbers.julianNoon, {}};
 }
 
-DateRow DatesOf(const CommandOptions& options, const CommandContext& context) {
+DateRow DatesOf(const CommandOptions& options, const CalendarDate& todayDate) {
   DateRow row;
-  const std::string today = DateText(context.today);
+  const std::string today = DateText(todayDate);
   row.row = options.from || options.to || options.days;
   if (!row.row) {
     // One date, its text as given: the fields take it as typed.
@@ -193,8 +193,16 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
   record.date = row ? date.date : JulianDateToCalendar(reading.numbers.julianNoon);
   record.input = *reading.input;
   record.numbers = reading.numbers;
-  record.events = MovedClock(ComputeDay(*reading.input, reading.numbers), dated.restMinutes);
+  // The date's events, computed on the fields' day, on the date's clock.
+  const std::optional<DayNumbers> fieldDay = FieldDayNumbers(reading.numbers, dated.fieldDays);
+  if (!fieldDay) {
+    outcome.message = std::string(InputErrorText(InputError::DateOutOfRange));
+    outcome.code = "outOfRange";
+    return outcome;
+  }
+  record.events = MovedClock(ComputeDay(*reading.input, *fieldDay), dated.restMinutes);
   record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading.input->clockOffset;
+  record.clockMoved = dated.offsetKnown;
   record.timeZone = place.timeZoneName.value_or("");
   if (options.precise) {
     // The precise day on the shown clock, whatever the fields could hold of it.
@@ -230,14 +238,15 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
     err << places.error()->err;
     return places.error()->status;
   }
-  const DateRow row = DatesOf(options, context);
+  const DateRow row = DatesOf(options, places.today());
   if (row.error) {
     err << row.error->err;
     return row.error->status;
   }
   const bool many = places.many();
-  const DayWriting writing{options.separator.value_or(context.decimalSeparator), many || row.row,
-                           many, options.precise};
+  const DayWriting writing{options.separator.value_or(context.decimalSeparator),
+                           CsvDialectOfOption(options.separator), many || row.row, many,
+                           options.precise};
   out << writer.head(writing);
 
   int status = ExitOk;

@@ -22,7 +22,8 @@ std::string TextRecord(const DayRecord& r, const DayWriting& w) {
     if (r.placeName != nullptr) text += *r.placeName + ", ";
     text += DateText(r.date) + "\n";
   }
-  const ResultPanel panel = ComposeResultPanel(r.events, r.numbers, w.decimalSeparator);
+  const ResultPanel panel = ComposeResultPanel(r.events, r.numbers, w.decimalSeparator,
+                                               r.clockMoved ? ShownDays::Named : ShownDays::Hidden);
   for (const std::string& line : panel.lines) text += line + "\n";
   if (r.precise) {
     text += "\n";
@@ -37,12 +38,10 @@ std::string TextRecord(const DayRecord& r, const DayWriting& w) {
 // JSON Lines: one object a line.
 std::string JsonRecord(const DayRecord& r, const DayWriting&) { return DayJson(r) + "\n"; }
 
-std::string CsvHead(const DayWriting& w) {
-  return CsvHeader(CsvDialectOf(w.decimalSeparator), w.places, w.precise);
-}
+std::string CsvHead(const DayWriting& w) { return CsvHeader(w.csv, w.places, w.precise); }
 
 std::string CsvRecord(const DayRecord& r, const DayWriting& w) {
-  return CsvRow(CsvDialectOf(w.decimalSeparator),
+  return CsvRow(w.csv,
                 {r.placeName, r.date, r.shownOffset, r.events, r.precise ? &*r.precise : nullptr});
 }
 

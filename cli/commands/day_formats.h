@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/commands/day_record.h"
+#include "formats/year_tables.h"
 
 namespace ortivo {
 
@@ -13,7 +14,8 @@ enum class DayFormat { Text, Json, Csv };
 
 // What a writer needs besides the record.
 struct DayWriting {
-  char decimalSeparator = '.';  // of the lines for a person, and of the CSV dialect ','
+  char decimalSeparator = '.';  // of the lines for a person
+  CsvDialect csv;               // of the CSV
   bool headings = false;        // more than one record: each text block under its date
   bool places = false;          // the records are of --places: the CSV names the place
   bool precise = false;         // --precise: the CSV has the precise columns

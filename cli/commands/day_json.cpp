@@ -140,7 +140,7 @@ std::string DayJson(const DayRecord& record) {
     day.null("dayLength");
   }
   day.number("dayOfYear", record.numbers.dayOfYear);
-  AddNumber(day, "declination", e.declinationAtRise, timed);
+  AddNumber(day, "declination", e.declinationAtRise, e.declinationKnown);
   day.object("input", InputJson(r))
       .number("julianDate", record.numbers.julianNoon)
       .text("kind", KindWord(e.kind));

@@ -39,6 +39,7 @@ struct PlaceYear {
   YearPlace where;
   std::vector<YearDay> days;
   std::vector<precise::PreciseDay> precise;  // with --precise, one for each day
+  std::string inputKey;                      // of the calendar's UIDs
 };
 
 struct TableWriting {
@@ -93,7 +94,7 @@ std::string CsvPlace(const PlaceYear& year, const TableWriting& w) {
 
 IcsPlace IcsPlaceOf(const PlaceYear& year, const TableWriting& w) {
   return {year.place.name ? &*year.place.name : nullptr, year.where, &year.days,
-          w.precise ? &year.precise : nullptr};
+          w.precise ? &year.precise : nullptr, year.inputKey};
 }
 
 std::string IcsHead(const PlaceYear* only, const TableWriting& w) {
@@ -266,11 +267,11 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
     return places.error()->status;
   }
   const bool many = places.many();
-  const std::string date = options.date.value_or(DateText(context.today));
+  const std::string date = options.date.value_or(DateText(places.today()));
   const std::string output = options.output.value_or("");
   const bool toFile = !output.empty() && output != StandardOutputName;
-  const TableWriting writing{CsvDialectOf(options.separator.value_or('.')), options.twilight,
-                             context.now, many, options.precise};
+  const TableWriting writing{CsvDialectOfOption(options.separator), options.twilight, context.now,
+                             many, options.precise};
   TableOutput table(format, writing, out, toFile);
   int status = ExitOk;
   while (std::optional<CommandPlace> next = places.next()) {
@@ -301,12 +302,15 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
       continue;
     }
     const ObserverInput& input = *reading.input;
-    PlaceYear year{place,
-                   {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
-                   ComputeYearDays(input, reading.numbers,
-                                   ClockPolicyOf(place, Command::Year,
-                                                 TextOf(*fields.texts, Field::SummerTime))),
-                   {}};
+    PlaceYear year{
+        place,
+        {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
+        ComputeYearDays(
+            input, reading.numbers,
+            ClockPolicyOf(place, Command::Year, TextOf(*fields.texts, Field::SummerTime))),
+        {},
+        IcsInputKey(input, place.timeZoneName.value_or(""),
+                    options.precise ? options.heightOfEye.value_or(0) : std::optional<double>())};
     if (options.precise) {
       PreciseYear precise = PreciseDaysOf(input, year.days, options.heightOfEye.value_or(0));
       if (precise.error) {

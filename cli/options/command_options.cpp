@@ -118,7 +118,7 @@ std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
 constexpr std::array<OptionDefinition, 30> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
      "дата: день, месяц и год четырьмя цифрами, или ГГГГ-ММ-ДД (по умолчанию — сегодня по "
-     "местному времени)",
+     "местному времени, с --tz — в его зоне)",
      AllThree,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.date = v;

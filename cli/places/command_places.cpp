@@ -149,6 +149,13 @@ std::optional<CommandPlace> PlaceSource::next() {
   return place;
 }
 
+CalendarDate PlaceSource::today() const {
+  if (!single_ || !single_->timeZone) return context_.today;
+  const std::int64_t local = context_.clock + single_->timeZone->at(context_.clock).seconds;
+  const std::int64_t days = (local >= 0 ? local : local - (SecondsPerDay - 1)) / SecondsPerDay;
+  return JulianDateToCalendar(UnixEpochJulianNoon + static_cast<double>(days));
+}
+
 std::optional<CommandOutput> PlaceSource::failure() const {
   if (!reader_) return std::nullopt;
   const std::string shown = "--places «" + ShownText(name_) + "»";
@@ -190,6 +197,7 @@ DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
   if (place.timeZone) dated.options.zone = std::to_string(clock.zone);
   dated.options.summerTime = clock.summer;
   dated.restMinutes = clock.restMinutes;
+  dated.fieldDays = clock.fieldDays;
   dated.shownOffset = clock.shownOffset;
   dated.offsetKnown = true;
   return dated;

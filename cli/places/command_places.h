@@ -43,6 +43,10 @@ class PlaceSource {
   const std::optional<CommandOutput>& error() const { return error_; }
   bool many() const { return reader_.has_value(); }  // the places of --places
 
+  // The date left out, asked before next(): today in the zone of --tz, else the local date of the
+  // run (also for the lines of --places).
+  CalendarDate today() const;
+
   std::optional<CommandPlace> next();
 
   // Once next() has given none: why the places of --places ended before their end (the file could
@@ -71,7 +75,8 @@ ClockPolicy ClockPolicyOf(const CommandPlace& place, Command command,
 // minutes its clock times then move by. Without --tz or --utc the options as given, moved by 0.
 struct DatedOptions {
   ObserverOptions options;
-  int restMinutes = 0;
+  int restMinutes = 0;  // from the clock of the fields' day to the date's clock
+  int fieldDays = 0;    // the fields' events are those of this many days from the date (DayClock)
   double shownOffset =
       0;  // hours of the shown clock ahead of UTC; set with a zone of tzdata or UTC
   bool offsetKnown = false;

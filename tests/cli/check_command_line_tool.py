@@ -49,6 +49,9 @@ def check_locales():
     machine = {
         "json": ["day", "--date", "15.12.2009", *MOSCOW, "--json"],
         "csv": ["year", "--date", "1.12.2009", *MOSCOW, "--format", "csv"],
+        "day csv": ["day", "--date", "15.12.2009", *MOSCOW, "--format", "csv"],
+        "day csv row": ["day", "--from", "20.6.2009", "--days", "3", "--lat", "59:57N",
+                        "--lon", "30:19E", "--zone", "3", "--summer", "--format", "csv"],
         "ics": ["year", "--date", "1.12.2009", *MOSCOW, "--format", "ics", "--twilight"],
         "svg": ["year", "--date", "1.1.2009", *MOSCOW, "--format", "svg"],
     }
@@ -90,6 +93,67 @@ REFUSALS = [
     (["--date", "15.12.2009", *MOSCOW[:4], "--zone", "13"],
      "Гром и молния!\nЧасовой пояс не может быть более 12!\n"),
 ]
+
+
+# Each CSV column and the JSON value of the same day it shows.
+CSV_JSON = {
+    "sunrise": ("rise",), "sunset": ("set",), "transit": ("transit",),
+    "civil_begin": ("civil", "begin"), "civil_end": ("civil", "end"),
+    "civil_length": ("civil", "length"), "nautical_begin": ("nautical", "begin"),
+    "nautical_end": ("nautical", "end"), "nautical_length": ("nautical", "length"),
+    "astronomical_begin": ("astronomical", "begin"), "astronomical_end": ("astronomical", "end"),
+    "astronomical_length": ("astronomical", "length"), "declination": ("declination",),
+    "azimuth": ("azimuth",), "day_length": ("dayLength",),
+}
+
+
+def json_value(day, path):
+    for key in path:
+        if day is None:
+            return None
+        day = day[key]
+    return day
+
+
+def check_csv_rules():
+    # The dialect of a day's table is --separator's, as the year's: the locale changes no byte.
+    day = ["day", "--date", "15.12.2009", *MOSCOW, "--format", "csv"]
+    year = ["year", "--date", "15.12.2009", *MOSCOW, "--format", "csv"]
+    _, plain, _ = run(*day, env={"LC_ALL": "C"})
+    _, russian_locale, _ = run(*day, env={"LC_ALL": "ru_RU.UTF-8"})
+    check(russian_locale == plain and b";" not in plain, "day csv under ru_RU is the C bytes")
+    _, day_ru, _ = run(*day, "--separator", ",")
+    _, year_ru, _ = run(*year, "--separator", ",")
+    check(day_ru.split(b"\r\n")[0] == year_ru.split(b"\r\n")[0] and b";-23,28;" in day_ru,
+          f"--separator , alone gives the Russian dialect, as the year's: {day_ru[-80:]!r}")
+    # A cell is empty exactly where JSON says null: twilight all night, a polar day.
+    for arguments in (["--date", "21.6.2009", "--lat", "59:57N", "--lon", "30:19E", "--zone", "3",
+                       "--summer"],
+                      ["--date", "15.6.2009", "--lat", "69:00N", "--lon", "33:05E", "--zone", "3"],
+                      ["--date", "15.12.2009", "--lat", "69:00N", "--lon", "33:05E", "--zone", "3"],
+                      ["--date", "15.6.2009", "--lat", "52:30N", "--lon", "13:24E", "--zone", "1",
+                       "--summer"],
+                      ["--date", "15.12.2009", *MOSCOW]):
+        _, out, _ = run("day", *arguments, "--json")
+        json_day = json.loads(out)
+        _, out, _ = run("day", *arguments, "--format", "csv")
+        row = next(csv.DictReader(io.StringIO(out.decode(), newline="")))
+        wrong = [c for c, path in CSV_JSON.items()
+                 if (row[c] == "") != (json_value(json_day, path) is None)]
+        check(wrong == [], f"{arguments[:2]}: CSV cells against JSON's nulls: {wrong} in {row}")
+        lengths = [row[c] for c in ("civil_length", "nautical_length", "astronomical_length")]
+        check(all(v == "" or int(v) >= 0 for v in lengths), f"no negative length: {lengths}")
+    # The year's polar night keeps its declination, as its page; all-night lengths are empty there too.
+    _, out, _ = run("year", "--date", "15.12.2009", "--lat", "69:00N", "--lon", "33:05E",
+                    "--zone", "3", "--format", "csv")
+    night = next(csv.DictReader(io.StringIO(out.decode(), newline="")))
+    check(night["kind"] == "polarNight" and night["declination"] == "-23.29",
+          f"the year's polar night: {night}")
+    _, out, _ = run("year", "--date", "21.6.2009", "--lat", "59:57N", "--lon", "30:19E",
+                    "--zone", "3", "--summer", "--format", "csv")
+    white = next(csv.DictReader(io.StringIO(out.decode(), newline="")))
+    check(white["nautical_length"] == "" and white["astronomical_length"] == ""
+          and white["civil_length"] != "", f"the year's white night: {white}")
 
 
 def check_no_qt():
@@ -293,6 +357,121 @@ def check_time_zones():
     check(status == 2, "the page keeps the window's rule: --tz is for the tables")
 
 
+# Zones far across the date line from their longitude's: the asked date is the date of the answer.
+DATE_LINE = [("Pacific/Kiritimati", "1:52N", "157:24W", -157.4),
+             ("Pacific/Apia", "13:50S", "171:45W", -171.75),
+             ("Pacific/Tongatapu", "21:08S", "175:12W", -175.2),
+             ("Pacific/Chatham", "43:57S", "176:33W", -176.55)]
+
+
+def check_date_line():
+    utc = datetime.timezone.utc
+    for zone, latitude, longitude, east in DATE_LINE:
+        place = ["--lat", latitude, "--lon", longitude, "--tz", zone]
+        for date in ("15.6.2012", "15.12.2012", "1.1.2013"):
+            day, month, year = map(int, date.split("."))
+            asked = datetime.date(year, month, day)
+            status, out, err = run("day", "--date", date, *place, "--json")
+            answer = json.loads(out) if status == 0 else {}
+            times = {k: datetime.datetime.fromisoformat(answer[k]["iso"])
+                     for k in ("rise", "set", "transit")} if answer else {}
+            check(status == 0 and answer["input"]["date"] == asked.isoformat()
+                  and all(t.date() == asked for t in times.values()),
+                  f"{zone} {date}: the events of that date: {[str(t) for t in times.values()]}")
+            if not times:
+                continue
+            # The Sun crosses the meridian at 12 h local mean time, give or take the equation of
+            # time (under 17 minutes): the same instant on the zone's own date.
+            transit = times["transit"].astimezone(utc)
+            mean_noon = datetime.datetime.combine(transit.date(), datetime.time(), utc) + \
+                datetime.timedelta(hours=12 - east / 15)
+            gap = min(abs(transit - mean_noon + datetime.timedelta(days=k)) for k in (-1, 0, 1))
+            check(gap < datetime.timedelta(minutes=17), f"{zone} {date}: transit {transit}")
+            status, out, _ = run("day", "--date", date, *place, "--format", "csv")
+            row = next(csv.DictReader(io.StringIO(out.decode(), newline="")))
+            check(row["date"] == asked.isoformat()
+                  and row["sunrise"] == times["rise"].strftime("%H:%M"),
+                  f"{zone} {date}: the CSV row {row['date']} {row['sunrise']}")
+            status, out, _ = run("day", "--date", date, *place)
+            check(status == 0 and f"Восход солнца в {times['rise'].hour} час" in out.decode(),
+                  f"{zone} {date}: the text's rising")
+            status, out, _ = run("day", "--date", date, *place, "--precise")
+            precise = [l for l in out.decode().splitlines() if l.startswith("Восход солнца: ")]
+            check(status == 0 and precise and precise[0].startswith(
+                f"Восход солнца: {times['rise'].hour}:{times['rise'].minute:02d} | "),
+                  f"{zone} {date}: the precise line's rising on the date: {precise}")
+        # The calendar's UID names the local date its event falls on.
+        status, out, _ = run("year", "--date", "14.6.2012", *place, "--format", "ics")
+        events = re.findall(rb"UID:(\d{8})-rise-.*?DTSTART:(\d{8}T\d{6}Z)",
+                            out.replace(b"\r\n ", b""), re.S)
+        offset = datetime.timedelta(hours=float(json.loads(run(
+            "day", "--date", "15.6.2012", *place, "--json")[1])["input"]["clockOffset"]))
+        wrong = [(u, d) for u, d in events
+                 if (datetime.datetime.strptime(d.decode(), "%Y%m%dT%H%M%SZ") + offset).strftime(
+                     "%Y%m%d") != u.decode()]
+        check(status == 0 and len(events) > 100 and wrong == [],
+              f"{zone}: each rising's UID holds its local date: {wrong}")
+
+
+# Each line of a time, its JSON time and its CSV column of the day.
+TIME_LINES = [("Восход солнца в ", ("rise",), "sunrise"), ("Заход солнца в ", ("set",), "sunset"),
+              ("Кульминация в ", ("transit",), "transit"),
+              ("Начало гражданских сумерек в ", ("civil", "begin"), "civil_begin"),
+              ("Конец гражданских сумерек в ", ("civil", "end"), "civil_end"),
+              ("Начало навигационных сумерек в ", ("nautical", "begin"), "nautical_begin"),
+              ("Конец навигационных сумерек в ", ("nautical", "end"), "nautical_end"),
+              ("Начало астрономических сумерек в ", ("astronomical", "begin"),
+               "astronomical_begin"),
+              ("Конец астрономических сумерек в ", ("astronomical", "end"), "astronomical_end")]
+DAY_WORDS = {-1: " накануне", 0: "", 1: " назавтра"}
+
+
+def check_days_of_times():
+    vladivostok = ["--date", "15.6.2009", "--lat", "43:07N", "--lon", "131:54E", "--zone", "10"]
+    for arguments, named in ((vladivostok + ["--utc"], True),
+                             (["--date", "15.6.2009", "--lat", "40:43N", "--lon", "74:00W",
+                               "--tz", "America/New_York", "--utc"], True),
+                             (["--date", "15.6.2012", "--lat", "1:52N", "--lon", "157:24W",
+                               "--tz", "Pacific/Kiritimati", "--utc"], True),
+                             (["--date", "5.7.2024", "--lat", "66:18N", "--lon", "38:20E",
+                               "--tz", "Europe/Moscow"], True),
+                             (["--date", "5.7.2024", "--lat", "66:18N", "--lon", "38:20E",
+                               "--zone", "3"], False)):
+        _, out, _ = run("day", *arguments, "--json")
+        answer = json.loads(out)
+        _, text, _ = run("day", *arguments)
+        lines = text.decode().splitlines()
+        _, out, _ = run("day", *arguments, "--format", "csv")
+        row = next(csv.DictReader(io.StringIO(out.decode(), newline="")))
+        offsets = []
+        for prefix, path, column in TIME_LINES:
+            time = json_value(answer, path)
+            line = next((l for l in lines if l.startswith(prefix)), None)
+            if time is None or line is None:
+                continue
+            offsets.append(time["dayOffset"])
+            words = DAY_WORDS[time["dayOffset"]] if named else ""
+            check(line == "%s%d час %02d мин%s" % (prefix, time["hour"], time["minute"], words),
+                  f"{arguments[1]} {arguments[-1]}: {line!r} on day {time['dayOffset']}")
+            check(row[column + "_day_offset"] == str(time["dayOffset"])
+                  and row[column] == "%02d:%02d" % (time["hour"], time["minute"]),
+                  f"{arguments[-1]}: CSV {column} {row[column]} day {row[column + '_day_offset']}")
+        check(any(o != 0 for o in offsets), f"{arguments}: a time on another day: {offsets}")
+    _, text, _ = run("day", *vladivostok, "--utc")
+    check("Восход солнца в 19 час 32 мин накануне" in text.decode(),
+          f"Vladivostok's rising in UTC is the evening before: {text.decode()[:60]!r}")
+    # The date left out is today in the zone of --tz, not the machine's: Kiritimati is always a
+    # day ahead of Pago Pago.
+    today = datetime.datetime.now(zoneinfo.ZoneInfo("Pacific/Kiritimati")).date()
+    place = ["--lat", "1:52N", "--lon", "157:24W", "--tz", "Pacific/Kiritimati"]
+    _, out, _ = run("day", *place, "--json", env={"TZ": "Pacific/Pago_Pago"})
+    _, table, _ = run("year", *place, "--format", "csv", env={"TZ": "Pacific/Pago_Pago"})
+    first = next(csv.DictReader(io.StringIO(table.decode(), newline="")), {})
+    check(json.loads(out)["input"]["date"] == today.isoformat()
+          and first.get("date") == today.isoformat(),
+          f"today at Kiritimati ({today}) wherever the machine is: {out[-200:]!r}")
+
+
 def check_spreadsheet():
     with tempfile.TemporaryDirectory() as folder:
         table = os.path.join(folder, "moscow.txt")
@@ -316,6 +495,51 @@ def check_spreadsheet():
               "times are times")
 
 
+KHAL_CONFIG = """[calendars]
+[[ortivo]]
+path = {folder}
+type = calendar
+[locale]
+timeformat = %H:%M
+dateformat = %Y-%m-%d
+longdateformat = %Y-%m-%d
+datetimeformat = %Y-%m-%d %H:%M
+longdatetimeformat = %Y-%m-%d %H:%M
+local_timezone = UTC
+default_timezone = UTC
+"""
+
+
+def check_khal():
+    """khal, a calendar program, imports two calendars that differ only by --civil into one
+    calendar: no event replaces another, and each lasts the minute it is given."""
+    with tempfile.TemporaryDirectory() as folder:
+        config = os.path.join(folder, "config")
+        events = os.path.join(folder, "events")
+        os.mkdir(events)
+        with open(config, "w") as file:
+            file.write(KHAL_CONFIG.format(folder=events))
+        imported = 0
+        for civil in ("-6", "-7"):
+            calendar = os.path.join(folder, f"civil{civil}.ics")
+            run("year", "--date", "29.12.2009", *MOSCOW, "--civil", civil, "--twilight",
+                "--format", "ics", "-o", calendar)
+            with open(calendar, "rb") as file:
+                imported += file.read().count(b"BEGIN:VEVENT")
+            done = subprocess.run(["khal", "-c", config, "import", "--batch", calendar],
+                                  capture_output=True, timeout=120)
+            check(done.returncode == 0 and b"same" not in done.stderr,
+                  f"khal imports {calendar}: {done.stderr.decode()[:300]}")
+        done = subprocess.run(["khal", "-c", config, "list", "--format", "{start}|{end}|{title}",
+                               "2009-12-29", "3d"], capture_output=True, timeout=120, text=True)
+        listed = [line.split("|") for line in done.stdout.splitlines() if "|" in line]
+        minute = datetime.timedelta(minutes=1)
+        long = [l for l in listed if datetime.datetime.fromisoformat(l[1])
+                - datetime.datetime.fromisoformat(l[0]) != minute]
+        check(len(listed) == imported and imported == 2 * 3 * 8 and long == [],
+              f"khal lists {len(listed)} of {imported} events, each a minute: {long[:3]}")
+
+
 def check_calendar():
     with tempfile.TemporaryDirectory() as folder:
         for arguments in (["--date", "1.11.2009", "--lat", "70N", "--lon", "25E", "--zone", "2"],
@@ -332,6 +556,21 @@ def check_calendar():
                 polar = json.loads(done.stdout)["polar"]
                 check(polar == [["Полярная ночь!", "2009-11-26", "2010-01-01"]],
                       f"the polar night as one event: {polar}")
+    # Every input that changes an event is in its UID: two calendars that differ by one never merge.
+    def uids(*arguments):
+        status, out, err = run("year", "--date", "1.6.2009", "--lat", "55:45N", "--lon", "37:37E",
+                               *arguments, "--format", "ics", "--twilight")
+        check(status == 0, f"{arguments}: {err}")
+        return set(re.findall(rb"UID:(.*(?:\r\n .*)*)\r\n", out))
+    base = uids("--zone", "3")
+    check(len(base) > 0 and uids("--zone", "3") == base, "the same request, the same UIDs")
+    for other in (["--zone", "3", "--civil", "-7"], ["--zone", "4"], ["--zone", "3", "--summer"],
+                  ["--tz", "Europe/Moscow"], ["--zone", "3", "--precise"],
+                  ["--zone", "3", "--precise", "--height", "12"]):
+        check(uids(*other).isdisjoint(base), f"{other} has UIDs of its own")
+    check(uids("--zone", "3", "--precise").isdisjoint(
+        uids("--zone", "3", "--precise", "--height", "12")), "the height of eye is in the UID")
+    check_khal()
     env = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
     before = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)
     done = subprocess.run([ORTIVO, "year", "--date", "31.12.2009", *MOSCOW, "--format", "ics"],
@@ -343,7 +582,7 @@ def check_calendar():
     check(stamp is not None and before <= stamp <= after, f"DTSTAMP is the time of the run: {stamp}")
 
 
-for test in (check_no_qt, check_json_refusal, check_locales, check_refusals, check_usage, check_file_names, check_today, check_forms,
-             check_ranges, check_places, check_time_zones, check_spreadsheet, check_calendar):
+for test in (check_no_qt, check_json_refusal, check_locales, check_csv_rules, check_refusals, check_usage, check_file_names, check_today, check_forms,
+             check_ranges, check_places, check_time_zones, check_date_line, check_days_of_times, check_spreadsheet, check_calendar):
     test()
 sys.exit(1 if failures else 0)

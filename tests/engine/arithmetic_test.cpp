@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace ortivo {
@@ -109,6 +110,24 @@ TEST(NumberText, ShortestFormWithTheGivenSeparator) {
 // The digits of C's printf "%.15g", the form the numbers have always had, for the values the page
 // and the result lines write and for values spread over the range that printf writes without an
 // exponent.
+// The separator a locale gives, as every face hands it on: one ASCII character as it is, anything
+// else (Arabic and Persian «٫», a narrow no-break space, two characters, none) as a period.
+TEST(DecimalSeparatorOfText, OneAsciiCharacterOrThePoint) {
+  const struct {
+    std::string_view given;
+    char taken;
+  } cases[] = {
+      {",", ','}, {".", '.'},  {"\xD9\xAB", '.'} /* U+066B ٫ */, {"\xE2\x80\xAF", '.'},
+      {"", '.'},  {",,", '.'}, {"\xC2\xB7", '.'} /* U+00B7 · */, {"'", '\''},
+  };
+  for (const auto& c : cases) {
+    const char taken = DecimalSeparatorOfText(c.given);
+    EXPECT_EQ(taken, c.taken) << c.given;
+    // The number text then holds no byte of a character cut in two.
+    EXPECT_EQ(NumberText(10.97, taken), std::string("10") + taken + "97");
+  }
+}
+
 TEST(NumberText, FifteenDigitsAsPrintfWritesThem) {
   std::vector<double> values;
   for (int hundredths = -9000; hundredths <= 36000; ++hundredths)

@@ -23,6 +23,7 @@ inline DayEvents OrdinaryDay() {
   e.astronomical.begin.hour = 6, e.astronomical.begin.minute = 32;
   e.astronomical.end.hour = 18, e.astronomical.end.minute = 1;
   e.declinationAtRise = -23.28;
+  e.declinationKnown = true;
   e.risingAzimuth = 134.61;
   return e;
 }

@@ -66,13 +66,14 @@ TEST(DayClock, EachPolicyGivesTheFieldsAndTheShownClock) {
        false,
        {6, false, -30, 5.5}},
       // Kiribati's +14 at 157°24′ W: zone -9 at the most (2 hours from the longitude's -10.5),
-      // the clock 23 hours on.
+      // the clock 23 hours on: the date's events are those the fields compute the day before,
+      // an hour back.
       {"tzdata far from the longitude",
        TzdataSummerTime(OneOffset{{14 * 3600, false}, &asked}),
        -157.4,
        0,
        false,
-       {-9, false, 23 * 60, 14}},
+       {-9, false, -60, 14, -1}},
       {"tzdata in UTC",
        InUtc(TzdataSummerTime(OneOffset{{19800, false}, &asked})),
        77.2,
@@ -86,6 +87,7 @@ TEST(DayClock, EachPolicyGivesTheFieldsAndTheShownClock) {
     EXPECT_EQ(clock.summer, c.expected.summer) << c.name;
     EXPECT_EQ(clock.restMinutes, c.expected.restMinutes) << c.name;
     EXPECT_EQ(clock.shownOffset, c.expected.shownOffset) << c.name;
+    EXPECT_EQ(clock.fieldDays, c.expected.fieldDays) << c.name;
   }
   // Each zone was asked at Greenwich noon and then at the local noon of its offset.
   ASSERT_EQ(asked.size(), 8u);

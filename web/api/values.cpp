@@ -1,5 +1,7 @@
 #include "web/api/values.h"
 
+#include "engine/arithmetic.h"
+
 namespace ortivo {
 
 namespace {
@@ -33,7 +35,7 @@ FieldTexts FieldTextsOf(const emscripten::val& texts) {
   return fields;
 }
 
-char SeparatorOf(const std::string& separator) { return separator.empty() ? '.' : separator[0]; }
+char SeparatorOf(const std::string& separator) { return DecimalSeparatorOfText(separator); }
 
 emscripten::val WindowEventsValue(const PageRunRecord& record) {
   emscripten::val events = emscripten::val::array();

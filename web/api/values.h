@@ -13,7 +13,7 @@ namespace ortivo {
 // The twelve texts of a JavaScript array, in the order of Field; missing ones are empty.
 FieldTexts FieldTextsOf(const emscripten::val& texts);
 
-// The first character of the browser's separator; a period where it gives none.
+// The browser's separator when it is one ASCII character; a period otherwise.
 char SeparatorOf(const std::string& separator);
 
 // [{kind, control, text, visible}], kind one of "field", "picture", "firstLine", "status",

@@ -55,7 +55,9 @@ val YearReport(val texts, const std::string& separator) {
   result.set("csv", YearCsv(days));
   // The calendar's stamp is the time of the run, as the command line's.
   const auto now = static_cast<std::int64_t>(std::time(nullptr));
-  result.set("ics", YearIcs({{nullptr, place, &days}}, false, now));
+  result.set("ics",
+             YearIcs({{nullptr, place, &days, nullptr, IcsInputKey(input, "", std::nullopt)}},
+                     false, now));
   result.set("svg", YearSvg(days, place));
   return result;
 }

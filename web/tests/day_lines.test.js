@@ -118,7 +118,8 @@ async function compareDay(page, program, fields, lang) {
 async function main() {
   const { pageFolder, program } = h.testArguments();
   const checks = [];
-  for (const lang of ['ru-RU', 'en-US']) {
+  // ar-EG: the browser's decimal separator «٫» is no ASCII character, and the lines take a point.
+  for (const lang of ['ru-RU', 'en-US', 'ar-EG']) {
     let browser = null;
     let page = null;
     checks.push([`start the page (${lang})`, async () => {

@@ -51,7 +51,9 @@ function nativeReport(program, options, lang) {
 async function main() {
   const { pageFolder, program } = h.testArguments();
   const checks = [];
-  for (const lang of ['ru-RU', 'en-US']) {
+  // fa-IR: the browser's decimal separator «٫» is no ASCII character; the page and the report's
+  // file name take a point.
+  for (const lang of ['ru-RU', 'en-US', 'fa-IR']) {
     let browser = null;
     let page = null;
     let downloads = null;
