@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "formats/year_tables.h"
+#include "input/observer_reading.h"
 #include "report/year_days.h"
 #include "web/api/page_report.h"
 #include "web/api/values.h"
@@ -52,6 +53,8 @@ val YearReport(val texts, const std::string& separator) {
   // The same days as the page's, computed once by the run.
   const std::vector<YearDay>& days = report.year.days;
   const YearPlace& place = report.year.place;
+  // The fields as the run read them, for the calendar's UIDs.
+  const ObserverInput input = *ReadObserverInput(fields, ReadPurpose::YearReport).input;
   result.set("csv", YearCsv(days));
   // The calendar's stamp is the time of the run, as the command line's.
   const auto now = static_cast<std::int64_t>(std::time(nullptr));
