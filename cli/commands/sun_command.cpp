@@ -149,7 +149,7 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
   const PlaceReading first = ReadPlace(place, options.date.value_or(DateText(context.today)));
   if (!first.input) return Fail(first.refusal, err);
   const PlaceClock clock{place, first.input->clockOffset};
-  const std::int64_t localNow = context.now + clock.offsetAt(context.now);
+  const std::int64_t localNow = context.clock + clock.offsetAt(context.clock);
   const std::string today = DateTextOfDays(FloorDiv(localNow, SecondsPerDay));
 
   // One moment of the clock on a date's text: its UTC instant, or the answer that refuses it.
