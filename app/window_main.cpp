@@ -10,6 +10,7 @@
 #include "files/system_calls.h"
 #include "platform/cities_page_location.h"
 #include "platform/desktop_url_opener.h"
+#include "platform/font_configuration.h"
 #include "platform/lock_file_instance_lock.h"
 #include "platform/message_box_dialogs.h"
 #include "platform/no_display.h"
@@ -28,13 +29,15 @@ int main(int argc, char* argv[]) {
 
   if (!ortivo::DisplayNamed()) return ortivo::ReportNoDisplay();
   std::optional<ortivo::NoDisplayExit> noDisplay(std::in_place);
+  ortivo::FontConfigurationLoad fonts;
   QApplication application(argc, argv);
   noDisplay.reset();
+  fonts.wait();
   QApplication::setApplicationName(QStringLiteral("ortivo"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.ortivo"));
   ortivo::InstallQtRussian(application);
 
-  ortivo::MessageBoxDialogs dialogs(ortivo::LifebuoyIcon());
+  ortivo::MessageBoxDialogs dialogs(&ortivo::LifebuoyIcon);
   ortivo::SystemClock clock;
   ortivo::DesktopUrlOpener urlOpener;
   ortivo::LockFileInstanceLock instanceLock;

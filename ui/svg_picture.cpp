@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "ui/svg_pixmap.h"
 
@@ -25,10 +26,21 @@ void SvgPicture::activate() {
   if (isAvailable()) emit activated();
 }
 
+void SvgPicture::drawAhead(std::future<QImage> drawing, qreal devicePixelRatio) {
+  ahead_ = std::move(drawing);
+  aheadRatio_ = devicePixelRatio;
+}
+
 void SvgPicture::paintEvent(QPaintEvent*) {
   const qreal ratio = devicePixelRatioF();
   if (ratio != renderedRatio_) {
-    rendered_ = RenderSvg(resource_, size(), ratio);
+    if (ahead_.valid()) {
+      const QImage image = ahead_.get();
+      rendered_ = aheadRatio_ == ratio ? (image.isNull() ? QPixmap() : PixmapOf(image))
+                                       : RenderSvg(resource_, size(), ratio);
+    } else {
+      rendered_ = RenderSvg(resource_, size(), ratio);
+    }
     renderedRatio_ = ratio;
   }
   QPainter painter(this);
