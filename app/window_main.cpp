@@ -1,5 +1,7 @@
 // The window of the program, which `ortivo` without a command starts: the desktop's services, the
 // main window and the event loop.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QLocale>
 #include <optional>
@@ -28,6 +30,9 @@ int main(int argc, char* argv[]) {
   ortivo::IgnoreFileSizeSignal();
 
   if (!ortivo::DisplayNamed()) return ortivo::ReportNoDisplay();
+  // The start's threads (fonts, keymap, pictures) allocate from the main arena: an arena of their
+  // own each would stay resident for the life of the window.
+  mallopt(M_ARENA_MAX, 1);
   std::optional<ortivo::NoDisplayExit> noDisplay(std::in_place);
   ortivo::FontConfigurationLoad fonts;
   QApplication application(argc, argv);

@@ -26,17 +26,22 @@ void InstallFontSubstitutes() {
   Substitute(DialogFontFamily, DialogFontSubstitute);
 }
 
+// The window's texts are Russian and Latin letters, digits and signs that the Liberation fonts
+// hold: no fallback font is ever merged in, so none is looked for (fontconfig's sort of every
+// font, once per family and style, at the window's start).
 QFont ProgramFont(const FontStyle& size) {
-  QFont font(Latin1(ProgramFontFamily));
+  QFont font(Latin1(ProgramFontSubstitute));
   font.setPixelSize(FontPixels(size.points));
   font.setBold(true);
   font.setItalic(size.italic);
+  font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 
 QFont DialogFont() {
-  QFont font(Latin1(DialogFontFamily));
+  QFont font(Latin1(DialogFontSubstitute));
   font.setPixelSize(FontPixels(DialogFontPoints));
+  font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 
