@@ -1,7 +1,7 @@
 // The window's start against a bare Qt window (a QLabel) on one virtual X server: pairs in turn,
 // each program started, timed to the mapping of its first top-level window (the moment it becomes
 // visible), its resident memory read at that moment, and ended with SIGTERM.
-//   window-start-bench [PAIRS]
+//   window-start-bench [PAIRS [PROGRAM]]    (PROGRAM: another build's ortivo, to compare)
 // ORTIVO_BENCH_DISPLAY=N uses the display :N for the X server it starts; without it Xvfb picks a
 // free one.
 #include <fcntl.h>
@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
   const std::vector<std::string> settings = {"DISPLAY=" + server->display, "QT_QPA_PLATFORM=xcb",
                                              "XDG_RUNTIME_DIR=" + runtime.string()};
-  const std::string programs[2] = {ORTIVO_BARE_WINDOW, ORTIVO_PROGRAM};
+  const std::string programs[2] = {ORTIVO_BARE_WINDOW, argc > 2 ? argv[2] : ORTIVO_PROGRAM};
   std::vector<double> mapped[2], drawn[2], memory[2];
   int failures = 0;
   for (int pair = 0; pair < pairs; ++pair) {
@@ -251,7 +251,7 @@ int main(int argc, char** argv) {
       "The window's start against a bare Qt window (QLabel), %d pairs in turn on Xvfb %s;\n"
       "medians: to the mapped window, to its first drawing, the resident set then.\n",
       pairs, server->display.c_str());
-  const char* names[2] = {"bare Qt window", "ortivo"};
+  const char* names[2] = {"bare Qt window", argc > 2 ? "the program" : "ortivo"};
   for (int which = 0; which < 2; ++which) {
     std::printf("  %-15s %7.1f ms %7.1f ms %7.1f MB\n", names[which], Median(mapped[which]),
                 Median(drawn[which]), Median(memory[which]));

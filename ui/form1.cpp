@@ -61,13 +61,13 @@ Form1::Form1(const Services& services, QWidget* parent)
     : QWidget(parent, parent ? Qt::Widget : TopLevelFlags),
       services_(services),
       reportRun_(services.reportFolder, services.reportFile) {
-  InstallFontSubstitutes();
+  fonts_ = InstallFontSubstitutes();
   InstallAccessibleInterfaces();
   setObjectName(FromUtf8(WindowObjectName));
   setWindowTitle(FromUtf8(WindowTitle));
   setWindowIcon(LifebuoyIcon());
   setFixedSize(Pixels(ClientWidth), Pixels(ClientHeight));
-  setFont(DialogFont());  // the window's default font, which the input fields take
+  setFont(DialogFont(fonts_));  // the window's default font, which the input fields take
 
   // The pictures shown at start are drawn in threads of their own while the labels are made.
   std::array<std::future<QImage>, PictureCount> drawn;
@@ -113,7 +113,7 @@ QLabel* Form1::createLabel(const LabelLayout& entry, const QCursor& pointer, boo
     label = new QLabel(this);
   }
   label->setObjectName(FromUtf8(entry.name));
-  label->setFont(ProgramFont(entry.font));
+  label->setFont(ProgramFont(fonts_, entry.font));
   SetTextColour(*label, ColourOf(entry.colour));
   if (!entry.toolTip.empty()) label->setToolTip(FromUtf8(entry.toolTip));
   label->move(Pixels(entry.left), Pixels(entry.top));
@@ -149,7 +149,7 @@ void Form1::createFields() {
 void Form1::createComputeButton(const QCursor& pointer) {
   auto* button = new FramedPushButton(FromUtf8(ComputeButtonText), this);
   button->setObjectName(FromUtf8(ComputeButtonName));
-  button->setFont(ProgramFont(RegularFont));
+  button->setFont(ProgramFont(fonts_, RegularFont));
   button->setGeometry(Pixels(ComputeButtonLeft), Pixels(ComputeButtonTop),
                       Pixels(ComputeButtonWidth), Pixels(ComputeButtonHeight));
   SetWorkspaceFace(*button);
@@ -160,7 +160,7 @@ void Form1::createComputeButton(const QCursor& pointer) {
 void Form1::createMakerNotice() {
   auto* notice = new QLabel(FromUtf8(MakerNotice), this);
   notice->setObjectName(FromUtf8(MakerNoticeName));
-  notice->setFont(ProgramFont(MakerNoticeFont));
+  notice->setFont(ProgramFont(fonts_, MakerNoticeFont));
   SetTextColour(*notice, ColourOf(MakerNoticeColour));
   notice->setAlignment(Qt::AlignCenter);
   notice->setWordWrap(true);
