@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
   ortivo::IgnoreFileSizeSignal();
 
   if (!ortivo::DisplayNamed()) return ortivo::ReportNoDisplay();
-  // The start's threads (fonts, keymap, pictures) allocate from the main arena: an arena of their
+  // The start's threads (fontconfig, the keymap) allocate from the main arena: an arena of their
   // own each would stay resident for the life of the window.
   mallopt(M_ARENA_MAX, 1);
   std::optional<ortivo::NoDisplayExit> noDisplay(std::in_place);

@@ -35,7 +35,6 @@
 #include "ui/lifebuoy.h"
 #include "ui/picture_button.h"
 #include "ui/svg_picture.h"
-#include "ui/svg_pixmap.h"
 #include "ui/utf8.h"
 #include "ui/widget_colours.h"
 #include "ui/window_placement.h"
@@ -69,20 +68,12 @@ Form1::Form1(const Services& services, QWidget* parent)
   setFixedSize(Pixels(ClientWidth), Pixels(ClientHeight));
   setFont(DialogFont(fonts_));  // the window's default font, which the input fields take
 
-  // The pictures shown at start are drawn in threads of their own while the labels are made.
-  std::array<std::future<QImage>, PictureCount> drawn;
-  for (const PictureLayout& entry : Form1Pictures()) {
-    if (!entry.shownAtStart) continue;
-    drawn[IndexOf(entry.picture)] =
-        std::async(std::launch::async, RenderSvgImage, PictureResource(entry),
-                   QSize(entry.width, entry.height), devicePixelRatioF());
-  }
   const QCursor pointer = LifebuoyCursor();
   createLabels(pointer);
   createFields();
   createComputeButton(pointer);
   createMakerNotice();
-  createPictures(pointer, drawn);
+  createPictures(pointer);
   setTabOrder();
 
   clockTimer_ = new QTimer(this);
@@ -171,12 +162,9 @@ void Form1::createMakerNotice() {
 
 // Created after the labels, so a picture lies over any line it shares room with, and in the order
 // of the table, so a pressed face lies over its button and the portrait over everything.
-void Form1::createPictures(const QCursor& pointer,
-                           std::array<std::future<QImage>, PictureCount>& drawn) {
+void Form1::createPictures(const QCursor& pointer) {
   for (const PictureLayout& entry : Form1Pictures()) {
     auto* image = new SvgPicture(PictureResource(entry), QSize(entry.width, entry.height), this);
-    std::future<QImage>& drawing = drawn[IndexOf(entry.picture)];
-    if (drawing.valid()) image->drawAhead(std::move(drawing), devicePixelRatioF());
     // A button first, before anything asks what the picture is: its accessible interface is made
     // on the first question.
     if (entry.clickable) image->makeButton(FromUtf8(entry.toolTip), true);

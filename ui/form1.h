@@ -18,7 +18,6 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <future>
 #include <string>
 #include <string_view>
 
@@ -104,7 +103,7 @@ class Form1 : public QWidget, public ReportWindow {
   void createLabels(const QCursor& pointer);
   void createFields();
   void createComputeButton(const QCursor& pointer);
-  void createPictures(const QCursor& pointer, std::array<std::future<QImage>, PictureCount>& drawn);
+  void createPictures(const QCursor& pointer);
   void createMakerNotice();
   void setTabOrder();
 

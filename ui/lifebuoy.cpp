@@ -4,9 +4,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QString>
-#include <future>
-#include <utility>
-#include <vector>
 
 #include "ui/svg_pixmap.h"
 
@@ -26,18 +23,12 @@ QPixmap Lifebuoy(const char* path, int size, qreal devicePixelRatio) {
 }  // namespace
 
 QIcon LifebuoyIcon() {
-  // The four drawings at once, each in a thread of its own; the icon takes them in this order.
-  std::vector<std::future<QImage>> drawings;
-  for (const qreal ratio : {1.0, 2.0}) {
-    for (const auto& [path, size] : {std::pair{Lifebuoy32, LargeSize}, {Lifebuoy16, SmallSize}}) {
-      drawings.push_back(std::async(std::launch::async, RenderSvgImage, QString::fromLatin1(path),
-                                    QSize(size, size), ratio));
-    }
-  }
   QIcon icon;
-  for (std::future<QImage>& drawing : drawings) {
-    const QImage image = drawing.get();
-    if (!image.isNull()) icon.addPixmap(PixmapOf(image));
+  for (const qreal ratio : {1.0, 2.0}) {
+    const QPixmap large = Lifebuoy(Lifebuoy32, LargeSize, ratio);
+    const QPixmap small = Lifebuoy(Lifebuoy16, SmallSize, ratio);
+    if (!large.isNull()) icon.addPixmap(large);
+    if (!small.isNull()) icon.addPixmap(small);
   }
   return icon;
 }

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <utility>
 
 #include "ui/svg_pixmap.h"
 
@@ -26,21 +25,10 @@ void SvgPicture::activate() {
   if (isAvailable()) emit activated();
 }
 
-void SvgPicture::drawAhead(std::future<QImage> drawing, qreal devicePixelRatio) {
-  ahead_ = std::move(drawing);
-  aheadRatio_ = devicePixelRatio;
-}
-
 void SvgPicture::paintEvent(QPaintEvent*) {
   const qreal ratio = devicePixelRatioF();
   if (ratio != renderedRatio_) {
-    if (ahead_.valid()) {
-      const QImage image = ahead_.get();
-      rendered_ = aheadRatio_ == ratio ? (image.isNull() ? QPixmap() : PixmapOf(image))
-                                       : RenderSvg(resource_, size(), ratio);
-    } else {
-      rendered_ = RenderSvg(resource_, size(), ratio);
-    }
+    rendered_ = RenderSvg(resource_, size(), ratio);
     renderedRatio_ = ratio;
   }
   QPainter painter(this);

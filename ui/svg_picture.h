@@ -7,11 +7,9 @@
 // unavailable button (the inactive seagull) is a button that nothing reaches or activates.
 #pragma once
 
-#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
-#include <future>
 
 #include "ui/click_rule.h"
 
@@ -30,9 +28,6 @@ class SvgPicture : public QWidget {
   bool isAvailable() const { return button_ && available_; }
   // The keyboard's and the screen reader's press of an available button.
   void activate();
-  // The drawing rendered elsewhere for a ratio (RenderSvgImage in a thread of its own), which the
-  // first paint takes where it is shown at that ratio.
-  void drawAhead(std::future<QImage> drawing, qreal devicePixelRatio);
 
  signals:
   void pressed();
@@ -52,9 +47,7 @@ class SvgPicture : public QWidget {
  private:
   QString resource_;
   QPixmap rendered_;
-  qreal renderedRatio_ = 0;    // the ratio rendered_ was drawn for; 0: not yet
-  std::future<QImage> ahead_;  // drawAhead's drawing, until the first paint takes it
-  qreal aheadRatio_ = 0;
+  qreal renderedRatio_ = 0;  // the ratio rendered_ was drawn for; 0: not yet
   ClickRule clickRule_;
   bool button_ = false;
   bool available_ = false;
