@@ -1,5 +1,7 @@
 // The window of the program, which `ortivo` without a command starts: the desktop's services, the
 // main window and the event loop.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QLocale>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "files/system_calls.h"
 #include "platform/cities_page_location.h"
 #include "platform/desktop_url_opener.h"
+#include "platform/font_configuration.h"
 #include "platform/lock_file_instance_lock.h"
 #include "platform/message_box_dialogs.h"
 #include "platform/no_display.h"
@@ -27,14 +30,19 @@ int main(int argc, char* argv[]) {
   ortivo::IgnoreFileSizeSignal();
 
   if (!ortivo::DisplayNamed()) return ortivo::ReportNoDisplay();
+  // The start's threads (fontconfig, the keymap) allocate from the main arena: an arena of their
+  // own each would stay resident for the life of the window.
+  mallopt(M_ARENA_MAX, 1);
   std::optional<ortivo::NoDisplayExit> noDisplay(std::in_place);
+  ortivo::FontConfigurationLoad fonts;
   QApplication application(argc, argv);
   noDisplay.reset();
+  fonts.wait();
   QApplication::setApplicationName(QStringLiteral("ortivo"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.ortivo"));
   ortivo::InstallQtRussian(application);
 
-  ortivo::MessageBoxDialogs dialogs(ortivo::LifebuoyIcon());
+  ortivo::MessageBoxDialogs dialogs(&ortivo::LifebuoyIcon);
   ortivo::SystemClock clock;
   ortivo::DesktopUrlOpener urlOpener;
   ortivo::LockFileInstanceLock instanceLock;

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <utility>
 
 #include "caption/caption_metrics.h"
 
@@ -39,10 +40,18 @@ void MakeRoomForTitle(QMessageBox& box) {
 
 MessageBoxDialogs::MessageBoxDialogs(const QIcon& windowIcon) : windowIcon_(windowIcon) {}
 
+MessageBoxDialogs::MessageBoxDialogs(std::function<QIcon()> drawWindowIcon)
+    : drawWindowIcon_(std::move(drawWindowIcon)) {}
+
+const QIcon& MessageBoxDialogs::windowIcon() {
+  if (!windowIcon_) windowIcon_ = drawWindowIcon_();
+  return *windowIcon_;
+}
+
 void MessageBoxDialogs::showWarning(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Warning, Utf8(ShortProgramTitle), text, QMessageBox::NoButton,
                   parent);
-  box.setWindowIcon(windowIcon_);
+  box.setWindowIcon(windowIcon());
   box.addButton(Utf8(OkText), QMessageBox::AcceptRole);
   MakeRoomForTitle(box);
   box.exec();
@@ -51,7 +60,7 @@ void MessageBoxDialogs::showWarning(QWidget* parent, const QString& text) {
 bool MessageBoxDialogs::askYesNo(QWidget* parent, const QString& question) {
   QMessageBox box(QMessageBox::Question, Utf8(ShortProgramTitle), question, QMessageBox::NoButton,
                   parent);
-  box.setWindowIcon(windowIcon_);
+  box.setWindowIcon(windowIcon());
   QPushButton* yes = box.addButton(Utf8(YesText), QMessageBox::YesRole);
   QPushButton* no = box.addButton(Utf8(NoText), QMessageBox::NoRole);
   box.setDefaultButton(yes);

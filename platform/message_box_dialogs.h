@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QIcon>
+#include <functional>
+#include <optional>
 
 #include "platform/dialogs.h"
 
@@ -12,12 +14,17 @@ class MessageBoxDialogs : public Dialogs {
  public:
   // windowIcon: the icon every box carries, that of the program's other windows.
   explicit MessageBoxDialogs(const QIcon& windowIcon);
+  // The icon drawn by the first box that shows it: the program's start draws none.
+  explicit MessageBoxDialogs(std::function<QIcon()> drawWindowIcon);
 
   void showWarning(QWidget* parent, const QString& text) override;
   bool askYesNo(QWidget* parent, const QString& question) override;
 
  private:
-  QIcon windowIcon_;
+  const QIcon& windowIcon();
+
+  std::function<QIcon()> drawWindowIcon_;
+  std::optional<QIcon> windowIcon_;
 };
 
 }  // namespace ortivo

@@ -20,13 +20,15 @@ int KeyOf(char32_t character) {
 
 }  // namespace
 
-UsKeyboard::UsKeyboard(QObject* parent) : QObject(parent) {}
+UsKeyboard::UsKeyboard(QObject* parent)
+    : QObject(parent), compiling_(std::async(std::launch::async, &UsKeymap::Create)) {}
 
 UsKeyboard::~UsKeyboard() = default;
 
 void UsKeyboard::switchToUsEnglish() {
-  if (keymap_) return;
-  keymap_ = UsKeymap::Create();
+  if (switched_) return;
+  switched_ = true;
+  keymap_ = compiling_.get();
   if (keymap_ && QCoreApplication::instance() != nullptr) {
     QCoreApplication::instance()->installEventFilter(this);
   }

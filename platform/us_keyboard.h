@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <future>
 #include <memory>
 
 #include "platform/keyboard_layout.h"
@@ -17,6 +18,7 @@ class UsKeyboard : public QObject, public KeyboardLayout {
   Q_OBJECT
 
  public:
+  // Starts compiling the US keymap in a thread of its own: the window is built meanwhile.
   explicit UsKeyboard(QObject* parent = nullptr);
   ~UsKeyboard() override;
 
@@ -26,7 +28,9 @@ class UsKeyboard : public QObject, public KeyboardLayout {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  std::future<std::unique_ptr<UsKeymap>> compiling_;
   std::unique_ptr<UsKeymap> keymap_;
+  bool switched_ = false;
 };
 
 }  // namespace ortivo

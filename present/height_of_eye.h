@@ -15,5 +15,6 @@ std::optional<double> ReadHeightOfEye(std::string_view text);
 // The page's switch that shows the precise lines beside the window's, and its field.
 inline constexpr std::string_view PreciseSwitchText = "Точный расчет";
 inline constexpr std::string_view HeightOfEyeCaption = "Высота глаза, м";
+inline constexpr std::string_view HeightOfEyeStartText = "0";
 
 }  // namespace ortivo

@@ -32,10 +32,10 @@ QString TextOf(std::string_view name) {
   return FromUtf8(MakerNotice);
 }
 
-QLabel* MakeLabel(QWidget* parent, const AboutLabelLayout& entry) {
+QLabel* MakeLabel(QWidget* parent, const AboutLabelLayout& entry, const FontFamilies& families) {
   auto* label = new QLabel(parent);
   label->setObjectName(FromUtf8(entry.name));
-  label->setFont(ProgramFont({entry.points}));
+  label->setFont(ProgramFont(families, {entry.points}));
   SetTextColour(*label, QColor::fromRgb(entry.colour));
   label->move(Pixels(entry.left), Pixels(entry.top));
   SetLabelText(*label, TextOf(entry.name));
@@ -47,12 +47,12 @@ QLabel* MakeLabel(QWidget* parent, const AboutLabelLayout& entry) {
 AboutBox::AboutBox()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  InstallFontSubstitutes();
+  const FontFamilies families = InstallFontSubstitutes();
   setObjectName(FromUtf8(AboutBoxName));
   setWindowTitle(FromUtf8(ShortProgramTitle));
   setWindowIcon(LifebuoyIcon());
   setFixedSize(Pixels(AboutBoxWidth), Pixels(AboutBoxHeight));
-  setFont(DialogFont());  // the window's default font, which the OK button takes
+  setFont(DialogFont(families));  // the window's default font, which the OK button takes
   // The classic active-border colour is the light grey of a button face: the palette's Button.
   QPalette background = palette();
   background.setColor(QPalette::Window, background.color(QPalette::Button));
@@ -60,7 +60,7 @@ AboutBox::AboutBox()
   setAutoFillBackground(true);
 
   for (const AboutLabelLayout& entry : AboutLabels) {
-    QLabel* label = MakeLabel(this, entry);
+    QLabel* label = MakeLabel(this, entry, families);
     if (entry.name == AboutDescriptionName) {
       label->setWordWrap(true);
       label->setFixedSize(Pixels(AboutDescriptionWidth), Pixels(AboutDescriptionHeight));

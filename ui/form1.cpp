@@ -46,6 +46,10 @@ namespace {
 constexpr char SecondInstanceText[] = "Гром и молния!\nПрограмма уже на борту!";
 constexpr int TickInterval = 1000;  // ms
 
+QString PictureResource(const PictureLayout& entry) {
+  return QStringLiteral(":/pictures/") + FromUtf8(entry.file);
+}
+
 constexpr Qt::WindowFlags TopLevelFlags = Qt::Window | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
@@ -56,13 +60,13 @@ Form1::Form1(const Services& services, QWidget* parent)
     : QWidget(parent, parent ? Qt::Widget : TopLevelFlags),
       services_(services),
       reportRun_(services.reportFolder, services.reportFile) {
-  InstallFontSubstitutes();
+  fonts_ = InstallFontSubstitutes();
   InstallAccessibleInterfaces();
   setObjectName(FromUtf8(WindowObjectName));
   setWindowTitle(FromUtf8(WindowTitle));
   setWindowIcon(LifebuoyIcon());
   setFixedSize(Pixels(ClientWidth), Pixels(ClientHeight));
-  setFont(DialogFont());  // the window's default font, which the input fields take
+  setFont(DialogFont(fonts_));  // the window's default font, which the input fields take
 
   const QCursor pointer = LifebuoyCursor();
   createLabels(pointer);
@@ -100,7 +104,7 @@ QLabel* Form1::createLabel(const LabelLayout& entry, const QCursor& pointer, boo
     label = new QLabel(this);
   }
   label->setObjectName(FromUtf8(entry.name));
-  label->setFont(ProgramFont(entry.font));
+  label->setFont(ProgramFont(fonts_, entry.font));
   SetTextColour(*label, ColourOf(entry.colour));
   if (!entry.toolTip.empty()) label->setToolTip(FromUtf8(entry.toolTip));
   label->move(Pixels(entry.left), Pixels(entry.top));
@@ -136,7 +140,7 @@ void Form1::createFields() {
 void Form1::createComputeButton(const QCursor& pointer) {
   auto* button = new FramedPushButton(FromUtf8(ComputeButtonText), this);
   button->setObjectName(FromUtf8(ComputeButtonName));
-  button->setFont(ProgramFont(RegularFont));
+  button->setFont(ProgramFont(fonts_, RegularFont));
   button->setGeometry(Pixels(ComputeButtonLeft), Pixels(ComputeButtonTop),
                       Pixels(ComputeButtonWidth), Pixels(ComputeButtonHeight));
   SetWorkspaceFace(*button);
@@ -147,7 +151,7 @@ void Form1::createComputeButton(const QCursor& pointer) {
 void Form1::createMakerNotice() {
   auto* notice = new QLabel(FromUtf8(MakerNotice), this);
   notice->setObjectName(FromUtf8(MakerNoticeName));
-  notice->setFont(ProgramFont(MakerNoticeFont));
+  notice->setFont(ProgramFont(fonts_, MakerNoticeFont));
   SetTextColour(*notice, ColourOf(MakerNoticeColour));
   notice->setAlignment(Qt::AlignCenter);
   notice->setWordWrap(true);
@@ -160,8 +164,7 @@ void Form1::createMakerNotice() {
 // of the table, so a pressed face lies over its button and the portrait over everything.
 void Form1::createPictures(const QCursor& pointer) {
   for (const PictureLayout& entry : Form1Pictures()) {
-    auto* image = new SvgPicture(QStringLiteral(":/pictures/") + FromUtf8(entry.file),
-                                 QSize(entry.width, entry.height), this);
+    auto* image = new SvgPicture(PictureResource(entry), QSize(entry.width, entry.height), this);
     // A button first, before anything asks what the picture is: its accessible interface is made
     // on the first question.
     if (entry.clickable) image->makeButton(FromUtf8(entry.toolTip), true);

@@ -30,6 +30,7 @@
 #include "present/result_panel.h"
 #include "report/report_window.h"
 #include "report/year_report_run.h"
+#include "ui/fonts.h"
 
 class QCursor;
 class QLabel;
@@ -114,6 +115,7 @@ class Form1 : public QWidget, public ReportWindow {
 
   Services services_;
   std::array<InputField*, FieldCount> fields_{};
+  FontFamilies fonts_;
   std::array<QLabel*, ResultLineCount> resultLines_{};
   std::array<SvgPicture*, PictureCount> pictures_{};
   AnnouncedLabel* risingLine_ = nullptr;  // the first result line, which also carries messages

@@ -15,6 +15,7 @@
   const fieldElements = [];  // by field index
   const pictureElements = [];  // by picture index
   let resultElements = [];  // by result line
+  let computedTexts = null;  // the field texts of the day the result lines show
   let greetingTicks = 0;
   let greetingTimer = null;
   let offeredFiles = [];  // the object URLs of the year files on offer
@@ -158,8 +159,11 @@
   }
 
   function compute() {
-    const result = core.compute(fieldTexts(), decimalSeparator());
+    const texts = fieldTexts();
+    const result = core.compute(texts, decimalSeparator());
     applyEvents(result.events);
+    computedTexts = result.lines ? texts : null;
+    showPrecise();
     if (!result.lines) return;
     const region = document.getElementById('results');
     region.setAttribute('aria-busy', 'true');
@@ -170,6 +174,8 @@
   }
 
   function clearResults() {
+    computedTexts = null;
+    showPrecise();
     for (const line of resultElements) line.textContent = '';
     for (const index of layout.resultPictures) setPictureVisible(index, layout.pictures[index].shown);
   }
@@ -233,6 +239,44 @@
       status.hidden = true;
       clearInterval(greetingTimer);
     }
+  }
+
+  // --- the precise opinion beside the window -------------------------------------------------
+
+  // With the switch on, the lines of both opinions for the day the window shows, at the typed
+  // height of eye, or the message that refuses them.
+  function showPrecise() {
+    const on = document.getElementById('precise-switch').checked;
+    const panel = document.getElementById('precise-lines');
+    document.querySelector('.precise-height').hidden = !on;
+    panel.hidden = !on;
+    panel.replaceChildren();
+    if (!on || !computedTexts) return;
+    const height = document.getElementById('precise-height').value;
+    const result = core.precise(computedTexts, height, decimalSeparator());
+    const lines = result.lines || (result.error ? [result.error] : []);
+    for (const text of lines) {
+      const line = document.createElement('p');
+      line.textContent = text;
+      panel.appendChild(line);
+    }
+    panel.classList.toggle('refused', !result.lines);
+  }
+
+  function buildPrecisePanel() {
+    const texts = core.preciseTexts();
+    const section = document.getElementById('precise');
+    section.setAttribute('aria-label', texts.switchText);
+    const toggle = document.getElementById('precise-switch');
+    toggle.nextElementSibling.textContent = texts.switchText;
+    toggle.addEventListener('change', showPrecise);
+    document.getElementById('precise-height-caption').textContent = texts.heightCaption;
+    const height = document.getElementById('precise-height');
+    height.value = texts.heightStart;
+    height.addEventListener('input', showPrecise);
+    document.getElementById('precise-lines').setAttribute('aria-label', texts.switchText);
+    controls.preciseSwitch = toggle;
+    controls.preciseHeight = height;
   }
 
   // --- the date and clock lines ----------------------------------------------------------------
@@ -551,7 +595,9 @@
     const order = layout.focusOrder.map((name) => controls[name])
       .concat([controls.coordinatesLink])
       .concat(layout.pictureFocusOrder.map((index) => pictureElements[index]))
-      .filter((element) => element && !element.hidden && element.getAttribute('aria-disabled') !== 'true');
+      .concat([controls.preciseSwitch, controls.preciseHeight])
+      .filter((element) => element && !element.closest('[hidden]')
+        && element.getAttribute('aria-disabled') !== 'true');
     const at = order.indexOf(document.activeElement);
     if (at < 0) return;
     event.preventDefault();
@@ -577,6 +623,7 @@
     buildCaption();
     buildAboutBox();
     buildSunPanel();
+    buildPrecisePanel();
     dateAndClock();
     window.addEventListener('keydown', onTab);
     window.addEventListener('keydown', onWindowKey);

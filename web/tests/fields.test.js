@@ -60,7 +60,8 @@ const Warnings = [
 ];
 
 const TabOrder = ['Text1', 'Text2', 'Text3', 'Text4', 'Command1', 'Text5', 'Text6', 'Text7', 'Text8',
-  'Text9', 'Text10', 'Text11', 'Text12', 'coordinates', 'Image8', 'Image3', 'Image4', 'Text1'];
+  'Text9', 'Text10', 'Text11', 'Text12', 'coordinates', 'Image8', 'Image3', 'Image4',
+  'precise-switch', 'Text1'];  // then the switch of the precise lines below the window
 
 async function empty(page, id) {
   await h.typeInto(page, id, '');
@@ -164,7 +165,7 @@ async function main() {
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
-    h.assert.equal(await page.evaluate(() => document.activeElement.id), 'Image4');
+    h.assert.equal(await page.evaluate(() => document.activeElement.id), 'precise-switch');
   }]);
   checks.push(['Enter on the Compute button computes; F1 empties the results', async () => {
     await h.typeFields(page, { Text1: '15', Text2: '12', Text3: '2009', Text4: '55', Text7: '45', Text9: 'n',
