@@ -7,6 +7,7 @@
   const TwipsPerPixel = 15;
   const PixelsPerPoint = 96 / 72;
   const TickMilliseconds = 1000;
+  const AnnouncementMilliseconds = 3000;
 
   let core = null;
   let layout = null;
@@ -57,7 +58,7 @@
       box.querySelector('.box-title').textContent = layout.messageTitle;
       box.querySelector('.box-text').textContent = text;
       box.querySelector('.box-icon').className = 'box-icon ' + (buttons.length > 1 ? 'question' : 'exclamation');
-      box.setAttribute('role', 'alertdialog');
+      box.setAttribute('role', 'dialog');
       const row = box.querySelector('.box-buttons');
       row.replaceChildren();
       // The focus goes back at once, as the window's box gives it back: the dialog's close event
@@ -81,10 +82,14 @@
     });
   }
 
+  // One text spoken once: the live region is emptied a moment later, so that nothing is left in
+  // it to be read again when a box closes or the focus moves.
+  let announcementTimer = null;
   function announce(text) {
-    const alert = document.getElementById('alert');
-    alert.textContent = '';
-    alert.textContent = text;
+    const region = document.getElementById('announcement');
+    clearTimeout(announcementTimer);
+    region.textContent = text;
+    announcementTimer = setTimeout(() => { region.textContent = ''; }, AnnouncementMilliseconds);
   }
 
   // --- the fields ----------------------------------------------------------------------------
@@ -159,12 +164,11 @@
     const result = core.compute(fieldTexts(), decimalSeparator());
     applyEvents(result.events);
     if (!result.lines) return;
-    const region = document.getElementById('results');
-    region.setAttribute('aria-busy', 'true');
     result.lines.forEach((text, i) => { resultElements[i].textContent = text; });
     if (result.twilightToolTip) resultElements[resultElements.length - 1].title = result.twilightToolTip;
     for (const shown of result.pictures) setPictureVisible(shown.picture, shown.visible);
-    region.setAttribute('aria-busy', 'false');
+    // As the window speaks it: the first line (the rising, or the kind of day), once.
+    if (result.lines[0]) announce(result.lines[0]);
   }
 
   function clearResults() {
@@ -198,7 +202,8 @@
       const link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob([content], { type }));
       link.download = name;
-      link.textContent = name;
+      const format = layout.fileFormats.find((f) => name.endsWith(f.ending));
+      link.textContent = format ? `${name} (${format.word})` : name;
       item.appendChild(link);
       offer.appendChild(item);
     }
@@ -295,10 +300,33 @@
   function openAboutBox() {
     const box = document.getElementById(layout.about.name);
     if (!box.open) {
+      aboutOpener = document.activeElement;
       box.show();
       centreAboutNotice(box);
     }
     box.querySelector('button').focus();
+  }
+
+  let aboutOpener = null;
+  function closeAboutBox() {
+    const box = document.getElementById(layout.about.name);
+    if (!box.open) return;
+    const focusInBox = box.contains(document.activeElement);
+    box.close();
+    if (focusInBox && aboutOpener && !aboutOpener.hidden) aboutOpener.focus();
+  }
+
+  // While the about box is open its button keeps the focus on Tab, and Escape closes it.
+  function onAboutKey(event) {
+    const box = document.getElementById(layout.about.name);
+    if (!box.open || !box.contains(document.activeElement)) return;
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      closeAboutBox();
+    } else if (event.key === 'Tab') {
+      event.preventDefault();
+      box.querySelector('button').focus();
+    }
   }
 
   async function askToLeave() {
@@ -306,7 +334,12 @@
     if (answer !== layout.yesText) return;
     document.getElementById(layout.about.name).close();
     window.close();
-    document.getElementById(layout.name).hidden = true;  // where the page cannot close its tab
+    // Where the page cannot close its tab, it says so in place of the window.
+    document.getElementById(layout.name).hidden = true;
+    const left = document.getElementById('left');
+    left.textContent = layout.leftText;
+    left.hidden = false;
+    left.focus();
   }
 
   function buildCaption() {
@@ -353,7 +386,8 @@
     place(ok, about.ok.left, about.ok.top);
     ok.style.setProperty('--width', px(about.ok.width) + 'px');
     ok.style.setProperty('--height', px(about.ok.height) + 'px');
-    ok.addEventListener('click', () => box.close());
+    ok.addEventListener('click', closeAboutBox);
+    box.setAttribute('aria-describedby', about.labels.map((entry) => about.name + '-' + entry.name).join(' '));
   }
 
   // Whatever the notice says, it stands in the middle of the box: placed once the box is shown.
@@ -375,15 +409,19 @@
       group.className = 'field-row';
       group.setAttribute('role', 'group');
       const caption = label(row.caption);
-      group.setAttribute('aria-labelledby', caption.id);
+      group.setAttribute('aria-label', row.caption.text);
       if (row.caption.opensCoordinatesPage) {
         const link = document.createElement('a');
         link.href = layout.citiesPage;
         link.target = '_blank';
         link.rel = 'noopener';
         link.textContent = caption.textContent;
+        link.setAttribute('aria-label', layout.coordinatesLinkName);
+        link.title = caption.title;
+        caption.removeAttribute('title');
         caption.replaceChildren(link);
         caption.classList.add('link');
+        link.id = 'coordinates-link';
         controls.coordinatesLink = link;
       }
       group.appendChild(caption);
@@ -431,8 +469,6 @@
 
     const results = document.createElement('section');
     results.id = 'results';
-    results.setAttribute('aria-live', 'polite');
-    results.setAttribute('aria-atomic', 'true');
     results.setAttribute('aria-label', layout.resultsName);
     resultElements = layout.resultLines.map((entry) => {
       const line = label(entry, 'p');
@@ -479,6 +515,9 @@
     event.preventDefault();
     const next = (at + (event.shiftKey ? order.length - 1 : 1)) % order.length;
     order[next].focus();
+    // A field reached by Tab or Shift+Tab has its text selected, as the window's, so that what is
+    // typed replaces it.
+    if (order[next].classList.contains('field')) order[next].select();
   }
 
   // F1 empties the results, F10 shows the portrait while it is held: whatever has the focus.
@@ -499,6 +538,7 @@
     buildCaption();
     buildAboutBox();
     dateAndClock();
+    window.addEventListener('keydown', onAboutKey);
     window.addEventListener('keydown', onTab);
     window.addEventListener('keydown', onWindowKey);
     window.addEventListener('keyup', onWindowKey);

@@ -134,7 +134,9 @@ async function main() {
         const box = await h.messageBoxText(page);
         shown.push(box);
         if (box !== null) {
-          h.assert.equal(await page.$eval('#message-box', (b) => b.getAttribute('role')), 'alertdialog');
+          // A dialog, not an alert dialog: a screen reader reads it once as it takes the focus.
+          h.assert.deepEqual(await page.$eval('#message-box', (b) => [b.getAttribute('role'), b.matches(':modal')]),
+            ['dialog', true]);
           await page.keyboard.press('Enter');
         }
       }
