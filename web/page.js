@@ -506,9 +506,11 @@
   function onTab(event) {
     if (event.key !== 'Tab' || event.ctrlKey || event.altKey) return;
     if (document.querySelector('dialog[open]')) return;
+    // The year table's files, once offered, come after the seagull that wrote them.
+    const [report, ...others] = layout.pictureFocusOrder.map((index) => pictureElements[index]);
+    const files = Array.from(document.querySelectorAll('#year-files:not([hidden]) a'));
     const order = layout.focusOrder.map((name) => controls[name])
-      .concat([controls.coordinatesLink])
-      .concat(layout.pictureFocusOrder.map((index) => pictureElements[index]))
+      .concat([controls.coordinatesLink, report], files, others)
       .filter((element) => element && !element.hidden && element.getAttribute('aria-disabled') !== 'true');
     const at = order.indexOf(document.activeElement);
     if (at < 0) return;
