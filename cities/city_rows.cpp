@@ -109,7 +109,7 @@ void NameTwins(std::vector<CityRow>& rows) {
     if (twins.size() < 2) continue;
     for (const std::size_t i : twins) {
       CityRow& row = rows[i];
-      if (!row.region.empty() && row.region != row.city) row.city += " (" + row.region + ")";
+      row.namedByRegion = !row.region.empty() && row.region != row.city;
     }
   }
   std::size_t next = 0;
@@ -157,8 +157,8 @@ CityRows ReadCityRows(std::string_view zoneTable, const std::filesystem::path& z
       result.error = "no standard offset for " + line.zone + " in " + zoneinfo.string();
       return result;
     }
-    result.rows.push_back(CityRow{
-        line.country, names.cityName(line.zone), line.zone, {}, {}, line.coordinates, *offset, {}});
+    result.rows.push_back(
+        CityRow{line.country, names.cityName(line.zone), line.zone, line.coordinates, *offset, {}});
   }
   const std::size_t principalPlaces = result.rows.size();
 
@@ -215,11 +215,10 @@ CityRows ReadCityRows(std::string_view zoneTable, const std::filesystem::path& z
     result.rows.push_back(CityRow{names.countryName(place.country),
                                   place.name,
                                   place.zone,
-                                  {},
-                                  place.region,
                                   position,
                                   *offset,
-                                  {}});
+                                  {},
+                                  place.region});
   }
 
   for (std::size_t i = 0; i < principalPlaces; ++i) {

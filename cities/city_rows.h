@@ -20,12 +20,13 @@ class RussianNames;
 struct CityRow {
   std::string country;
   std::string city;
-  std::string zone;    // tzdata's name, which decides the order of two places of one name
-  std::string latin;   // the names in Latin letters a search also finds it by
-  std::string region;  // the region of its country; empty for a zone's principal place
+  std::string zone;  // tzdata's name, which decides the order of two places of one name
   FieldCoordinates coordinates;
-  int offsetMinutes = 0;  // standard time east of Greenwich
-  ZoneFieldEntry entry;   // what the window takes, checked with its own validation
+  int offsetMinutes = 0;       // standard time east of Greenwich
+  ZoneFieldEntry entry;        // what the window takes, checked with its own validation
+  std::string region;          // the region of its country; empty for a zone's principal place
+  bool namedByRegion = false;  // another place of its country has its name: the region tells
+  std::string latin;           // the names in Latin letters a search also finds it by
 };
 
 struct CityRows {

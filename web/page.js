@@ -412,7 +412,7 @@
       group.setAttribute('aria-label', row.caption.text);
       if (row.caption.opensCoordinatesPage) {
         const link = document.createElement('a');
-        link.href = layout.citiesPage;
+        link.href = layout.citiesPage + '?calculator';  // its rows then offer «В расчет»
         link.target = '_blank';
         link.rel = 'noopener';
         link.textContent = caption.textContent;
@@ -502,6 +502,35 @@
     pictureButton(p.exit, p.exitPressed, askToLeave);
   }
 
+  // --- a place from the city page ----------------------------------------------------------------
+
+  // The fields a city page's row fills, in the order of its address: index.html#place=55,45,N,
+  // 37,37,E,3&name=Москва&note=…
+  const PlaceFields = ['Text4', 'Text7', 'Text9', 'Text5', 'Text8', 'Text10', 'Text6'];
+
+  // Each text goes through the field's keystroke filter, its length limit and its range check, as
+  // if typed; the row's note (what to add to the times where the zone is not the place's own)
+  // is shown once the fields are filled.
+  async function fillPlace(hash) {
+    const parameters = new URLSearchParams(hash.replace(/^#/, ''));
+    const place = parameters.get('place');
+    if (place === null) return;
+    history.replaceState(null, '', location.pathname + location.search);
+    const texts = place.split(',');
+    for (const [i, name] of PlaceFields.entries()) {
+      const field = layout.fields.find((f) => f.name === name);
+      const input = fieldElements[field.index];
+      const filtered = Array.from(core.filterText(field.index, texts[i] || ''));
+      input.value = (field.maxLength > 0 ? filtered.slice(0, field.maxLength) : filtered).join('');
+      const warning = core.rangeWarning(field.index, input.value);
+      if (warning) await messageBox(warning, [layout.okText]);
+    }
+    const placeName = parameters.get('name') || '';
+    const note = parameters.get('note') || '';
+    if (note) await messageBox(placeName ? `${placeName}: ${note}` : note, [layout.okText]);
+    else if (placeName) announce(placeName);
+  }
+
   // The window's Tab order, whatever the order of the page's elements.
   function onTab(event) {
     if (event.key !== 'Tab' || event.ctrlKey || event.altKey) return;
@@ -546,6 +575,9 @@
     window.addEventListener('keyup', onWindowKey);
     window.addEventListener('help', (event) => event.preventDefault());
     fieldElements[0].focus();
+    // The fields are filled before the page is ready; a warning or the row's note waits for OK.
+    fillPlace(location.hash);
+    window.addEventListener('hashchange', () => fillPlace(location.hash));
     document.body.dataset.ready = 'true';
     // Served, the page installs as an offline web app; from file:// it needs neither.
     if (location.protocol !== 'file:') {

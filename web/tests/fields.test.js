@@ -219,7 +219,7 @@ async function main() {
   }]);
   checks.push(['the coordinates link opens the city page shipped with the page', async () => {
     const href = await page.$eval('.link a', (link) => link.href);
-    h.assert.match(href, /\/cities\.html$/);
+    h.assert.match(href, /\/cities\.html\?calculator$/);
     const opened = await browser.newPage();
     await opened.goto(href);
     h.assert.match(await opened.title(), /Координаты/);
