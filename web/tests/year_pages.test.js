@@ -97,6 +97,18 @@ async function main() {
       await page.waitForFunction((id) => document.querySelector(id).textContent === 'Желаю удачи!', { timeout: 3000 }, status);
       await page.waitForFunction((id) => document.querySelector(id).hidden, { timeout: 3000 }, status);
     }]);
+    checks.push([`the four files, each whole with its format, within the window (${lang})`, async () => {
+      const files = await page.$$eval('#year-files a', (links) => {
+        const window = document.getElementById('Form1').getBoundingClientRect();
+        return links.map((link) => {
+          const box = link.getBoundingClientRect();
+          return [link.textContent, box.left >= window.left && box.right <= window.right];
+        });
+      });
+      const name = await page.$eval('#year-files a', (link) => link.download.replace(/\.html$/, ''));
+      h.assert.deepEqual(files, [[`${name}.html (страница)`, true], [`${name}.csv (таблица)`, true],
+        [`${name}.ics (календарь)`, true], [`${name}.svg (диаграмма)`, true]]);
+    }]);
     checks.push([`a refused run writes nothing (${lang})`, async () => {
       const before = fs.readdirSync(downloads).length;
       await page.keyboard.press('F1');
