@@ -94,7 +94,7 @@ async function compareDay(page, program, fields, lang) {
   } else {
     h.assert.equal(native.status, 1, `${label}: ${native.err}`);
     h.assert.equal(lines[0], native.err.trimEnd(), label);
-    h.assert.equal(await page.$eval('#alert', (alert) => alert.textContent), native.err.trimEnd());
+    h.assert.equal(await page.$eval('#announcement', (said) => said.textContent), native.err.trimEnd());
   }
   return native.status;
 }
