@@ -1,14 +1,15 @@
 """What the screen reader Orca says while the page is used in Chromium from the keyboard alone.
 
-The browser (started by run_on_accessibility_bus.sh with the page) is shown on the virtual
-desktop; Orca starts with its debug log. Compute on empty fields is refused once; a day of 35
+The browser (started by run_on_accessibility_bus.sh on an empty tab) is shown on the virtual
+desktop; Orca starts with its debug log, and the page is opened from the address bar. Compute on empty fields is refused once; a day of 35
 shows its warning box, read once, and the refusal is not read again when it closes; Moscow is
 typed over the selected texts, the seagull writes the year table, whose four files Tab reads with
 their formats; Compute speaks the rising line once and nothing else; the about box is read as it
-opens, keeps the focus on Tab and closes with Escape; the exit fish and «Да» close the browser.
+opens, keeps the focus on Tab and closes with Escape; the exit fish and «Да» say that the
+program has closed, and the browser ends with its tab.
 Every spoken text is a SPEECH OUTPUT line of the log; every wait has a bounded timeout.
 
-    page_through_orca.py BROWSER_PID HOME
+    ORTIVO_PAGE_URL=file://…/index.html page_through_orca.py BROWSER_PID HOME
 """
 
 import os
@@ -36,6 +37,7 @@ ExitFish = "Сход с борта"
 AboutHeading = "Расчет восхода и захода Солнца"
 AboutTextStart = "В данной автономной программе вы сможете вычислить восход и заход Солнца"
 LeaveQuestion = "Хотите сойти с борта ?"
+LeftText = "Вы сошли с борта: программа закрыта. Чтобы начать снова, обновите страницу."
 ClockStart = "Время "
 Settle = 3.0  # seconds in which a repeated announcement would have come
 
@@ -74,13 +76,20 @@ def check(log):
         log.show(text)
         expect(len(said) == 1, "%r heard %d times: %r" % (text, len(said), said))
 
-    # The page in its window, loaded again once Orca runs (Orca reads a page it saw load), the
-    # focus in the day field.
-    window = wait_for("the page's window", lambda: visible_windows(Title))
+    # The browser starts on an empty tab; the page is opened from the address bar once Orca runs
+    # (Orca reads a page it saw load), and takes the focus in the day field.
+    window = wait_for("the browser's window", lambda: visible_windows("Chromium"))
     subprocess.run(["xdotool", "windowfocus", window[0]], check=True)
-    heard(Title)
+    heard("Chromium")
+    keys("ctrl+l")
+    time.sleep(1)
+    typed(os.environ["ORTIVO_PAGE_URL"])
+    keys("Return")
+    wait_for("the page's window", lambda: visible_windows(Title))
+    time.sleep(2)  # Orca takes the page in
+    # Shift+Tab goes round to the exit fish and Tab back to the day field, which Orca names.
     arrived = focus_on("Дата: день")
-    keys("F5")
+    keys("shift+Tab", "Tab")
     arrived()
 
     # Compute on empty fields: the refusal, once.
@@ -153,13 +162,17 @@ def check(log):
     keys("Escape")
     arrived()
 
-    # Leave through the exit fish: the question, then «Да» closes the browser's only tab.
+    # Leave through the exit fish: the question, then «Да». A tab with a history cannot be
+    # closed by its page, which says what happened; the user closes the tab, and the browser ends.
     arrived = focus_on(ExitFish)
     keys("Tab")
     arrived()
     keys("Return")
     heard(BoxTitle + " " + DialogRole + " " + LeaveQuestion)
     keys("Return")
+    heard(LeftText)
+    log.show(LeftText)
+    keys("ctrl+w")
 
     clock = [line for line in log.spoken() if ClockStart in line]
     expect(clock == [], "the clock was spoken: %r" % clock)
