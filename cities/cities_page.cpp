@@ -27,6 +27,7 @@ thead { position: sticky; top: 0; z-index: 1; }
 th { background: #e0e8ff; white-space: nowrap; }
 td.n { text-align: right; }
 td.l { text-align: center; }
+a.calculate { white-space: nowrap; }
 tbody tr:nth-child(even) { background: #f4f4f4; }
 p.source { font-size: 0.9em; }
 /* A phone: each place is a card of three lines (country, city, the fields' values), the header
@@ -53,22 +54,26 @@ p.source { font-size: 0.9em; }
 </style>
 </head>
 <body>
+<main>
 <h1>Координаты городов</h1>
+<p><label for="search">Поиск:</label> <input type="search" id="search" autocomplete="off"
+placeholder="город или страна, по-русски или латиницей" aria-describedby="found">
+<span id="found" role="status"></span></p>
 <p>Вводите значения в поля программы так, как они стоят в строке: градусы, минуты (0–59) и букву
 широты N или S, долготы E или W; в поле «№ пояса» — число из столбца «№ пояса» (поясное, зимнее
 время; летний час ставится отдельно).</p>
 <p>Поле пояса принимает только целые часы от −12 до 12 и не дальше двух часов от пояса долготы: где
 пояс места с минутами, дальше от долготы или за линией смены дат, в примечании сказано, что
 прибавить к найденным временам или отнять от них и на какую дату считать.</p>
-<p class="source">Города, их координаты, население и русские названия — из базы
+<p class="source">Здесь перечислены: главное место каждого часового пояса мира; города
+с русским названием от 100 000 жителей; города от 15 000 жителей России и других стран бывшего
+СССР; крупнейший город каждой страны. Малых городов и портов (меньше 15 000 жителей) в базе нет.
+Города, их координаты, население, области и русские названия — из базы
 <a href="https://www.geonames.org/">GeoNames</a> (лицензия
-<a href="https://creativecommons.org/licenses/by/4.0/deed.ru">CC BY 4.0</a>): выбраны города
-с русским названием — от 100 000 жителей, все города России и других стран бывшего СССР
-и крупнейший город каждой страны; координаты округлены до минуты. Главные места часовых поясов
-и сами пояса — из базы tzdata (общественное достояние), названия стран и главных мест без
-перевода — по данным ICU.</p>
-<p><label for="search">Поиск:</label> <input type="search" id="search" autocomplete="off"
-placeholder="город или страна"> <span id="found" aria-live="polite"></span></p>
+<a href="https://creativecommons.org/licenses/by/4.0/deed.ru">CC BY 4.0</a>), координаты
+округлены до минуты; два города одной страны с одним названием различает область в скобках.
+Главные места часовых поясов и сами пояса — из базы tzdata (общественное достояние), названия
+стран и главных мест без перевода и латинские названия для поиска — по данным ICU.</p>
 <table>
 <thead>
 <tr><th rowspan="2">Страна</th><th rowspan="2">Город</th><th colspan="3">Широта</th><th colspan="3">Долгота</th><th rowspan="2">№ пояса</th><th rowspan="2">Примечание</th></tr>
@@ -79,32 +84,74 @@ placeholder="город или страна"> <span id="found" aria-live="polite
 
 constexpr char Foot[] = R"(</tbody>
 </table>
+</main>
 <script>
-// The search: a row stays when its country or city holds the typed text, whatever the case and
-// whether «ё» is written as «е».
+// The search: a row is found when its country, its city or the city's Latin names hold the typed
+// text, whatever the case and whether «ё» is written as «е». It runs once typing pauses and shows
+// the first rows found, so that a screen reader hears the count once, not the table at each key.
 (function () {
+  var PauseMilliseconds = 300;
+  var ShownAtMost = 50;
   var field = document.getElementById("search");
   var found = document.getElementById("found");
   var rows = Array.prototype.slice.call(document.querySelectorAll("tbody tr"));
+  // Opened from the calculator (cities.html?calculator), each row offers to fill its fields.
+  var calculator = /(^\?|&)calculator(&|$)/.test(location.search);
+  if (calculator) {
+    document.querySelector("thead tr").insertAdjacentHTML("beforeend", "<th rowspan=\"2\">Расчет</th>");
+  }
   function folded(text) {
     return text.toLocaleLowerCase("ru").replace(/ё/g, "е").replace(/\s+/g, " ").trim();
   }
   var keys = rows.map(function (row) {
-    return folded(row.cells[0].textContent + " " + row.cells[1].textContent);
+    return folded(row.cells[0].textContent + " " + row.cells[1].firstChild.textContent + " " +
+                  (row.getAttribute("data-latin") || ""));
   });
+  // The calculator's address with the row's place: the fields' texts and the row's note.
+  function placeAddress(row) {
+    var cell = function (i) { return row.cells[i].textContent; };
+    var place = [cell(2), cell(3), cell(4), cell(5), cell(6), cell(7), cell(8)].join(",");
+    return "index.html#place=" + encodeURIComponent(place) +
+           "&name=" + encodeURIComponent(cell(1)) + "&note=" + encodeURIComponent(cell(9));
+  }
+  function offer(row) {
+    if (!calculator || row.querySelector("a.calculate")) return;
+    var link = document.createElement("a");
+    link.className = "calculate";
+    link.href = placeAddress(row);
+    link.textContent = "В расчет";
+    link.setAttribute("aria-label", "В расчет: " + row.cells[1].textContent);
+    var cell = document.createElement("td");
+    cell.appendChild(link);
+    row.appendChild(cell);
+  }
   function filter() {
     var wanted = folded(field.value);
-    var shown = 0;
+    var matching = 0;
     rows.forEach(function (row, i) {
       var match = wanted === "" || keys[i].indexOf(wanted) !== -1;
-      row.hidden = !match;
-      if (match) shown++;
+      var shown = match && (wanted === "" || matching < ShownAtMost);
+      if (match) matching++;
+      if (shown) offer(row);
+      if (row.hidden === shown) row.hidden = !shown;
     });
-    found.textContent = wanted === "" ? "мест: " + rows.length : "найдено: " + shown;
+    var text = wanted === "" ? "мест: " + rows.length
+             : matching > ShownAtMost ? "показаны " + ShownAtMost + " из " + matching
+             : "найдено: " + matching;
+    if (found.textContent !== text) found.textContent = text;
   }
+  var pending = null;
   // An address may carry a search: cities.html#Мурманск.
   if (location.hash.length > 1) field.value = decodeURIComponent(location.hash.slice(1));
-  field.addEventListener("input", filter);
+  field.addEventListener("input", function () {
+    clearTimeout(pending);
+    pending = setTimeout(filter, PauseMilliseconds);
+  });
+  // Enter searches at once.
+  field.addEventListener("change", function () {
+    clearTimeout(pending);
+    filter();
+  });
   filter();
 })();
 </script>
@@ -182,7 +229,14 @@ std::string ZoneNote(const CityRow& row) {
 std::string CitiesPageHtml(const std::vector<CityRow>& rows) {
   std::string page = Head;
   for (const CityRow& row : rows) {
-    page += "<tr>" + Cell(row.country) + Cell(row.city) + AngleCells(row.coordinates.latitude) +
+    const std::string latin =
+        row.latin.empty() ? std::string() : " data-latin=\"" + Escaped(row.latin) + "\"";
+    // The region of a city that shares its name stands apart from the name, which is searched.
+    const std::string city = row.namedByRegion
+                                 ? "<td>" + Escaped(row.city) + " <span class=\"region\">(" +
+                                       Escaped(row.region) + ")</span></td>"
+                                 : Cell(row.city);
+    page += "<tr" + latin + ">" + Cell(row.country) + city + AngleCells(row.coordinates.latitude) +
             AngleCells(row.coordinates.longitude) + Cell(std::to_string(row.entry.zone), "n") +
             Cell(ZoneNote(row)) + "</tr>\n";
   }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include "cities/cyrillic_spelling.h"
 #include "cities/russian_names.h"
 #include "input/observer_reading.h"
 
@@ -84,6 +85,42 @@ std::optional<ZoneFieldEntry> AcceptedEntry(ZoneFieldEntry entry, const FieldCoo
   return std::nullopt;
 }
 
+double DistanceKm(const CityRow& a, const CityRow& b) {
+  return DistanceKm(SignedLatitude(a.coordinates.latitude), SignedDegrees(a.coordinates.longitude),
+                    SignedLatitude(b.coordinates.latitude), SignedDegrees(b.coordinates.longitude));
+}
+
+// Two places of one country under one name are one place where they lie together (the set lists
+// some towns twice), the first kept; elsewhere they are told apart by their regions.
+void NameTwins(std::vector<CityRow>& rows) {
+  std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> byName;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    byName[{rows[i].country, rows[i].city}].push_back(i);
+  std::vector<bool> dropped(rows.size(), false);
+  for (auto& [name, twins] : byName) {
+    for (std::size_t a = 0; a < twins.size(); ++a) {
+      for (std::size_t b = a + 1; b < twins.size(); ++b) {
+        if (!dropped[twins[a]] && DistanceKm(rows[twins[a]], rows[twins[b]]) < SamePlaceKm) {
+          dropped[twins[b]] = true;
+        }
+      }
+    }
+    std::erase_if(twins, [&dropped](std::size_t i) { return dropped[i]; });
+    if (twins.size() < 2) continue;
+    for (const std::size_t i : twins) {
+      CityRow& row = rows[i];
+      row.namedByRegion = !row.region.empty() && row.region != row.city;
+    }
+  }
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (dropped[i]) continue;
+    if (next != i) rows[next] = std::move(rows[i]);
+    ++next;
+  }
+  rows.resize(next);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
@@ -138,12 +175,11 @@ CityRows ReadCityRows(std::string_view zoneTable, const std::filesystem::path& z
       continue;
     }
     Candidate candidate{&place, std::nullopt, SamePlaceKm};
+    // Only a city of the principal place's own country can be that place: Johor Bahru, across
+    // the strait from Singapore, is not Singapore.
     for (std::size_t i = 0; i < principalPlaces; ++i) {
       const ZoneLine& line = table.lines[i];
-      if (std::find(line.countries.begin(), line.countries.end(), place.country) ==
-          line.countries.end()) {
-        continue;
-      }
+      if (line.country != place.country) continue;
       const double km =
           DistanceKm(SignedLatitude(line.coordinates.latitude),
                      SignedDegrees(line.coordinates.longitude), place.latitude, place.longitude);
@@ -176,13 +212,28 @@ CityRows ReadCityRows(std::string_view zoneTable, const std::filesystem::path& z
       ++result.withoutZone;
       continue;
     }
-    result.rows.push_back(
-        CityRow{names.countryName(place.country), place.name, place.zone, position, *offset, {}});
+    result.rows.push_back(CityRow{names.countryName(place.country),
+                                  place.name,
+                                  place.zone,
+                                  position,
+                                  *offset,
+                                  {},
+                                  place.region});
   }
 
   for (std::size_t i = 0; i < principalPlaces; ++i) {
     result.rows[i].country = names.countryName(result.rows[i].country);
   }
+  for (std::size_t i = 0; i < result.rows.size(); ++i) {
+    CityRow& row = result.rows[i];
+    for (std::string* name : {&row.country, &row.city, &row.region}) {
+      const std::string spelt = WithCyrillicTwins(*name);
+      if (spelt != *name) ++result.respelt;
+      *name = spelt;
+    }
+    row.latin = names.latinName(row.city, i < principalPlaces ? row.zone : std::string());
+  }
+  NameTwins(result.rows);
   for (CityRow& row : result.rows) {
     const std::optional<ZoneFieldEntry> entry = AcceptedEntry(
         ZoneFieldEntryFor(row.offsetMinutes, SignedDegrees(row.coordinates.longitude)),

@@ -22,8 +22,11 @@ struct CityRow {
   std::string city;
   std::string zone;  // tzdata's name, which decides the order of two places of one name
   FieldCoordinates coordinates;
-  int offsetMinutes = 0;  // standard time east of Greenwich
-  ZoneFieldEntry entry;   // what the window takes, checked with its own validation
+  int offsetMinutes = 0;       // standard time east of Greenwich
+  ZoneFieldEntry entry;        // what the window takes, checked with its own validation
+  std::string region;          // the region of its country; empty for a zone's principal place
+  bool namedByRegion = false;  // another place of its country has its name: the region tells
+  std::string latin;           // the names in Latin letters a search also finds it by
 };
 
 struct CityRows {
@@ -31,6 +34,7 @@ struct CityRows {
   std::string error;               // empty when every line of the table gave its row
   int withoutZone = 0;             // cities left out: tzdata has no zone of their zone's name
   int withImpossiblePosition = 0;  // cities left out: a latitude or longitude beyond 90 or 180
+  int respelt = 0;                 // names whose Latin look-alike letters became Cyrillic
 };
 
 // The bytes of a regular file; no value where there is none or it cannot be read.

@@ -22,7 +22,8 @@ std::vector<NamedPlace> ReadGeonamesCities() {
     places.push_back(
         NamedPlace{text(geonames_city_get_country_code(city)), text(geonames_city_get_name(city)),
                    geonames_city_get_latitude(city), geonames_city_get_longitude(city),
-                   text(geonames_city_get_timezone(city)), geonames_city_get_population(city)});
+                   text(geonames_city_get_timezone(city)), geonames_city_get_population(city),
+                   text(geonames_city_get_state(city))});
     geonames_city_free(city);
   }
   return places;

@@ -12,6 +12,7 @@
 
 #include "cities/cities_page.h"
 #include "cities/city_rows.h"
+#include "cities/cyrillic_spelling.h"
 #include "cities/geonames_places.h"
 #include "cities/page_places.h"
 #include "cities/russian_names.h"
@@ -45,12 +46,20 @@ int Run(int argc, char* argv[]) {
   }
   const ortivo::CityRows rows = ortivo::ReadCityRows(*table, zoneinfo, names, cities.places);
   if (!rows.error.empty()) return Fail(rows.error);
+  // Every Russian name in Cyrillic letters alone, so that a search finds it as typed.
+  for (const ortivo::CityRow& row : rows.rows) {
+    for (const std::string* name : {&row.country, &row.city}) {
+      if (ortivo::MixesScripts(*name))
+        return Fail("a name mixes Latin and Cyrillic letters: " + *name);
+    }
+  }
   std::cout << "ortivo-cities: " << rows.rows.size() << " places";
   if (citiesRead) {
     std::cout << " (" << *citiesRead << " cities read, " << cities.withoutRussianName
               << " without a Russian name and " << cities.smaller << " smaller ones, "
               << rows.withoutZone << " without a known zone and " << rows.withImpossiblePosition
-              << " with an impossible position left out)";
+              << " with an impossible position left out; " << rows.respelt
+              << " names respelt in Cyrillic letters)";
   }
   std::cout << '\n';
 

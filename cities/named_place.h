@@ -12,6 +12,7 @@ struct NamedPlace {
   double longitude = 0;  // degrees, east positive
   std::string zone;      // tzdata's name of the place's time zone
   unsigned population = 0;
+  std::string region;  // the region of its country, Russian where the set has it
 };
 
 }  // namespace ortivo

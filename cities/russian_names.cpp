@@ -18,6 +18,8 @@ namespace {
 
 constexpr char Russian[] = "ru";
 constexpr char LatinToCyrillic[] = "Latin-Cyrillic";
+constexpr char CyrillicToLatin[] = "Russian-Latin/BGN; Any-Latin; Latin-ASCII";
+constexpr char English[] = "en";
 
 std::string Utf8(const icu::UnicodeString& text) {
   std::string out;
@@ -35,6 +37,8 @@ struct RussianNames::Icu {
   std::unique_ptr<icu::TimeZoneNames> zoneNames;
   std::unique_ptr<icu::Collator> collator;
   std::unique_ptr<icu::Transliterator> toCyrillic;
+  std::unique_ptr<icu::Transliterator> toLatin;
+  std::unique_ptr<icu::TimeZoneNames> englishZoneNames;
 
   // A name in Latin letters sorts as its Cyrillic transliteration, among the Russian names.
   icu::UnicodeString sortForm(std::string_view text) const {
@@ -61,11 +65,20 @@ RussianNames::RussianNames() : icu_(std::make_unique<Icu>()) {
   icu_->toCyrillic.reset(
       icu::Transliterator::createInstance(LatinToCyrillic, UTRANS_FORWARD, status));
   if (U_FAILURE(status)) icu_->toCyrillic.reset();
+  status = U_ZERO_ERROR;
+  icu_->toLatin.reset(icu::Transliterator::createInstance(CyrillicToLatin, UTRANS_FORWARD, status));
+  if (U_FAILURE(status)) icu_->toLatin.reset();
+  status = U_ZERO_ERROR;
+  icu_->englishZoneNames.reset(icu::TimeZoneNames::createInstance(icu::Locale(English), status));
+  if (U_FAILURE(status)) icu_->englishZoneNames.reset();
 }
 
 RussianNames::~RussianNames() = default;
 
-bool RussianNames::ok() const { return icu_->zoneNames && icu_->collator && icu_->toCyrillic; }
+bool RussianNames::ok() const {
+  return icu_->zoneNames && icu_->collator && icu_->toCyrillic && icu_->toLatin &&
+         icu_->englishZoneNames;
+}
 
 std::string RussianNames::cityName(std::string_view zone) const {
   // ICU keys its names by the canonical ids of its own data, which keep older spellings
@@ -80,6 +93,24 @@ std::string RussianNames::cityName(std::string_view zone) const {
   std::string city(zone.substr(zone.rfind('/') + 1));
   std::replace(city.begin(), city.end(), '_', ' ');
   return city;
+}
+
+std::string RussianNames::latinName(std::string_view name, std::string_view principalZone) const {
+  icu::UnicodeString latin = Unicode(name);
+  icu_->toLatin->transliterate(latin);
+  std::string text = Utf8(latin);
+  if (principalZone.empty()) return text;
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString canonical;
+  UBool known = false;
+  icu::TimeZone::getCanonicalID(Unicode(principalZone), canonical, known, status);
+  icu::UnicodeString english;
+  if (U_SUCCESS(status) && known) {
+    icu_->englishZoneNames->getExemplarLocationName(canonical, english);
+  }
+  icu_->toLatin->transliterate(english);
+  const std::string englishText = Utf8(english);
+  return englishText.empty() || englishText == text ? text : text + " " + englishText;
 }
 
 std::string RussianNames::countryName(std::string_view code) const {

@@ -21,6 +21,11 @@ class RussianNames {
   // The zone's example city ("Europe/Moscow": "Москва"); where ICU has no name for the zone
   // (one newer than its data), the city of the zone's name with spaces ("Ciudad Juarez").
   std::string cityName(std::string_view zone) const;
+  // The name in Latin letters without marks, as a reader of English searches for it: the Russian
+  // name transliterated (BGN/PCGN: «Мурманск» gives "Murmansk"), and for a zone's principal
+  // place also its English name ("Europe/Moscow": "Moscow"), the two joined by a space where they
+  // differ.
+  std::string latinName(std::string_view name, std::string_view principalZone = {}) const;
   // The country of an ISO 3166 code ("DE": "Германия"); the code itself where ICU has no name.
   std::string countryName(std::string_view code) const;
   // Russian alphabetical order of two UTF-8 texts (ICU's collation for Russian): negative when a

@@ -1,20 +1,17 @@
 #include "present/window_layout.h"
 
-#include "input/field_rules.h"
+#include "present/field_captions.h"
 #include "present/result_panel.h"
 
 namespace ortivo {
 
 namespace {
 
-constexpr Rgb Black = 0x000000;
 constexpr Rgb Blue = 0x0000FF;
 constexpr Rgb RisingBlue = 0x0000C0;
 constexpr Rgb Navy = 0x000080;
 constexpr Rgb Maroon = 0x400000;
 constexpr Rgb Teal = 0x008080;
-
-std::string_view CaptionOf(Field field) { return RuleOf(field).caption; }
 
 // The result lines, in the order of ResultLine.
 constexpr std::array<ResultLineLayout, ResultLineCount> ResultLineLabels = {{
@@ -68,30 +65,15 @@ static_assert(InControlOrder(Pictures, &PictureLayout::picture));
 }  // namespace
 
 const std::vector<LabelLayout>& Form1Captions() {
-  static const std::vector<LabelLayout> labels = {
-      {HeadingName, "Расчет восхода и захода Солнца", 2925, 240, HeadingFont, Blue, ""},
-      {"Label16", "Введите дату", 240, 975, RegularFont, Black, ""},
-      {"Label17", CaptionOf(Field::Day), 4200, 975, RegularFont, Black, ""},
-      {"Label18", CaptionOf(Field::Month), 6240, 975, RegularFont, Black, ""},
-      {"Label19", CaptionOf(Field::Year), 8880, 975, RegularFont, Black, ""},
-      {CoordinatesLinkName, "Введите широту", 240, 1335, RegularFont, Black,
-       "Зайдите в Румбель на страничку с координатами городов!", true},
-      {"Label21", CaptionOf(Field::LatitudeDegrees), 3960, 1335, RegularFont, Black, ""},
-      {"Label22", CaptionOf(Field::LatitudeMinutes), 6120, 1335, RegularFont, Black, ""},
-      {"Label27", CaptionOf(Field::LatitudeName), 8760, 1335, RegularFont, Black, ""},
-      {"Label24", "Введите долготу", 240, 1680, RegularFont, Black, ""},
-      {"Label25", CaptionOf(Field::LongitudeDegrees), 3960, 1680, RegularFont, Black, ""},
-      {"Label26", CaptionOf(Field::LongitudeMinutes), 6120, 1680, RegularFont, Black, ""},
-      {"Label28", CaptionOf(Field::LongitudeName), 8760, 1680, RegularFont, Black, ""},
-      {"Label29", "Введите поправки", 240, 2040, RegularFont, Black,
-       "Введите № часового пояса, летнее время 1 час и поправку высоты Солнца для сумерек -7 или "
-       "-6"},
-      {"Label35", CaptionOf(Field::Zone), 3960, 2040, RegularFont, Black, "Номер часового пояса"},
-      {"Label34", CaptionOf(Field::SummerTime), 5640, 2040, RegularFont, Black,
-       "Летом +1 к № часового пояса"},
-      {"Label36", CaptionOf(Field::CivilAltitude), 8400, 2040, RegularFont, Black,
-       "Для расчета сумерек можно ввести -7 или -6 градусов"},
-  };
+  static const std::vector<LabelLayout> labels = [] {
+    std::vector<LabelLayout> all = {
+        {HeadingName, "Расчет восхода и захода Солнца", 2925, 240, HeadingFont, Blue, ""}};
+    for (const FieldRow& row : FieldRows()) {
+      all.push_back(row.caption);
+      for (const FieldCaption& cell : row.cells) all.push_back(cell.caption);
+    }
+    return all;
+  }();
   return labels;
 }
 

@@ -2,6 +2,7 @@
 // after a year report and the prefixes of the date and clock lines. Texts are UTF-8.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +15,25 @@ inline constexpr std::string_view YesText = "Да";
 inline constexpr std::string_view NoText = "Нет";
 
 inline constexpr std::string_view LeaveQuestion = "Хотите сойти с борта ?";
+
+// A page cannot always close its tab: after "Да" it says what happened.
+inline constexpr std::string_view LeftText =
+    "Вы сошли с борта: программа закрыта. Чтобы начать снова, обновите страницу.";
+
+// The names a screen reader gives the page's results and the files of its year table, and the
+// formats of those files, by the file name's ending.
+inline constexpr std::string_view ResultsName = "Результаты расчета";
+inline constexpr std::string_view YearFilesName = "Файлы расчета до конца года";
+struct FileFormat {
+  std::string_view ending;
+  std::string_view word;
+};
+inline constexpr std::array<FileFormat, 4> YearFileFormats = {{
+    {".html", "страница"},
+    {".csv", "таблица"},
+    {".ics", "календарь"},
+    {".svg", "диаграмма"},
+}};
 
 // "Сегодня " and the short date; "Время " and the long time.
 inline constexpr std::string_view DatePrefix = "Сегодня ";

@@ -13,9 +13,6 @@ namespace ortivo {
 class ShortcutFolder;
 class UrlOpener;
 
-// The link's name for a screen reader: what it opens, not the caption it stands in.
-inline constexpr char CoordinatesLinkAccessibleName[] = "Координаты городов";
-
 // The file:// address of the page at pagePath (an absolute path), percent-encoded.
 QUrl CoordinatesPageUrl(const QString& pagePath);
 

@@ -17,12 +17,12 @@
 #include "platform/dialogs.h"
 #include "platform/instance_lock.h"
 #include "platform/keyboard_layout.h"
+#include "present/field_captions.h"
 #include "present/layout_units.h"
 #include "present/window_layout.h"
 #include "present/window_texts.h"
 #include "ui/about_box.h"
 #include "ui/accessibility.h"
-#include "ui/accessible_names.h"
 #include "ui/announced_label.h"
 #include "ui/clickable_label.h"
 #include "ui/clock_lines.h"
@@ -96,7 +96,7 @@ QLabel* Form1::createLabel(const LabelLayout& entry, const QCursor& pointer, boo
     auto* link = new ClickableLabel(this);
     connect(link, &ClickableLabel::clicked, this, &Form1::openCoordinatesPage);
     link->setCursor(pointer);
-    link->setAccessibleName(QString::fromUtf8(CoordinatesLinkAccessibleName));
+    link->setAccessibleName(FromUtf8(CoordinatesLinkAccessibleName));
     label = link;
   } else if (announced) {
     label = new AnnouncedLabel(this);

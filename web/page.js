@@ -7,6 +7,7 @@
   const TwipsPerPixel = 15;
   const PixelsPerPoint = 96 / 72;
   const TickMilliseconds = 1000;
+  const AnnouncementMilliseconds = 3000;
   const BuildCheckMilliseconds = 60 * 60 * 1000;  // an open tab asks for a new build this often
 
   let core = null;
@@ -60,7 +61,7 @@
       box.querySelector('.box-title').textContent = layout.messageTitle;
       box.querySelector('.box-text').textContent = text;
       box.querySelector('.box-icon').className = 'box-icon ' + (buttons.length > 1 ? 'question' : 'exclamation');
-      box.setAttribute('role', 'alertdialog');
+      box.setAttribute('role', 'dialog');
       const row = box.querySelector('.box-buttons');
       row.replaceChildren();
       // The focus goes back at once, as the window's box gives it back: the dialog's close event
@@ -84,10 +85,14 @@
     });
   }
 
+  // One text spoken once: the live region is emptied a moment later, so that nothing is left in
+  // it to be read again when a box closes or the focus moves.
+  let announcementTimer = null;
   function announce(text) {
-    const alert = document.getElementById('alert');
-    alert.textContent = '';
-    alert.textContent = text;
+    const region = document.getElementById('announcement');
+    clearTimeout(announcementTimer);
+    region.textContent = text;
+    announcementTimer = setTimeout(() => { region.textContent = ''; }, AnnouncementMilliseconds);
   }
 
   // --- the fields ----------------------------------------------------------------------------
@@ -165,12 +170,11 @@
     computedTexts = result.lines ? texts : null;
     showPrecise();
     if (!result.lines) return;
-    const region = document.getElementById('results');
-    region.setAttribute('aria-busy', 'true');
     result.lines.forEach((text, i) => { resultElements[i].textContent = text; });
     if (result.twilightToolTip) resultElements[resultElements.length - 1].title = result.twilightToolTip;
     for (const shown of result.pictures) setPictureVisible(shown.picture, shown.visible);
-    region.setAttribute('aria-busy', 'false');
+    // As the window speaks it: the first line (the rising, or the kind of day), once.
+    if (result.lines[0]) announce(result.lines[0]);
   }
 
   function clearResults() {
@@ -210,7 +214,8 @@
       link.href = URL.createObjectURL(new Blob([content], { type }));
       offeredFiles.push(link.href);
       link.download = name;
-      link.textContent = name;
+      const format = layout.fileFormats.find((f) => name.endsWith(f.ending));
+      link.textContent = format ? `${name} (${format.word})` : name;
       item.appendChild(link);
       offer.appendChild(item);
     }
@@ -345,10 +350,33 @@
   function openAboutBox() {
     const box = document.getElementById(layout.about.name);
     if (!box.open) {
+      aboutOpener = document.activeElement;
       box.show();
       centreAboutNotice(box);
     }
     box.querySelector('button').focus();
+  }
+
+  let aboutOpener = null;
+  function closeAboutBox() {
+    const box = document.getElementById(layout.about.name);
+    if (!box.open) return;
+    const focusInBox = box.contains(document.activeElement);
+    box.close();
+    if (focusInBox && aboutOpener && !aboutOpener.hidden) aboutOpener.focus();
+  }
+
+  // While the about box is open its button keeps the focus on Tab, and Escape closes it.
+  function onAboutKey(event) {
+    const box = document.getElementById(layout.about.name);
+    if (!box.open || !box.contains(document.activeElement)) return;
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      closeAboutBox();
+    } else if (event.key === 'Tab') {
+      event.preventDefault();
+      box.querySelector('button').focus();
+    }
   }
 
   async function askToLeave() {
@@ -356,7 +384,12 @@
     if (answer !== layout.yesText) return;
     document.getElementById(layout.about.name).close();
     window.close();
-    document.getElementById(layout.name).hidden = true;  // where the page cannot close its tab
+    // Where the page cannot close its tab, it says so in place of the window.
+    document.getElementById(layout.name).hidden = true;
+    const left = document.getElementById('left');
+    left.textContent = layout.leftText;
+    left.hidden = false;
+    left.focus();
   }
 
   function buildCaption() {
@@ -403,7 +436,8 @@
     place(ok, about.ok.left, about.ok.top);
     ok.style.setProperty('--width', px(about.ok.width) + 'px');
     ok.style.setProperty('--height', px(about.ok.height) + 'px');
-    ok.addEventListener('click', () => box.close());
+    ok.addEventListener('click', closeAboutBox);
+    box.setAttribute('aria-describedby', about.labels.map((entry) => about.name + '-' + entry.name).join(' '));
   }
 
   // Whatever the notice says, it stands in the middle of the box: placed once the box is shown.
@@ -451,15 +485,19 @@
     group.className = 'field-row';
     group.setAttribute('role', 'group');
     const caption = label(row.caption);
-    group.setAttribute('aria-labelledby', caption.id);
+    group.setAttribute('aria-label', row.caption.text);
     if (row.caption.opensCoordinatesPage) {
       const link = document.createElement('a');
-      link.href = layout.citiesPage;
+      link.href = layout.citiesPage + '?calculator';  // its rows then offer «В расчет»
       link.target = '_blank';
       link.rel = 'noopener';
       link.textContent = caption.textContent;
+      link.setAttribute('aria-label', layout.coordinatesLinkName);
+      link.title = caption.title;
+      caption.removeAttribute('title');
       caption.replaceChildren(link);
       caption.classList.add('link');
+      link.id = 'coordinates-link';
       controls.coordinatesLink = link;
     }
     group.appendChild(caption);
@@ -483,8 +521,6 @@
   function resultsSection() {
     const results = document.createElement('section');
     results.id = 'results';
-    results.setAttribute('aria-live', 'polite');
-    results.setAttribute('aria-atomic', 'true');
     results.setAttribute('aria-label', layout.resultsName);
     resultElements = layout.resultLines.map((entry) => {
       const line = label(entry, 'p');
@@ -588,13 +624,44 @@
     }
   }
 
+  // --- a place from the city page ----------------------------------------------------------------
+
+  // The fields a city page's row fills, in the order of its address: index.html#place=55,45,N,
+  // 37,37,E,3&name=Москва&note=…
+  const PlaceFields = ['Text4', 'Text7', 'Text9', 'Text5', 'Text8', 'Text10', 'Text6'];
+
+  // Each text goes through the field's keystroke filter, its length limit and its range check, as
+  // if typed; the row's note (what to add to the times where the zone is not the place's own)
+  // is shown once the fields are filled.
+  async function fillPlace(hash) {
+    const parameters = new URLSearchParams(hash.replace(/^#/, ''));
+    const place = parameters.get('place');
+    if (place === null) return;
+    history.replaceState(null, '', location.pathname + location.search);
+    const texts = place.split(',');
+    for (const [i, name] of PlaceFields.entries()) {
+      const field = layout.fields.find((f) => f.name === name);
+      const input = fieldElements[field.index];
+      const filtered = Array.from(core.filterText(field.index, texts[i] || ''));
+      input.value = (field.maxLength > 0 ? filtered.slice(0, field.maxLength) : filtered).join('');
+      const warning = core.rangeWarning(field.index, input.value);
+      if (warning) await messageBox(warning, [layout.okText]);
+    }
+    const placeName = parameters.get('name') || '';
+    const note = parameters.get('note') || '';
+    if (note) await messageBox(placeName ? `${placeName}: ${note}` : note, [layout.okText]);
+    else if (placeName) announce(placeName);
+  }
+
   // The window's Tab order, whatever the order of the page's elements.
   function onTab(event) {
     if (event.key !== 'Tab' || event.ctrlKey || event.altKey) return;
     if (document.querySelector('dialog[open]')) return;
+    // The year table's files, once offered, come after the seagull that wrote them.
+    const [report, ...others] = layout.pictureFocusOrder.map((index) => pictureElements[index]);
+    const files = Array.from(document.querySelectorAll('#year-files:not([hidden]) a'));
     const order = layout.focusOrder.map((name) => controls[name])
-      .concat([controls.coordinatesLink])
-      .concat(layout.pictureFocusOrder.map((index) => pictureElements[index]))
+      .concat([controls.coordinatesLink, report], files, others)
       .concat([controls.preciseSwitch, controls.preciseHeight])
       .filter((element) => element && !element.closest('[hidden]')
         && element.getAttribute('aria-disabled') !== 'true');
@@ -603,6 +670,9 @@
     event.preventDefault();
     const next = (at + (event.shiftKey ? order.length - 1 : 1)) % order.length;
     order[next].focus();
+    // A field reached by Tab or Shift+Tab has its text selected, as the window's, so that what is
+    // typed replaces it.
+    if (order[next].classList.contains('field')) order[next].select();
   }
 
   // F1 empties the results, F10 shows the portrait while it is held: whatever has the focus.
@@ -625,12 +695,16 @@
     buildSunPanel();
     buildPrecisePanel();
     dateAndClock();
+    window.addEventListener('keydown', onAboutKey);
     window.addEventListener('keydown', onTab);
     window.addEventListener('keydown', onWindowKey);
     window.addEventListener('keydown', onPanelKey);
     window.addEventListener('keyup', onWindowKey);
     window.addEventListener('help', (event) => event.preventDefault());
     fieldElements[0].focus();
+    // The fields are filled before the page is ready; a warning or the row's note waits for OK.
+    fillPlace(location.hash);
+    window.addEventListener('hashchange', () => fillPlace(location.hash));
     document.body.dataset.ready = 'true';
     // Served, the page installs as an offline web app; from file:// it needs neither.
     if (location.protocol !== 'file:') {

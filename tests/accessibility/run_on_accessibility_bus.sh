@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs the program on a desktop of its own: a virtual X server, a session bus and the
 # accessibility bus, with a temporary home folder; then the check script drives the window from
-# the keyboard and reads it through AT-SPI. Everything started here is stopped here.
-#   run_on_accessibility_bus.sh PROGRAM CHECK_SCRIPT
+# the keyboard and reads it through AT-SPI. Everything started here is stopped here. The program
+# takes the arguments that follow the check script (a browser, the page to open).
+#   run_on_accessibility_bus.sh PROGRAM CHECK_SCRIPT [PROGRAM_ARGUMENT...]
 set -euo pipefail
 
 program=$1
 check=$2
+shift 2
 
 for tool in Xvfb dbus-launch xdotool /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps" >&2; exit 1; }
@@ -69,7 +71,7 @@ started+=($!)
 # Russian regional settings, read by Qt from the environment.
 unset LC_ALL LC_NUMERIC LC_TIME LANGUAGE
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=ru_RU.UTF-8
-"$program" >"$scratch/program.log" 2>&1 &
+"$program" "$@" >"$scratch/program.log" 2>&1 &
 program_pid=$!
 started+=("$program_pid")
 

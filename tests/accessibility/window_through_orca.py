@@ -122,7 +122,10 @@ def start_orca(home, log):
     preferences = os.path.join(home, "orca")
     os.makedirs(preferences, exist_ok=True)
     output = open(os.path.join(home, "orca.out"), "w")
-    return subprocess.Popen(["orca", "--replace", "-u", preferences, "--debug-file=" + log.path],
+    # Orca's own launcher would refuse to start beside another Orca of this user, or with
+    # --replace kill them all: the other tests' and the user's own screen reader.
+    alone = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_alone.py")
+    return subprocess.Popen([sys.executable, alone, "-u", preferences, "--debug-file=" + log.path],
                             stdout=output, stderr=subprocess.STDOUT)
 
 

@@ -130,5 +130,55 @@ TEST_F(NamedRowsTest, TheNearestCityIsThePrincipalPlaceAndItsNeighbourKeepsARow)
   EXPECT_EQ(rows.withoutZone, 0);
 }
 
+// A city across a border from a principal place, in another country the zone serves, keeps its
+// own row: Johor Bahru is no name of Singapore.
+TEST_F(NamedRowsTest, ACityOfAnotherCountryTheZoneServesIsNotItsPrincipalPlace) {
+  const std::vector<NamedPlace> places = {
+      {"MY", "Джохор-Бару", 1.4655, 103.7578, "Asia/Kuala_Lumpur", 802489},
+  };
+  const CityRows rows =
+      ReadCityRows("SG,AQ,MY\t+0117+10351\tAsia/Singapore\n", ORTIVO_ZONEINFO_DIR, names, places);
+  ASSERT_EQ(rows.error, "");
+  ASSERT_EQ(rows.rows.size(), 2u);
+  const CityRow* singapore = row(rows, "Сингапур");
+  ASSERT_NE(singapore, nullptr);
+  EXPECT_EQ(singapore->country, "Сингапур");
+  const CityRow* johor = row(rows, "Джохор-Бару");
+  ASSERT_NE(johor, nullptr);
+  EXPECT_EQ(johor->country, "Малайзия");
+}
+
+// One town listed twice a few hundred metres apart is one row; two towns of one name far apart
+// are told apart by their regions; a Latin look-alike letter becomes the Cyrillic one; each row
+// has its Latin name for the search, a principal place also its English one.
+TEST_F(NamedRowsTest, TwinsSpellingAndLatinNames) {
+  const std::vector<NamedPlace> places = {
+      {"RU", "Дзержинский", 55.62945, 37.85654, "Europe/Moscow", 41146, "Московская область"},
+      {"RU", "Дзержинский", 55.62737, 37.85803, "Europe/Moscow", 47163, "Московская область"},
+      {"RU", "Заречный", 53.19, 45.17, "Europe/Moscow", 64000, "Пензенская область"},
+      {"RU", "Заречный", 56.81, 61.32, "Asia/Yekaterinburg", 27000, "Свердловская область"},
+      {"FR", "Грeнобль", 45.17, 5.72, "Europe/Paris", 158552, "Овернь — Рона — Альпы"},
+      {"RU", "Мурманск", 68.97, 33.09, "Europe/Moscow", 319263, "Мурманская область"},
+      {"RU", "Москва", 55.752222, 37.615556, "Europe/Moscow", 10381222, "Москва"},
+  };
+  const CityRows rows =
+      ReadCityRows("RU\t+554521+0373704\tEurope/Moscow\n", ORTIVO_ZONEINFO_DIR, names, places);
+  ASSERT_EQ(rows.error, "");
+  std::vector<std::string> listed;
+  for (const CityRow& each : rows.rows) {
+    listed.push_back(each.city + (each.namedByRegion ? " (" + each.region + ")" : "") + " | " +
+                     each.latin);
+  }
+  EXPECT_EQ(listed, (std::vector<std::string>{
+                        "Дзержинский | Dzerzhinskiy",
+                        "Заречный (Свердловская область) | Zarechnyy",  // by zone: Asia/ first
+                        "Заречный (Пензенская область) | Zarechnyy",
+                        "Москва | Moskva Moscow",
+                        "Мурманск | Murmansk",
+                        "Гренобль | Grenobl'",
+                    }));
+  EXPECT_EQ(rows.respelt, 1);
+}
+
 }  // namespace
 }  // namespace ortivo

@@ -34,19 +34,20 @@ Cases = [
 # The window sizes the page is looked at with, and whether its header rows are there to stick.
 Sizes = [((1280, 800), True), ((360, 740), False)]
 
-# Run after the page's own script: a search that leaves one row, then the page scrolled far down.
+# Run after the page's own script: a search that leaves one row (committed as by Enter: typing
+# searches only once it pauses), then the page scrolled far down.
 # What the browser measured goes into an attribute of the body, which the dumped document carries.
 Measure = """<script>
 (function () {
   var field = document.getElementById("search");
   field.value = "мурманск";
-  field.dispatchEvent(new Event("input"));
+  field.dispatchEvent(new Event("change"));
   var rows = Array.prototype.slice.call(document.querySelectorAll("tbody tr"));
   var taking = rows.filter(function (row) { return row.getBoundingClientRect().height > 0; });
   var found = {rendered: taking.length,
                wide: document.documentElement.scrollWidth > document.documentElement.clientWidth};
   field.value = "";
-  field.dispatchEvent(new Event("input"));
+  field.dispatchEvent(new Event("change"));
   found.wideUnsearched =
       document.documentElement.scrollWidth > document.documentElement.clientWidth;
   window.scrollTo(0, 20000);

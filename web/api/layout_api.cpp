@@ -9,10 +9,10 @@
 #include "input/field_rules.h"
 #include "ortivo/club_settings.h"
 #include "present/about_box_layout.h"
+#include "present/field_captions.h"
 #include "present/result_panel.h"
 #include "present/window_layout.h"
 #include "present/window_texts.h"
-#include "ui/accessible_names.h"
 
 namespace ortivo {
 
@@ -63,40 +63,19 @@ val ArrayOf(const auto& items, auto&& valueOf) {
 
 int IndexValue(Picture picture) { return static_cast<int>(IndexOf(picture)); }
 
-// The caption of a field: the label with the field's caption text on the field's own row.
-const LabelLayout* CaptionLabelOf(const FieldRule& rule) {
-  for (const LabelLayout& label : Form1Captions()) {
-    const bool sameRow = label.top > rule.top - FieldHeight && label.top < rule.top + FieldHeight;
-    if (sameRow && label.text == rule.caption && label.left < rule.left) return &label;
-  }
-  return nullptr;
-}
-
-// The row caption: the leftmost label of the row.
-const LabelLayout* RowCaptionOf(const FieldRule& rule) {
-  const LabelLayout* first = nullptr;
-  for (const LabelLayout& label : Form1Captions()) {
-    const bool sameRow = label.top > rule.top - FieldHeight && label.top < rule.top + FieldHeight;
-    if (sameRow && (first == nullptr || label.left < first->left)) first = &label;
-  }
-  return first;
-}
-
 val RowsValue() {
-  val rows = val::array();
-  for (const FieldRow& row : FieldRows) {
+  return ArrayOf(FieldRows(), [](const FieldRow& row) {
     val value = val::object();
     value.set("name", Str(row.name));
-    value.set("caption", LabelValue(*RowCaptionOf(RuleOf(row.fields.front()))));
-    value.set("cells", ArrayOf(row.fields, [](Field field) {
-                val cell = val::object();
-                cell.set("field", static_cast<int>(IndexOf(field)));
-                cell.set("caption", LabelValue(*CaptionLabelOf(RuleOf(field))));
-                return cell;
+    value.set("caption", LabelValue(row.caption));
+    value.set("cells", ArrayOf(row.cells, [](const FieldCaption& cell) {
+                val entry = val::object();
+                entry.set("field", static_cast<int>(IndexOf(cell.field)));
+                entry.set("caption", LabelValue(cell.caption));
+                return entry;
               }));
-    rows.call<void>("push", value);
-  }
-  return rows;
+    return value;
+  });
 }
 
 val FieldsValue() {
@@ -222,6 +201,16 @@ val Layout() {
   newBuild.set("text", Str(NewBuildText));
   newBuild.set("reload", Str(ReloadText));
   layout.set("newBuild", newBuild);
+  layout.set("leftText", Str(LeftText));
+  layout.set("resultsName", Str(ResultsName));
+  layout.set("filesName", Str(YearFilesName));
+  layout.set("fileFormats", ArrayOf(YearFileFormats, [](const FileFormat& format) {
+               val value = val::object();
+               value.set("ending", Str(format.ending));
+               value.set("word", Str(format.word));
+               return value;
+             }));
+  layout.set("coordinatesLinkName", Str(CoordinatesLinkAccessibleName));
   return layout;
 }
 

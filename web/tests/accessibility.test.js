@@ -84,19 +84,32 @@ async function main() {
     await page.click('#Command1');
     h.assert.deepEqual(await accessible(page, 'Image9'),
       { name: ButtonNames.Image8, role: 'button', disabled: true });
-    const link = await page.$eval('.link a', (a) => [a.textContent, a.title || a.parentElement.title]);
+    // The link to the city page has the window's name, and its tool tip for a description.
+    h.assert.deepEqual(await accessible(page, 'coordinates-link'), { name: 'Координаты городов', role: 'link', disabled: false });
+    const link = await page.$eval('.link a', (a) => [a.textContent, a.title]);
     h.assert.deepEqual(link, ['Введите широту', 'Зайдите в Румбель на страничку с координатами городов!']);
   }]);
-  checks.push(['the results are one live region read whole after a Compute', async () => {
-    const region = await page.$eval('#results', (r) => [r.getAttribute('aria-live'), r.getAttribute('aria-atomic'),
-      r.getAttribute('aria-busy'), r.querySelectorAll('p').length]);
-    h.assert.deepEqual(region, ['polite', 'true', 'false', 14]);
+  checks.push(['the results and the year table\'s files are named regions, neither of them live', async () => {
+    const regions = await page.$$eval('#results, #year-files', (all) => all.map((r) =>
+      [r.id, r.getAttribute('aria-label'), r.closest('[aria-live]') === null]));
+    h.assert.deepEqual(regions, [['results', 'Результаты расчета', true],
+      ['year-files', 'Файлы расчета до конца года', true]]);
+    h.assert.equal(await page.$$eval('#results p', (lines) => lines.length), 14);
   }]);
-  checks.push(['a refusal is an alert', async () => {
+  checks.push(['a Compute announces its first line once, and the announcement empties', async () => {
+    await h.typeFields(page, Moscow);
+    await h.typeFields(page, { Text11: '' });
+    await page.click('#Command1');
+    h.assert.equal(await page.$eval('#announcement', (a) => [a.getAttribute('aria-live'), a.textContent].join(' ')),
+      'assertive Восход солнца в 8 час 53 мин');
+    await page.waitForFunction(() => document.getElementById('announcement').textContent === '', { timeout: 10000 });
+  }]);
+  checks.push(['a refusal is announced, and nothing of it is left to be read again', async () => {
     await h.typeFields(page, { Text1: '30', Text2: '2', Text11: '' });
     await page.click('#Command1');
-    h.assert.equal(await page.$eval('#alert', (a) => [a.getAttribute('role'), a.textContent].join(' ')),
-      'alert В феврале не более 29 дней!');
+    h.assert.equal(await page.$eval('#announcement', (a) => a.textContent), 'В феврале не более 29 дней!');
+    await page.waitForFunction(() => document.getElementById('announcement').textContent === '', { timeout: 10000 });
+    h.assert.equal(await page.$$eval('[role=alert]', (all) => all.length), 0);
   }]);
   checks.push(['no script error', async () => h.assert.deepEqual(page.errors, [])]);
   await h.runChecks(checks);

@@ -86,7 +86,7 @@ async function compareDay(page, program, fields, lang) {
   const native = h.runProgram(program, ['day', ...h.dayOptions({ ...Empty, ...fields })], lang);
   const typed = await page.$$eval('input.field', (inputs) => inputs.map((input) => input.value));
   const label = `${JSON.stringify(fields)}, typed ${JSON.stringify(typed)}`;
-  const alert = await page.$eval('#alert', (line) => line.textContent);
+  const alert = await page.$eval('#announcement', (line) => line.textContent);
   if (native.status === 0) {
     const expected = native.out.toString('utf8').split('\n').slice(0, -1);
     h.assert.deepEqual(lines, expected, label);

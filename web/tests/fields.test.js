@@ -135,7 +135,9 @@ async function main() {
         const box = await h.messageBoxText(page);
         shown.push(box);
         if (box !== null) {
-          h.assert.equal(await page.$eval('#message-box', (b) => b.getAttribute('role')), 'alertdialog');
+          // A dialog, not an alert dialog: a screen reader reads it once as it takes the focus.
+          h.assert.deepEqual(await page.$eval('#message-box', (b) => [b.getAttribute('role'), b.matches(':modal')]),
+            ['dialog', true]);
           await page.keyboard.press('Enter');
         }
       }
@@ -216,9 +218,55 @@ async function main() {
     h.assert.equal(await h.visible(page, 'Form1'), true);
     h.assert.deepEqual(await page.$$eval('input.field', (inputs) => inputs.map((i) => i.value)), before);
   }]);
+  checks.push(['Tab and Shift+Tab select a field\'s text, so typing replaces it; a click does not', async () => {
+    await h.typeFields(page, { Text1: '15', Text2: '12', Text3: '2009' });
+    await page.focus('#Text1');
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('6');
+    h.assert.equal(await value(page, 'Text2'), '6');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    await page.keyboard.type('14');
+    h.assert.equal(await value(page, 'Text1'), '14');
+    await page.click('#Text3');
+    await page.keyboard.type('1');
+    h.assert.equal(await value(page, 'Text3'), '2009', 'a click leaves the full year as it is');
+  }]);
+  checks.push(['the about box: Escape closes it, Tab stays in it, the focus goes back', async () => {
+    await page.focus('#Image3');
+    await page.keyboard.press('Enter');
+    h.assert.equal(await page.$eval('#spr', (about) => about.open), true);
+    h.assert.deepEqual(await page.$eval('#spr', (about) => about.getAttribute('aria-describedby').split(' ')
+      .map((id) => document.getElementById(id).textContent.slice(0, 30))),
+    ['Расчет восхода и захода Солнца', 'v 2.0.0', 'В данной автономной программе ',
+      await page.$eval('#spr-Label3', (notice) => notice.textContent.slice(0, 30))]);
+    for (const key of ['Tab', 'Tab']) {
+      await page.keyboard.press(key);
+      h.assert.equal(await page.evaluate(() => document.activeElement.closest('#spr') !== null), true, key);
+    }
+    await page.keyboard.press('Escape');
+    h.assert.equal(await page.$eval('#spr', (about) => about.open), false);
+    h.assert.equal(await page.evaluate(() => document.activeElement.id), 'Image3');
+  }]);
+  checks.push(['every field, button and link shows a focus ring of at least 2 px', async () => {
+    const ids = ['Text1', 'Text2', 'Text3', 'Text4', 'Command1', 'Text5', 'Text6', 'Text7', 'Text8', 'Text9',
+      'Text10', 'Text11', 'Text12', 'coordinates-link', 'Image8', 'Image3', 'Image4'];
+    await page.focus('#Text1');
+    for (const id of ids) {
+      const ring = await page.$eval('#' + id, (element) => {
+        const style = getComputedStyle(element);
+        return [document.activeElement === element, style.outlineStyle, parseFloat(style.outlineWidth)];
+      });
+      h.assert.equal(ring[0], true, id + ' has the focus');
+      h.assert.notEqual(ring[1], 'none', id);
+      h.assert.ok(ring[2] >= 2, `${id}: ${ring[2]} px`);
+      await page.keyboard.press('Tab');
+    }
+  }]);
   checks.push(['the coordinates link opens the city page shipped with the page', async () => {
     const href = await page.$eval('.link a', (link) => link.href);
-    h.assert.match(href, /\/cities\.html$/);
+    h.assert.match(href, /\/cities\.html\?calculator$/);
     const opened = await browser.newPage();
     await opened.goto(href);
     h.assert.match(await opened.title(), /Координаты/);
@@ -226,6 +274,18 @@ async function main() {
   }]);
   checks.push(['no script error', async () => {
     h.assert.deepEqual(page.errors, []);
+  }]);
+  checks.push(['«Да» to the exit question says what happened where the tab stays open', async () => {
+    const left = await browser.newPage();
+    await left.goto('about:blank');  // a tab with history, which a page may not close
+    await left.goto(h.pageUrl(pageFolder));
+    await left.waitForSelector('body[data-ready]');
+    await left.focus('#Image4');
+    await left.keyboard.press('Enter');
+    await left.keyboard.press('Enter');
+    h.assert.equal(await h.visible(left, 'Form1'), false);
+    h.assert.deepEqual(await left.$eval('#left', (text) => [!text.hidden, text.textContent, document.activeElement === text]),
+      [true, 'Вы сошли с борта: программа закрыта. Чтобы начать снова, обновите страницу.', true]);
   }]);
   await h.runChecks(checks);
   await browser.close();

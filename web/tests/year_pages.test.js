@@ -130,6 +130,18 @@ async function main() {
         'the object URLs of the report replaced are revoked');
       h.assert.deepEqual(await readable(second), [true, true, true, true]);
     }]);
+    checks.push([`the four files, each whole with its format, within the window (${lang})`, async () => {
+      const files = await page.$$eval('#year-files a', (links) => {
+        const window = document.getElementById('Form1').getBoundingClientRect();
+        return links.map((link) => {
+          const box = link.getBoundingClientRect();
+          return [link.textContent, box.left >= window.left && box.right <= window.right];
+        });
+      });
+      const name = await page.$eval('#year-files a', (link) => link.download.replace(/\.html$/, ''));
+      h.assert.deepEqual(files, [[`${name}.html (страница)`, true], [`${name}.csv (таблица)`, true],
+        [`${name}.ics (календарь)`, true], [`${name}.svg (диаграмма)`, true]]);
+    }]);
     checks.push([`a refused run writes nothing (${lang})`, async () => {
       const before = fs.readdirSync(downloads).length;
       await page.keyboard.press('F1');

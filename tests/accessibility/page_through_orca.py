@@ -1,0 +1,211 @@
+"""What the screen reader Orca says while the page is used in Chromium from the keyboard alone.
+
+The browser (started by run_on_accessibility_bus.sh on an empty tab) is shown on the virtual
+desktop; Orca starts with its debug log, and the page is opened from the address bar. Compute on empty fields is refused once; a day of 35
+shows its warning box, read once, and the refusal is not read again when it closes; Moscow is
+typed over the selected texts, the seagull writes the year table, whose four files Tab reads with
+their formats; Compute speaks the rising line once and nothing else; the about box is read as it
+opens, keeps the focus on Tab and closes with Escape; the exit fish and «Да» say that the
+program has closed, and the browser ends with its tab.
+Every spoken text is a SPEECH OUTPUT line of the log; every wait has a bounded timeout.
+
+    ORTIVO_PAGE_URL=file://…/index.html page_through_orca.py BROWSER_PID HOME
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_through_orca import (Failure, OrcaLog, Spoken, alive, expect, keys,  # noqa: E402
+                                 start_orca, typed, visible_windows, wait_for)
+
+Title = 'Лоцбук "Румбель - 2008"'
+BoxTitle = 'ЛБ "Румбель-2008"'
+DialogRole = "диалог"
+IncompleteInput = "Вы ввели неполные данные!"
+DayWarning = "Полундра! В месяце не более 31 дня!"
+MoscowRising = "Восход солнца в 8 час 53 мин"
+MoscowSetting = "Заход солнца в 15 час 56 мин"
+CompletionText = "Расчеты закончены и произведена их запись в файл!"
+YearFiles = [("ortivo55.75.html", "страница"), ("ortivo55.75.csv", "таблица"),
+             ("ortivo55.75.ics", "календарь"), ("ortivo55.75.svg", "диаграмма")]
+AboutFish = 'Справка "О программе"'
+ExitFish = "Сход с борта"
+AboutHeading = "Расчет восхода и захода Солнца"
+AboutTextStart = "В данной автономной программе вы сможете вычислить восход и заход Солнца"
+LeaveQuestion = "Хотите сойти с борта ?"
+LeftText = "Вы сошли с борта: программа закрыта. Чтобы начать снова, обновите страницу."
+ClockStart = "Время "
+Settle = 3.0  # seconds in which a repeated announcement would have come
+
+
+# Each line of Orca's log starts with the time; a spoken text with a line feed in it (a message
+# box's exclamation and message) goes on in the lines after it.
+LogLineStart = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+
+
+class PageOrcaLog(OrcaLog):
+    def spoken(self):
+        with self.lock:
+            lines = list(self.lines)
+        joined = []
+        for line in lines:
+            if joined and not LogLineStart.match(line):
+                joined[-1] += " " + line
+            else:
+                joined.append(line)
+        return [match.group(1) for match in map(Spoken.search, joined) if match]
+
+
+def check(log):
+    def heard(text, times=1):
+        return wait_for("Orca to say %r %d times" % (text, times),
+                        lambda: log.count(text) >= times)
+
+    def focus_on(name):
+        before = log.count(name)
+        return lambda: wait_for("Orca to name %r" % name, lambda: log.count(name) > before)
+
+    def once(text):
+        """Said exactly once, and not again a moment later."""
+        time.sleep(Settle)
+        said = [line for line in log.spoken() if text in line]
+        log.show(text)
+        expect(len(said) == 1, "%r heard %d times: %r" % (text, len(said), said))
+
+    # The browser starts on an empty tab; the page is opened from the address bar once Orca runs
+    # (Orca reads a page it saw load), and takes the focus in the day field.
+    window = wait_for("the browser's window", lambda: visible_windows("Chromium"))
+    subprocess.run(["xdotool", "windowfocus", window[0]], check=True)
+    heard("Chromium")
+    keys("ctrl+l")
+    time.sleep(1)
+    typed(os.environ["ORTIVO_PAGE_URL"])
+    keys("Return")
+    wait_for("the page's window", lambda: visible_windows(Title))
+    time.sleep(2)  # Orca takes the page in
+    # Shift+Tab goes round to the exit fish and Tab back to the day field, which Orca names.
+    arrived = focus_on("Дата: день")
+    keys("shift+Tab", "Tab")
+    arrived()
+
+    # Compute on empty fields: the refusal, once.
+    arrived = focus_on("Вычислить")
+    keys("Tab", "Tab", "Tab", "Tab")
+    arrived()
+    keys("space")
+    heard(IncompleteInput)
+    once(IncompleteInput)
+
+    # A day of 35: the warning box read once; when it closes the refusal is not read again.
+    arrived = focus_on("Дата: день")
+    keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+    arrived()
+    typed("35")
+    heard(BoxTitle + " " + DialogRole + " " + DayWarning)
+    keys("Return")
+    heard("Дата: день запись 35")
+    once(DayWarning)
+    once(IncompleteInput)
+
+    # Moscow, each field reached by Tab with its text selected, so the typed text replaces it.
+    keys("BackSpace", "BackSpace")
+    for text in ["15", "12", "2009", "55", None, "37", "3", "45", "37", "n", "e", None]:
+        if text:
+            typed(text)
+        keys("Tab")
+    heard("Поправки: сумерки запись -6 выделен")
+    arrived = focus_on("Координаты городов ссылка")
+    keys("Tab")
+    arrived()
+    arrived = focus_on("Расчет данных до конца года с записью в файл")
+    keys("Tab")
+    arrived()
+
+    # The seagull: the page computes the year at once, so of the status line's texts only the
+    # completion is spoken, once; then the four files on Tab.
+    keys("space")
+    heard(CompletionText)
+    once(CompletionText)
+    for name, word in YearFiles:
+        arrived = focus_on("%s (%s)" % (name, word))
+        keys("Tab")
+        arrived()
+        log.show(name)
+
+    # Compute: the rising line once, and none of the other lines.
+    arrived = focus_on("Вычислить")
+    keys(*["shift+Tab"] * 14)
+    arrived()
+    keys("space")
+    heard(MoscowRising)
+    once(MoscowRising)
+    expect(log.count(MoscowSetting) == 0, "the setting line was spoken")
+
+    # The about fish after the eight fields behind Compute, the link and the four files (the
+    # result hid the seagull): the box read as it opens, Tab stays in it, Escape closes it.
+    arrived = focus_on(AboutFish)
+    keys(*["Tab"] * 14)
+    arrived()
+    keys("Return")
+    heard(BoxTitle + " " + DialogRole + " " + AboutHeading)
+    heard(AboutTextStart)
+    log.show(AboutTextStart)
+    exits = log.count(ExitFish)
+    keys("Tab", "Tab")
+    time.sleep(Settle)
+    expect(log.count(ExitFish) == exits, "Tab left the about box")
+    arrived = focus_on(AboutFish)
+    keys("Escape")
+    arrived()
+
+    # Leave through the exit fish: the question, then «Да». A tab with a history cannot be
+    # closed by its page, which says what happened; the user closes the tab, and the browser ends.
+    arrived = focus_on(ExitFish)
+    keys("Tab")
+    arrived()
+    keys("Return")
+    heard(BoxTitle + " " + DialogRole + " " + LeaveQuestion)
+    keys("Return")
+    heard(LeftText)
+    log.show(LeftText)
+    keys("ctrl+w")
+
+    clock = [line for line in log.spoken() if ClockStart in line]
+    expect(clock == [], "the clock was spoken: %r" % clock)
+
+
+def main():
+    pid = int(sys.argv[1])
+    home = sys.argv[2]
+    for tool in ("orca", "xdotool"):
+        if subprocess.run(["sh", "-c", "command -v " + tool], stdout=subprocess.DEVNULL).returncode:
+            print("missing %s: run scripts/install-deps" % tool, file=sys.stderr)
+            return 1
+    log = PageOrcaLog()
+    orca = start_orca(home, log)
+    status = 0
+    try:
+        check(log)
+        wait_for("the browser to end after Yes", lambda: not alive(pid))
+    except Failure as failure:
+        print("FAILED:", failure, file=sys.stderr)
+        print("--- what Orca said", file=sys.stderr)
+        for said in log.spoken():
+            print("  " + said, file=sys.stderr)
+        status = 1
+    finally:
+        orca.terminate()
+        try:
+            orca.wait(10)
+        except subprocess.TimeoutExpired:
+            orca.kill()
+            orca.wait()
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
