@@ -206,12 +206,10 @@ double Radians(double degrees) { return degrees / ERFA_DR2D; }
 double Degrees(double radians) { return radians * ERFA_DR2D; }
 
 std::optional<PreciseError> Refusal(const PreciseRequest& r) {
-  double djm0, djm;
-  if (eraCal2jd(r.year, r.month, r.day, &djm0, &djm) != 0) return PreciseError::BadDate;
-  if (!(std::fabs(r.latitude) <= MostLatitude)) return PreciseError::BadLatitude;
-  if (!(std::fabs(r.longitude) <= MostLongitude)) return PreciseError::BadLongitude;
-  if (!(std::fabs(r.clockOffset) <= MostClockOffset)) return PreciseError::BadClockOffset;
-  if (!(r.heightOfEye >= 0 && r.heightOfEye <= HighestEye)) return PreciseError::BadHeightOfEye;
+  if (const auto refusal = PlaceRefusal(r.year, r.month, r.day, r.latitude, r.longitude,
+                                        r.clockOffset, r.heightOfEye)) {
+    return refusal;
+  }
   if (!(std::fabs(r.civilAltitude) <= MostLatitude)) return PreciseError::BadCivilAltitude;
   return std::nullopt;
 }
@@ -298,6 +296,17 @@ Span SpanOf(const DayWindow& w, const EventTargets& t) {
 PreciseOutcome ComputePreciseDay(const PreciseRequest& r) {
   PreciseEphemeris ephemeris;
   return ComputePreciseDay(r, ephemeris);
+}
+
+std::optional<PreciseError> PlaceRefusal(int year, int month, int day, double latitude,
+                                         double longitude, double clockOffset, double heightOfEye) {
+  double djm0, djm;
+  if (eraCal2jd(year, month, day, &djm0, &djm) != 0) return PreciseError::BadDate;
+  if (!(std::fabs(latitude) <= MostLatitude)) return PreciseError::BadLatitude;
+  if (!(std::fabs(longitude) <= MostLongitude)) return PreciseError::BadLongitude;
+  if (!(std::fabs(clockOffset) <= MostClockOffset)) return PreciseError::BadClockOffset;
+  if (!(heightOfEye >= 0 && heightOfEye <= HighestEye)) return PreciseError::BadHeightOfEye;
+  return std::nullopt;
 }
 
 PreciseOutcome ComputePreciseDay(const PreciseRequest& r, PreciseEphemeris& ephemeris) {

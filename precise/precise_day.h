@@ -102,6 +102,11 @@ struct PreciseOutcome {
 
 PreciseOutcome ComputePreciseDay(const PreciseRequest& request);
 
+// The checks of a date, a place, a clock and a height of eye that every request of the library
+// shares, in the order of PreciseError: the first refusal, or none.
+std::optional<PreciseError> PlaceRefusal(int year, int month, int day, double latitude,
+                                         double longitude, double clockOffset, double heightOfEye);
+
 // The first rising found after a polar night, for the days of the same night that ask again.
 struct KnownRising {
   double latitude = 0, longitude = 0, clockOffset = 0, risingAltitude = 0;  // what it was found for

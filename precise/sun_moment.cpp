@@ -15,9 +15,6 @@ namespace {
 
 inline constexpr double HoursPerDay = 24;
 inline constexpr double SecondsPerDay = ERFA_DAYSEC;
-inline constexpr double MostLatitude = 90;     // degrees
-inline constexpr double MostLongitude = 180;   // degrees
-inline constexpr double MostClockOffset = 24;  // hours
 inline constexpr double MinutesOfTimePerDegree = 4;
 inline constexpr double HalfCircle = 180;  // degrees
 
@@ -28,12 +25,10 @@ double Degrees(double radians) { return radians * ERFA_DR2D; }
 double Radians(double degrees) { return degrees / ERFA_DR2D; }
 
 std::optional<PreciseError> Refusal(const SunMomentRequest& r) {
-  double djm0, djm;
-  if (eraCal2jd(r.year, r.month, r.day, &djm0, &djm) != 0) return PreciseError::BadDate;
-  if (!(std::fabs(r.latitude) <= MostLatitude)) return PreciseError::BadLatitude;
-  if (!(std::fabs(r.longitude) <= MostLongitude)) return PreciseError::BadLongitude;
-  if (!(std::fabs(r.clockOffset) <= MostClockOffset)) return PreciseError::BadClockOffset;
-  if (!(r.heightOfEye >= 0 && r.heightOfEye <= HighestEye)) return PreciseError::BadHeightOfEye;
+  if (const auto refusal = PlaceRefusal(r.year, r.month, r.day, r.latitude, r.longitude,
+                                        r.clockOffset, r.heightOfEye)) {
+    return refusal;
+  }
   if (!(r.seconds >= 0 && r.seconds <= SecondsPerDay)) return PreciseError::BadTime;
   return std::nullopt;
 }
