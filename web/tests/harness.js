@@ -5,6 +5,7 @@
 const assert = require('node:assert/strict');
 const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
+const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
@@ -148,7 +149,34 @@ async function runChecks(checks) {
   }
 }
 
+const Types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.svg': 'image/svg+xml', '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json',
+};
+
+function plainAnswer(request, response, file, type) {
+  response.writeHead(200, { 'Content-Type': type });
+  response.end(fs.readFileSync(file));
+}
+
+// A static server of the page's folder on a free port of the loopback interface: answer writes the
+// response for a file found (by default the file as it is), anything else is 404.
+function serveFolder(folder, answer = plainAnswer) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(folder, name.endsWith('/') ? name + 'index.html' : name);
+    if (!file.startsWith(folder) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    answer(request, response, file, Types[path.extname(file)] || 'application/octet-stream');
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
 module.exports = {
   assert, closeMessageBox, dayOptions, launch, messageBoxText, openPage, pageUrl, randomSequence,
-  resultLines, runChecks, runProgram, temporaryFolder, testArguments, typeFields, typeInto, visible,
+  resultLines, runChecks, runProgram, serveFolder, temporaryFolder, testArguments, typeFields, typeInto,
+  visible,
 };

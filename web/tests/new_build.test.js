@@ -4,31 +4,19 @@
 'use strict';
 
 const fs = require('node:fs');
-const http = require('node:http');
 const path = require('node:path');
 const h = require('./harness');
 
-const Types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.svg': 'image/svg+xml', '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json',
-};
 const MaxAge = 3600;
 const OfferTimeout = 15000;
 
 // A static server of the folder that lets every answer be cached for an hour and answers a
 // conditional request with 304 when the file has not changed.
 function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(folder, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(folder) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
+  return h.serveFolder(folder, (request, response, file, type) => {
     const modified = new Date(Math.floor(fs.statSync(file).mtimeMs / 1000) * 1000);
     const headers = {
-      'Content-Type': Types[path.extname(file)] || 'application/octet-stream',
+      'Content-Type': type,
       'Cache-Control': `max-age=${MaxAge}`,
       'Last-Modified': modified.toUTCString(),
     };
@@ -41,7 +29,6 @@ function serve(folder) {
     response.writeHead(200, headers);
     response.end(fs.readFileSync(file));
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 // The next build: page.js marks the page it builds, and the worker has a new cache name, as a

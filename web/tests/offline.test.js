@@ -3,33 +3,10 @@
 // off.
 'use strict';
 
-const fs = require('node:fs');
-const http = require('node:http');
-const path = require('node:path');
 const h = require('./harness');
 
-const Types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.svg': 'image/svg+xml', '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json',
-};
 const Moscow = { Text1: '15', Text2: '12', Text3: '2009', Text4: '55', Text7: '45', Text9: 'n', Text5: '37',
   Text8: '37', Text10: 'e', Text6: '3' };
-
-// A plain static server of the page's folder on a free port of the loopback interface.
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(folder, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(folder) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': Types[path.extname(file)] || 'application/octet-stream' });
-    response.end(fs.readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 async function computes(page) {
   await h.typeFields(page, Moscow);
@@ -50,7 +27,7 @@ async function main() {
       await local.close();
     }],
     ['served, it installs a service worker and names its manifest', async () => {
-      server = await serve(pageFolder);
+      server = await h.serveFolder(pageFolder);
       const url = `http://127.0.0.1:${server.address().port}/index.html`;
       page = await h.openPage(browser, url);
       await page.evaluate(async () => { await navigator.serviceWorker.ready; });
