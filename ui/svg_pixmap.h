@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QPixmap>
+#include <span>
+#include <vector>
 
 class QString;
 class QSize;
@@ -11,5 +13,9 @@ namespace ortivo {
 // The SVG at path drawn into size (logical pixels) at the device pixel ratio, on a transparent
 // background; a null pixmap when the drawing is missing or cannot be read.
 QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio);
+
+// The same, the SVG read once and drawn at each ratio in turn.
+std::vector<QPixmap> RenderSvg(const QString& path, const QSize& size,
+                               std::span<const qreal> devicePixelRatios);
 
 }  // namespace ortivo
