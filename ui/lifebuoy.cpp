@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "ui/baked_pictures.h"
 #include "ui/svg_pixmap.h"
 
 namespace ortivo {
@@ -30,6 +31,15 @@ std::vector<QPixmap> Lifebuoys(const char* path, int size) {
 }
 
 }  // namespace
+
+std::vector<Drawing> LifebuoyDrawings() {
+  std::vector<Drawing> drawings;
+  for (const qreal ratio : IconRatios) {
+    drawings.push_back({QString::fromLatin1(Lifebuoy32), QSize(LargeSize, LargeSize), ratio});
+    drawings.push_back({QString::fromLatin1(Lifebuoy16), QSize(SmallSize, SmallSize), ratio});
+  }
+  return drawings;
+}
 
 // Each drawing read once for both ratios; the pixmaps go into the icon in the order of the
 // ratios, the large before the small.

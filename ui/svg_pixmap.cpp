@@ -1,13 +1,21 @@
 #include "ui/svg_pixmap.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSize>
 #include <QString>
 #include <QSvgRenderer>
+#include <cstring>
+#include <optional>
+
+#include "ui/baked_pictures.h"
 
 namespace ortivo {
 
 namespace {
+
+constexpr QImage::Format DrawnFormat = QImage::Format_ARGB32_Premultiplied;
 
 QPixmap Render(QSvgRenderer& renderer, const QSize& size, qreal devicePixelRatio) {
   QPixmap pixmap(size * devicePixelRatio);
@@ -18,6 +26,21 @@ QPixmap Render(QSvgRenderer& renderer, const QSize& size, qreal devicePixelRatio
   return pixmap;
 }
 
+// The drawing's pixels baked at build time, where the build has them and the screen's pixmaps
+// keep them as they are; else a null pixmap.
+QPixmap Baked(const Drawing& drawing) {
+  const QResource baked(BakedResource(drawing));
+  QImage image(drawing.size * drawing.devicePixelRatio, DrawnFormat);
+  if (!baked.isValid() || baked.compressionAlgorithm() != QResource::NoCompression ||
+      baked.size() != image.sizeInBytes()) {
+    return QPixmap();
+  }
+  std::memcpy(image.bits(), baked.data(), static_cast<std::size_t>(image.sizeInBytes()));
+  image.setDevicePixelRatio(drawing.devicePixelRatio);
+  QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+  return pixmap.toImage().format() == DrawnFormat ? pixmap : QPixmap();
+}
+
 }  // namespace
 
 QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio) {
@@ -26,12 +49,23 @@ QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio
 
 std::vector<QPixmap> RenderSvg(const QString& path, const QSize& size,
                                std::span<const qreal> devicePixelRatios) {
-  QSvgRenderer renderer(path);
+  std::optional<QSvgRenderer> renderer;  // read only for a drawing not baked
   std::vector<QPixmap> pixmaps;
   for (const qreal ratio : devicePixelRatios) {
-    pixmaps.push_back(renderer.isValid() ? Render(renderer, size, ratio) : QPixmap());
+    QPixmap baked = Baked({path, size, ratio});
+    if (!baked.isNull()) {
+      pixmaps.push_back(std::move(baked));
+      continue;
+    }
+    if (!renderer) renderer.emplace(path);
+    pixmaps.push_back(renderer->isValid() ? Render(*renderer, size, ratio) : QPixmap());
   }
   return pixmaps;
+}
+
+QPixmap DrawSvg(const QString& path, const QSize& size, qreal devicePixelRatio) {
+  QSvgRenderer renderer(path);
+  return renderer.isValid() ? Render(renderer, size, devicePixelRatio) : QPixmap();
 }
 
 }  // namespace ortivo

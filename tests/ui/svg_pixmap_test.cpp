@@ -1,5 +1,6 @@
-// A drawing read once and drawn at several ratios gives the pixels of a drawing read afresh for
-// each, and the lifebuoy icon holds the same pixmaps in the same order as one drawn that way.
+// A drawing read once and drawn at several ratios, or taken baked, gives the pixels of a drawing
+// read afresh for each, and the lifebuoy icon holds the same pixmaps in the same order as one
+// drawn that way.
 #include "ui/svg_pixmap.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +8,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <array>
 
+#include "ui/baked_pictures.h"
 #include "ui/lifebuoy.h"
 
 namespace ortivo {
@@ -28,7 +31,7 @@ QImage DrawnAfresh(const QString& path, const QSize& size, qreal ratio) {
   return pixmap.toImage();
 }
 
-struct Drawing {
+struct SizedDrawing {
   const char* path;
   QSize size;
 };
@@ -36,11 +39,11 @@ struct Drawing {
 constexpr std::array<qreal, 3> Ratios = {1.0, 2.0, 1.5};
 
 TEST(SvgPixmap, OneReadDrawsAsAFreshReadAtEveryRatio) {
-  const Drawing drawings[] = {{":/pictures/day_banner.svg", {560, 36}},
-                              {":/pictures/about_fish.svg", {50, 43}},
-                              {":/pictures/lifebuoy32.svg", {32, 32}},
-                              {":/pictures/lifebuoy16.svg", {16, 16}}};
-  for (const Drawing& drawing : drawings) {
+  const SizedDrawing drawings[] = {{":/pictures/day_banner.svg", {560, 36}},
+                                   {":/pictures/about_fish.svg", {50, 43}},
+                                   {":/pictures/lifebuoy32.svg", {32, 32}},
+                                   {":/pictures/lifebuoy16.svg", {16, 16}}};
+  for (const SizedDrawing& drawing : drawings) {
     const QString path = QString::fromLatin1(drawing.path);
     const std::vector<QPixmap> drawn = RenderSvg(path, drawing.size, Ratios);
     ASSERT_EQ(drawn.size(), Ratios.size());
@@ -59,6 +62,21 @@ TEST(SvgPixmap, AMissingDrawingGivesANullPixmapForEveryRatio) {
       RenderSvg(QStringLiteral(":/pictures/none.svg"), QSize(10, 10), Ratios);
   ASSERT_EQ(drawn.size(), Ratios.size());
   for (const QPixmap& pixmap : drawn) EXPECT_TRUE(pixmap.isNull());
+}
+
+// Every drawing of the start is baked in the build, and taken as baked it has the pixels drawn.
+TEST(BakedPictures, EveryStartDrawingIsBakedWithThePixelsDrawn) {
+  const std::vector<Drawing> drawings = StartDrawings();
+  ASSERT_FALSE(drawings.empty());
+  for (const Drawing& drawing : drawings) {
+    const QString name = BakedResource(drawing);
+    EXPECT_TRUE(QResource(name).isValid()) << name.toStdString();
+    const QImage drawn = DrawnAfresh(drawing.path, drawing.size, drawing.devicePixelRatio);
+    EXPECT_EQ(RenderSvg(drawing.path, drawing.size, drawing.devicePixelRatio).toImage(), drawn)
+        << name.toStdString();
+    EXPECT_EQ(DrawSvg(drawing.path, drawing.size, drawing.devicePixelRatio).toImage(), drawn)
+        << name.toStdString();
+  }
 }
 
 TEST(LifebuoyIcon, HoldsEachSizeAtBothRatiosInTheOrderDrawn) {
