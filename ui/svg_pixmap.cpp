@@ -6,7 +6,6 @@
 #include <QSize>
 #include <QString>
 #include <QSvgRenderer>
-#include <cstring>
 #include <optional>
 
 #include "ui/baked_pictures.h"
@@ -16,6 +15,7 @@ namespace ortivo {
 namespace {
 
 constexpr QImage::Format DrawnFormat = QImage::Format_ARGB32_Premultiplied;
+constexpr int BytesPerPixel = 4;
 
 QPixmap Render(QSvgRenderer& renderer, const QSize& size, qreal devicePixelRatio) {
   QPixmap pixmap(size * devicePixelRatio);
@@ -27,15 +27,17 @@ QPixmap Render(QSvgRenderer& renderer, const QSize& size, qreal devicePixelRatio
 }
 
 // The drawing's pixels baked at build time, where the build has them and the screen's pixmaps
-// keep them as they are; else a null pixmap.
+// keep them as they are; else a null pixmap. The pixmap reads them where the program holds them.
 QPixmap Baked(const Drawing& drawing) {
   const QResource baked(BakedResource(drawing));
-  QImage image(drawing.size * drawing.devicePixelRatio, DrawnFormat);
+  const QSize pixels = drawing.size * drawing.devicePixelRatio;
+  const uchar* data = baked.data();
   if (!baked.isValid() || baked.compressionAlgorithm() != QResource::NoCompression ||
-      baked.size() != image.sizeInBytes()) {
+      baked.size() != qint64{pixels.width()} * pixels.height() * BytesPerPixel ||
+      reinterpret_cast<quintptr>(data) % alignof(quint32) != 0) {
     return QPixmap();
   }
-  std::memcpy(image.bits(), baked.data(), static_cast<std::size_t>(image.sizeInBytes()));
+  QImage image(data, pixels.width(), pixels.height(), DrawnFormat);
   image.setDevicePixelRatio(drawing.devicePixelRatio);
   QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
   return pixmap.toImage().format() == DrawnFormat ? pixmap : QPixmap();
