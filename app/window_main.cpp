@@ -30,8 +30,8 @@ int main(int argc, char* argv[]) {
   ortivo::IgnoreFileSizeSignal();
 
   if (!ortivo::DisplayNamed()) return ortivo::ReportNoDisplay();
-  // The start's threads (fontconfig, the keymap) allocate from the main arena: an arena of their
-  // own each would stay resident for the life of the window.
+  // The start's thread (fontconfig) allocates from the main arena: an arena of its own would stay
+  // resident for the life of the window.
   mallopt(M_ARENA_MAX, 1);
   std::optional<ortivo::NoDisplayExit> noDisplay(std::in_place);
   ortivo::FontConfigurationLoad fonts;

@@ -1,7 +1,9 @@
-// The window's start against a bare Qt window (a QLabel) on one virtual X server: pairs in turn,
+// The window's start against a bare Qt window (a QLabel) on one virtual X server: rounds in turn,
 // each program started, timed to the mapping of its first top-level window (the moment it becomes
 // visible), its resident memory read at that moment, and ended with SIGTERM.
-//   window-start-bench [PAIRS [PROGRAM]]    (PROGRAM: another build's ortivo, to compare)
+//   window-start-bench [ROUNDS [PROGRAM...]]
+// PROGRAMs: other builds' ortivo in place of this build's, each against the same bare window in
+// the same run (an old build against a new one).
 // ORTIVO_BENCH_DISPLAY=N uses the display :N for the X server it starts; without it Xvfb picks a
 // free one.
 #include <fcntl.h>
@@ -28,7 +30,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int DefaultPairs = 15;
+constexpr int DefaultRounds = 15;
 constexpr int MapTimeoutMilliseconds = 20000;
 constexpr int PollMicroseconds = 500;
 // The goal: at most 1.2 times as long as the bare window, at most 5 MB more resident.
@@ -198,7 +200,7 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int pairs = argc > 1 ? std::atoi(argv[1]) : DefaultPairs;
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : DefaultRounds;
   const std::optional<XServer> server = StartXServer();
   if (!server) {
     std::fprintf(stderr, "window-start-bench: no Xvfb\n");
@@ -222,12 +224,16 @@ int main(int argc, char** argv) {
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
   const std::vector<std::string> settings = {"DISPLAY=" + server->display, "QT_QPA_PLATFORM=xcb",
                                              "XDG_RUNTIME_DIR=" + runtime.string()};
-  const std::string programs[2] = {ORTIVO_BARE_WINDOW, argc > 2 ? argv[2] : ORTIVO_PROGRAM};
-  std::vector<double> mapped[2], drawn[2], memory[2];
+  // The bare window first, then this build's ortivo or the programs named.
+  std::vector<std::string> programs = {ORTIVO_BARE_WINDOW};
+  for (int i = 2; i < argc; ++i) programs.emplace_back(argv[i]);
+  if (programs.size() == 1) programs.emplace_back(ORTIVO_PROGRAM);
+  const std::size_t count = programs.size();
+  std::vector<std::vector<double>> mapped(count), drawn(count), memory(count);
   int failures = 0;
-  for (int pair = 0; pair < pairs; ++pair) {
-    for (int turn = 0; turn < 2; ++turn) {
-      const int which = (pair + turn) % 2;  // each goes first in every other pair
+  for (int round = 0; round < rounds; ++round) {
+    for (std::size_t turn = 0; turn < count; ++turn) {
+      const std::size_t which = (round + turn) % count;  // each goes first in its rounds
       const std::optional<Start> start = TimeStart(connection, programs[which], settings);
       if (!start) {
         ++failures;
@@ -248,16 +254,18 @@ int main(int argc, char** argv) {
   }
 
   std::printf(
-      "The window's start against a bare Qt window (QLabel), %d pairs in turn on Xvfb %s;\n"
+      "The window's start against a bare Qt window (QLabel), %d rounds in turn on Xvfb %s;\n"
       "medians: to the mapped window, to its first drawing, the resident set then.\n",
-      pairs, server->display.c_str());
-  const char* names[2] = {"bare Qt window", argc > 2 ? "the program" : "ortivo"};
-  for (int which = 0; which < 2; ++which) {
-    std::printf("  %-15s %7.1f ms %7.1f ms %7.1f MB\n", names[which], Median(mapped[which]),
+      rounds, server->display.c_str());
+  std::printf("  %-15s %7.1f ms %7.1f ms %7.1f MB\n", "bare Qt window", Median(mapped[0]),
+              Median(drawn[0]), Median(memory[0]));
+  for (std::size_t which = 1; which < count; ++which) {
+    std::printf("  %s\n", argc > 2 ? programs[which].c_str() : "ortivo");
+    std::printf("  %-15s %7.1f ms %7.1f ms %7.1f MB\n", "", Median(mapped[which]),
                 Median(drawn[which]), Median(memory[which]));
+    std::printf("  %-15s %7.2f x  %7.2f x  %+7.1f MB   (goal: %.1f x, %+.0f MB)\n", "/ bare",
+                Median(mapped[which]) / Median(mapped[0]), Median(drawn[which]) / Median(drawn[0]),
+                Median(memory[which]) - Median(memory[0]), GoalRatio, GoalMegabytes);
   }
-  std::printf("  ortivo / bare   %7.2f x  %7.2f x  %+7.1f MB   (goal: %.1f x, %+.0f MB)\n",
-              Median(mapped[1]) / Median(mapped[0]), Median(drawn[1]) / Median(drawn[0]),
-              Median(memory[1]) - Median(memory[0]), GoalRatio, GoalMegabytes);
   return 0;
 }

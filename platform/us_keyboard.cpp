@@ -20,16 +20,14 @@ int KeyOf(char32_t character) {
 
 }  // namespace
 
-UsKeyboard::UsKeyboard(QObject* parent)
-    : QObject(parent), compiling_(std::async(std::launch::async, &UsKeymap::Create)) {}
+UsKeyboard::UsKeyboard(QObject* parent) : QObject(parent) {}
 
 UsKeyboard::~UsKeyboard() = default;
 
 void UsKeyboard::switchToUsEnglish() {
   if (switched_) return;
   switched_ = true;
-  keymap_ = compiling_.get();
-  if (keymap_ && QCoreApplication::instance() != nullptr) {
+  if (QCoreApplication::instance() != nullptr) {
     QCoreApplication::instance()->installEventFilter(this);
   }
 }
@@ -42,8 +40,10 @@ bool UsKeyboard::eventFilter(QObject* watched, QEvent* event) {
   // Ctrl with a key is a control character or a shortcut, named by the key the desktop reports;
   // with Alt or Meta the key types its character like an unmodified one.
   if (key->nativeScanCode() == 0 || (key->modifiers() & Qt::ControlModifier)) return false;
+  const UsKeymap* usKeymap = keymap();
+  if (usKeymap == nullptr) return false;
   const char32_t us =
-      keymap_->character(key->nativeScanCode(), key->modifiers().testFlag(Qt::ShiftModifier));
+      usKeymap->character(key->nativeScanCode(), key->modifiers().testFlag(Qt::ShiftModifier));
   if (us < FirstPrintable || us > LastPrintable) return false;
   const QString text(QChar(static_cast<char16_t>(us)));
   if (text == key->text()) return false;
@@ -52,6 +52,14 @@ bool UsKeyboard::eventFilter(QObject* watched, QEvent* event) {
                        static_cast<quint16>(key->count()));
   QCoreApplication::sendEvent(watched, &translated);
   return true;
+}
+
+const UsKeymap* UsKeyboard::keymap() {
+  if (!compiled_) {
+    keymap_ = UsKeymap::Create();
+    compiled_ = true;
+  }
+  return keymap_.get();
 }
 
 }  // namespace ortivo

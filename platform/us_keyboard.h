@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QObject>
-#include <future>
 #include <memory>
 
 #include "platform/keyboard_layout.h"
@@ -18,18 +17,22 @@ class UsKeyboard : public QObject, public KeyboardLayout {
   Q_OBJECT
 
  public:
-  // Starts compiling the US keymap in a thread of its own: the window is built meanwhile.
   explicit UsKeyboard(QObject* parent = nullptr);
   ~UsKeyboard() override;
 
+  // Installs the filter; the US keymap is compiled at the first key press it translates, not at
+  // the window's start.
   void switchToUsEnglish() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::future<std::unique_ptr<UsKeymap>> compiling_;
+  // The keymap, compiled once; none where it cannot be made, and the keys pass unchanged.
+  const UsKeymap* keymap();
+
   std::unique_ptr<UsKeymap> keymap_;
+  bool compiled_ = false;
   bool switched_ = false;
 };
 

@@ -24,6 +24,7 @@
 #include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/announced_label.h"
+#include "ui/baked_pictures.h"
 #include "ui/clickable_label.h"
 #include "ui/clock_lines.h"
 #include "ui/coordinates_link.h"
@@ -45,10 +46,6 @@ namespace {
 
 constexpr char SecondInstanceText[] = "Гром и молния!\nПрограмма уже на борту!";
 constexpr int TickInterval = 1000;  // ms
-
-QString PictureResource(const PictureLayout& entry) {
-  return QStringLiteral(":/pictures/") + FromUtf8(entry.file);
-}
 
 constexpr Qt::WindowFlags TopLevelFlags = Qt::Window | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -4,7 +4,10 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QString>
+#include <array>
+#include <vector>
 
+#include "ui/baked_pictures.h"
 #include "ui/svg_pixmap.h"
 
 namespace ortivo {
@@ -20,15 +23,33 @@ QPixmap Lifebuoy(const char* path, int size, qreal devicePixelRatio) {
   return RenderSvg(QString::fromLatin1(path), QSize(size, size), devicePixelRatio);
 }
 
+// The icon's device pixel ratios: for ordinary and for double-density screens.
+constexpr std::array<qreal, 2> IconRatios = {1.0, 2.0};
+
+std::vector<QPixmap> Lifebuoys(const char* path, int size) {
+  return RenderSvg(QString::fromLatin1(path), QSize(size, size), IconRatios);
+}
+
 }  // namespace
 
+std::vector<Drawing> LifebuoyDrawings() {
+  std::vector<Drawing> drawings;
+  for (const qreal ratio : IconRatios) {
+    drawings.push_back({QString::fromLatin1(Lifebuoy32), QSize(LargeSize, LargeSize), ratio});
+    drawings.push_back({QString::fromLatin1(Lifebuoy16), QSize(SmallSize, SmallSize), ratio});
+  }
+  return drawings;
+}
+
+// Each drawing read once for both ratios; the pixmaps go into the icon in the order of the
+// ratios, the large before the small.
 QIcon LifebuoyIcon() {
+  const std::vector<QPixmap> large = Lifebuoys(Lifebuoy32, LargeSize);
+  const std::vector<QPixmap> small = Lifebuoys(Lifebuoy16, SmallSize);
   QIcon icon;
-  for (const qreal ratio : {1.0, 2.0}) {
-    const QPixmap large = Lifebuoy(Lifebuoy32, LargeSize, ratio);
-    const QPixmap small = Lifebuoy(Lifebuoy16, SmallSize, ratio);
-    if (!large.isNull()) icon.addPixmap(large);
-    if (!small.isNull()) icon.addPixmap(small);
+  for (std::size_t i = 0; i < IconRatios.size(); ++i) {
+    if (!large[i].isNull()) icon.addPixmap(large[i]);
+    if (!small[i].isNull()) icon.addPixmap(small[i]);
   }
   return icon;
 }
