@@ -4,7 +4,9 @@ The browser (started by run_on_accessibility_bus.sh on an empty tab) is shown on
 desktop; Orca starts with its debug log, and the page is opened from the address bar. Compute on empty fields is refused once; a day of 35
 shows its warning box, read once, and the refusal is not read again when it closes; Moscow is
 typed over the selected texts, the seagull writes the year table, whose four files Tab reads with
-their formats; Compute speaks the rising line once and nothing else; the about box is read as it
+their formats; Compute speaks the rising line once and nothing else; F2 goes to the panel «Пеленг Солнца»,
+whose fields Orca names, and its button speaks the compass error once, as `ortivo sun` prints it,
+and it is not read again later; the about box is read as it
 opens, keeps the focus on Tab and closes with Escape; the exit fish and «Да» say that the
 program has closed, and the browser ends with its tab.
 Every spoken text is a SPEECH OUTPUT line of the log; every wait has a bounded timeout.
