@@ -87,12 +87,13 @@
 
   // One text spoken once: the live region is emptied a moment later, so that nothing is left in
   // it to be read again when a box closes or the focus moves.
-  let announcementTimer = null;
-  function announce(text) {
-    const region = document.getElementById('announcement');
-    clearTimeout(announcementTimer);
+  // The page's own region, or the panel «Пеленг Солнца»'s.
+  const announcementTimers = new Map();
+  function announce(text, regionId = 'announcement') {
+    const region = document.getElementById(regionId);
+    clearTimeout(announcementTimers.get(regionId));
     region.textContent = text;
-    announcementTimer = setTimeout(() => { region.textContent = ''; }, AnnouncementMilliseconds);
+    announcementTimers.set(regionId, setTimeout(() => { region.textContent = ''; }, AnnouncementMilliseconds));
   }
 
   // --- the fields ----------------------------------------------------------------------------
@@ -608,9 +609,7 @@
       item.textContent = text;
       return item;
     }));
-    const status = document.getElementById('sun-status');
-    status.textContent = '';
-    status.textContent = result.error || result.compassLine || '';
+    announce(result.error || result.compassLine || '', 'sun-status');
   }
 
   // F2 moves between the window and the panel, whose fields lie outside the window's Tab order.

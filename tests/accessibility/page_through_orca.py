@@ -4,7 +4,9 @@ The browser (started by run_on_accessibility_bus.sh on an empty tab) is shown on
 desktop; Orca starts with its debug log, and the page is opened from the address bar. Compute on empty fields is refused once; a day of 35
 shows its warning box, read once, and the refusal is not read again when it closes; Moscow is
 typed over the selected texts, the seagull writes the year table, whose four files Tab reads with
-their formats; Compute speaks the rising line once and nothing else; the about box is read as it
+their formats; Compute speaks the rising line once and nothing else; F2 goes to the panel «Пеленг Солнца»,
+whose fields Orca names, and its button speaks the compass error once, as `ortivo sun` prints it,
+and it is not read again later; the about box is read as it
 opens, keeps the focus on Tab and closes with Escape; the exit fish and «Да» say that the
 program has closed, and the browser ends with its tab.
 Every spoken text is a SPEECH OUTPUT line of the log; every wait has a bounded timeout.
@@ -38,7 +40,15 @@ AboutHeading = "Расчет восхода и захода Солнца"
 AboutTextStart = "В данной автономной программе вы сможете вычислить восход и заход Солнца"
 LeaveQuestion = "Хотите сойти с борта ?"
 LeftText = "Вы сошли с борта: программа закрыта. Чтобы начать снова, обновите страницу."
-ClockStart = "Время "
+Clock = re.compile(r"Время \d")  # the window's clock line, «Время 2:13:45»
+PanelFields = ["Время по часам (ЧЧ:ММ или ЧЧ:ММ:СС)", "Пеленг по компасу, градусы",
+               "Магнитное склонение с карты, градусы (5,2E или 3W)"]
+PanelButton = "Рассчитать пеленг"
+PanelTexts = ["9:30", "138,5", "11E"]
+CompassError = "Поправка компаса ΔK"
+# The page writes numbers in the browser's language: Debian's chromium without chromium-l10n has
+# en-US alone (its clock says «2:22:07 AM»), whose decimal separator is a point.
+PageSeparator = "."
 Settle = 3.0  # seconds in which a repeated announcement would have come
 
 
@@ -58,6 +68,17 @@ class PageOrcaLog(OrcaLog):
             else:
                 joined.append(line)
         return [match.group(1) for match in map(Spoken.search, joined) if match]
+
+
+def compass_error_line():
+    """The compass error of the panel's question as `ortivo sun` says it, in the same language."""
+    answer = subprocess.run(
+        [os.environ["ORTIVO_PROGRAM"], "sun", "--date", "15.12.2009", "--time", PanelTexts[0],
+         "--lat", "55:45N", "--lon", "37:37E", "--zone", "3", "--compass", PanelTexts[1],
+         "--variation", PanelTexts[2], "--separator", PageSeparator], capture_output=True, text=True, check=True)
+    line = [line for line in answer.stdout.splitlines() if line.startswith(CompassError)]
+    expect(len(line) == 1, "ortivo sun printed no compass error: %r" % answer.stdout)
+    return line[0]
 
 
 def check(log):
@@ -145,6 +166,32 @@ def check(log):
     once(MoscowRising)
     expect(log.count(MoscowSetting) == 0, "the setting line was spoken")
 
+    # F2 to the panel «Пеленг Солнца»: each field named as it takes the focus and typed over; its
+    # button speaks the compass error once, the line `ortivo sun` prints for the same question.
+    # F2 again goes back to the day field, and Tab on to Compute.
+    for key, name, text in zip(["F2", "Tab", "Tab"], PanelFields, PanelTexts):
+        arrived = focus_on(name)
+        keys(key)
+        arrived()
+        log.show(name)
+        keys("ctrl+a")
+        typed(text)
+    arrived = focus_on(PanelButton)
+    keys("Tab")
+    arrived()
+    keys("space")
+    expected = compass_error_line()
+    heard(expected)
+    once(CompassError)
+    expect(log.count(CompassError) == log.count(expected),
+           "the compass error heard otherwise than %r" % expected)
+    arrived = focus_on("Дата: день")
+    keys("F2")
+    arrived()
+    arrived = focus_on("Вычислить")
+    keys("Tab", "Tab", "Tab", "Tab")
+    arrived()
+
     # The about fish after the eight fields behind Compute, the link and the four files (the
     # result hid the seagull): the box read as it opens, Tab stays in it, Escape closes it.
     arrived = focus_on(AboutFish)
@@ -174,7 +221,10 @@ def check(log):
     log.show(LeftText)
     keys("ctrl+w")
 
-    clock = [line for line in log.spoken() if ClockStart in line]
+    # Nor is the compass error read again when a box closes or the focus comes back.
+    compass = [line for line in log.spoken() if CompassError in line]
+    expect(len(compass) == 1, "the compass error heard %d times: %r" % (len(compass), compass))
+    clock = [line for line in log.spoken() if Clock.search(line)]
     expect(clock == [], "the clock was spoken: %r" % clock)
 
 
