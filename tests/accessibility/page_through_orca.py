@@ -21,8 +21,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_through_orca import (Failure, OrcaLog, Spoken, alive, expect, keys,  # noqa: E402
-                                 start_orca, typed, visible_windows, wait_for)
+from window_through_orca import (OrcaLog, Spoken, expect, keys, run_with_orca,  # noqa: E402
+                                 typed, visible_windows, wait_for)
 
 Title = 'Лоцбук "Румбель - 2008"'
 BoxTitle = 'ЛБ "Румбель-2008"'
@@ -229,32 +229,7 @@ def check(log):
 
 
 def main():
-    pid = int(sys.argv[1])
-    home = sys.argv[2]
-    for tool in ("orca", "xdotool"):
-        if subprocess.run(["sh", "-c", "command -v " + tool], stdout=subprocess.DEVNULL).returncode:
-            print("missing %s: run scripts/install-deps" % tool, file=sys.stderr)
-            return 1
-    log = PageOrcaLog()
-    orca = start_orca(home, log)
-    status = 0
-    try:
-        check(log)
-        wait_for("the browser to end after Yes", lambda: not alive(pid))
-    except Failure as failure:
-        print("FAILED:", failure, file=sys.stderr)
-        print("--- what Orca said", file=sys.stderr)
-        for said in log.spoken():
-            print("  " + said, file=sys.stderr)
-        status = 1
-    finally:
-        orca.terminate()
-        try:
-            orca.wait(10)
-        except subprocess.TimeoutExpired:
-            orca.kill()
-            orca.wait()
-    return status
+    return run_with_orca(PageOrcaLog(), check, "browser")
 
 
 if __name__ == "__main__":

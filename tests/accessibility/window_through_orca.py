@@ -225,19 +225,20 @@ def alive(pid):
         return False
 
 
-def main():
+def run_with_orca(log, check, program):
+    """Runs check(log) with Orca speaking into log, then waits for the program (argv[1], its pid)
+    to end after «Да»; on a failure prints it with all Orca said. Returns the exit status."""
     pid = int(sys.argv[1])
     home = sys.argv[2]
     for tool in ("orca", "xdotool"):
         if subprocess.run(["sh", "-c", "command -v " + tool], stdout=subprocess.DEVNULL).returncode:
             print("missing %s: run scripts/install-deps" % tool, file=sys.stderr)
             return 1
-    log = OrcaLog()
     orca = start_orca(home, log)
     status = 0
     try:
         check(log)
-        wait_for("the program to end after Yes", lambda: not alive(pid))
+        wait_for("the %s to end after Yes" % program, lambda: not alive(pid))
     except Failure as failure:
         print("FAILED:", failure, file=sys.stderr)
         print("--- what Orca said", file=sys.stderr)
@@ -252,6 +253,10 @@ def main():
             orca.kill()
             orca.wait()
     return status
+
+
+def main():
+    return run_with_orca(OrcaLog(), check, "program")
 
 
 if __name__ == "__main__":
