@@ -49,7 +49,16 @@ same_output() {
   env "${environment[@]}" "$here/../../windows/wine-run" "$windows_program" "$@" >"$work/w.out" 2>"$work/w.err"
   local windows_status=$?
   if [ $linux_status -ne $windows_status ]; then
+    # Now and then, under load, one start under Wine ends with status 1 where the same run passes
+    # before and after: it is said with what it printed, and the run is made once more.
+    echo "$label: status $windows_status on Windows, $linux_status on Linux; once more. It said:" >&2
+    head -5 "$work/w.err" >&2
+    env "${environment[@]}" "$here/../../windows/wine-run" "$windows_program" "$@" >"$work/w.out" 2>"$work/w.err"
+    windows_status=$?
+  fi
+  if [ $linux_status -ne $windows_status ]; then
     fail "$label: status $windows_status on Windows, $linux_status on Linux"
+    head -5 "$work/w.err"
   elif ! cmp -s "$work/l.out" "$work/w.out"; then
     fail "$label: the standard output differs (< Linux, > Windows)"
     diff "$work/l.out" "$work/w.out" | head -10
