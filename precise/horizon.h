@@ -21,8 +21,25 @@ inline constexpr double CivilAltitude = -6;          // degrees
 inline constexpr double NauticalAltitude = -12;      // degrees
 inline constexpr double AstronomicalAltitude = -18;  // degrees
 
+// The observer's horizon: the height of eye above the sea and the air that bends the light, read
+// once from the options or the page's fields and passed whole to every computation that needs it.
+struct ObserverHorizon {
+  double heightOfEye = 0;   // metres above the sea, 0 up to HighestEye
+  double temperature = 10;  // degrees Celsius
+  double pressure = 1010;   // hectopascals
+};
+
+// The air of the standard refraction (Saemundsson's and the almanac's tables).
+inline constexpr double StandardTemperature = 10;  // degrees Celsius
+inline constexpr double StandardPressure = 1010;   // hectopascals
+
+// The factor by which the air of a horizon scales the standard refraction (Meeus, Astronomical
+// Algorithms, 16.5): (P / 1010) x 283 / (273 + T); exactly 1 for the standard air.
+double RefractionFactor(const ObserverHorizon& horizon);
+
 // The dip of the horizon in degrees for a height of eye in metres (0 and above).
 double DipOfHorizon(double heightOfEye);
+double DipOfHorizon(const ObserverHorizon& horizon);
 
 // The geometric altitude of the centre, in degrees, at which the upper limb rises and sets on the
 // sea horizon seen from that height of eye: -(34' + 16') less the dip.
