@@ -9,9 +9,10 @@ namespace ortivo {
 namespace {
 
 constexpr char Head[] = R"(<!DOCTYPE html>
-<html lang="ru">
+<html lang="ru" translate="no">
 <head>
 <meta charset="utf-8">
+<meta name="google" content="notranslate">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Координаты городов</title>
 <style>
@@ -28,6 +29,9 @@ th { background: #e0e8ff; white-space: nowrap; }
 td.n { text-align: right; }
 td.l { text-align: center; }
 a.calculate { white-space: nowrap; }
+:focus-visible { outline: 2px solid #0000ff; outline-offset: 1px; }
+.visually-hidden { position: absolute; width: 1px; height: 1px; overflow: hidden;
+                   clip-path: inset(50%); white-space: nowrap; }
 tbody tr:nth-child(even) { background: #f4f4f4; }
 p.source { font-size: 0.9em; }
 /* A phone: each place is a card of three lines (country, city, the fields' values), the header
@@ -50,15 +54,19 @@ p.source { font-size: 0.9em; }
   td:nth-child(3), td:nth-child(6), td:nth-child(9) { padding-left: 0.6em; }
   td:nth-child(10) { flex-basis: 100%; font-size: 0.9em; }
   td:nth-child(10):empty { display: none; }
+  /* A finger's target: 44 px at the least. */
+  a.calculate { display: inline-block; min-height: 44px; min-width: 44px; line-height: 44px;
+                padding: 0 0.6em; }
 }
 </style>
 </head>
 <body>
 <main>
 <h1>Координаты городов</h1>
-<p><label for="search">Поиск:</label> <input type="search" id="search" autocomplete="off"
-placeholder="город или страна, по-русски или латиницей" aria-describedby="found">
-<span id="found" role="status"></span></p>
+<p><label for="search">Поиск:</label> <input type="search" id="search" autocomplete="off" autofocus
+placeholder="город или страна, по-русски или латиницей">
+<span id="found"></span><span id="found-said" class="visually-hidden" aria-live="polite"
+aria-atomic="true"></span></p>
 <p>Вводите значения в поля программы так, как они стоят в строке: градусы, минуты (0–59) и букву
 широты N или S, долготы E или W; в поле «№ пояса» — число из столбца «№ пояса» (поясное, зимнее
 время; летний час ставится отдельно).</p>
@@ -66,8 +74,8 @@ placeholder="город или страна, по-русски или латин
 пояс места с минутами, дальше от долготы или за линией смены дат, в примечании сказано, что
 прибавить к найденным временам или отнять от них и на какую дату считать.</p>
 <p class="source">Здесь перечислены: главное место каждого часового пояса мира; города
-с русским названием от 100 000 жителей; города от 15 000 жителей России и других стран бывшего
-СССР; крупнейший город каждой страны. Малых городов и портов (меньше 15 000 жителей) в базе нет.
+с русским названием от 100 000 жителей; города, посёлки и порты от 500 жителей России и других
+стран бывшего СССР; крупнейший город каждой страны.
 Города, их координаты, население, области и русские названия — из базы
 <a href="https://www.geonames.org/">GeoNames</a> (лицензия
 <a href="https://creativecommons.org/licenses/by/4.0/deed.ru">CC BY 4.0</a>), координаты
@@ -87,72 +95,149 @@ constexpr char Foot[] = R"(</tbody>
 </main>
 <script>
 // The search: a row is found when its country, its city or the city's Latin names hold the typed
-// text, whatever the case and whether «ё» is written as «е». It runs once typing pauses and shows
-// the first rows found, so that a screen reader hears the count once, not the table at each key.
+// text, whatever the case, whether «ё» is written as «е» and a hyphen as a space; a row whose
+// name is the typed word comes first, then a word that begins with it, then a name that holds
+// it, then a word one slip of a letter away (a letter changed, put in, left out or two swapped).
+// It runs once typing pauses and shows the first rows found, so that a screen reader hears the
+// count once, not the table at each key.
 (function () {
   var PauseMilliseconds = 300;
+  var SaidMilliseconds = 3000;  // the live region is emptied after this, so nothing is read twice
   var ShownAtMost = 50;
+  var SlipFromLetters = 5;      // a shorter text is one slip from too many names
   var field = document.getElementById("search");
   var found = document.getElementById("found");
-  var rows = Array.prototype.slice.call(document.querySelectorAll("tbody tr"));
+  var said = document.getElementById("found-said");
+  var body = document.querySelector("tbody");
+  var rows = Array.prototype.slice.call(body.rows);
   // Opened from the calculator (cities.html?calculator), each row offers to fill its fields.
   var calculator = /(^\?|&)calculator(&|$)/.test(location.search);
   if (calculator) {
     document.querySelector("thead tr").insertAdjacentHTML("beforeend", "<th rowspan=\"2\">Расчет</th>");
   }
   function folded(text) {
-    return text.toLocaleLowerCase("ru").replace(/ё/g, "е").replace(/\s+/g, " ").trim();
+    return text.toLocaleLowerCase("ru").replace(/ё/g, "е").replace(/['’ʼ·]/g, "")
+      .replace(/[\s\-‐‑–—]+/g, " ").trim();
   }
   var keys = rows.map(function (row) {
     return folded(row.cells[0].textContent + " " + row.cells[1].firstChild.textContent + " " +
                   (row.getAttribute("data-latin") || ""));
   });
+  // True when the text from `at` on equals `wanted` from `from` on.
+  function restEqual(key, at, wanted, from) {
+    if (key.length - at < wanted.length - from) return false;
+    for (var i = from; i < wanted.length; i++) {
+      if (key.charCodeAt(at + i - from) !== wanted.charCodeAt(i)) return false;
+    }
+    return true;
+  }
+  // The key from `start` begins with the wanted text but for one slip (Damerau's four edits).
+  function slipAt(key, start, wanted) {
+    var i = 0;
+    while (i < wanted.length && key.charCodeAt(start + i) === wanted.charCodeAt(i)) i++;
+    if (i === wanted.length) return true;
+    var at = start + i;
+    return restEqual(key, at + 1, wanted, i + 1) || restEqual(key, at, wanted, i + 1) ||
+           restEqual(key, at + 1, wanted, i) ||
+           (key.charCodeAt(at) === wanted.charCodeAt(i + 1) &&
+            key.charCodeAt(at + 1) === wanted.charCodeAt(i) && restEqual(key, at + 2, wanted, i + 2));
+  }
+  function oneSlip(key, wanted) {
+    for (var start = 0; ; ) {
+      if (slipAt(key, start, wanted)) return true;
+      var space = key.indexOf(" ", start);
+      if (space < 0) return false;
+      start = space + 1;
+    }
+  }
+  // 0 the whole word or words, 1 the start of a word, 2 within a word, 3 one slip; -1 not found.
+  function rank(key, wanted) {
+    var at = key.indexOf(wanted);
+    if (at < 0) return wanted.length >= SlipFromLetters && oneSlip(key, wanted) ? 3 : -1;
+    for (; at >= 0; at = key.indexOf(wanted, at + 1)) {
+      if (at !== 0 && key.charCodeAt(at - 1) !== 32) continue;
+      var end = at + wanted.length;
+      return end === key.length || key.charCodeAt(end) === 32 ? 0 : 1;
+    }
+    return 2;
+  }
   // The calculator's address with the row's place: the fields' texts and the row's note.
-  function placeAddress(row) {
+  function placeParameters(row) {
     var cell = function (i) { return row.cells[i].textContent; };
     var place = [cell(2), cell(3), cell(4), cell(5), cell(6), cell(7), cell(8)].join(",");
-    return "index.html#place=" + encodeURIComponent(place) +
-           "&name=" + encodeURIComponent(cell(1)) + "&note=" + encodeURIComponent(cell(9));
+    return "place=" + encodeURIComponent(place) + "&name=" + encodeURIComponent(cell(1)) +
+           "&note=" + encodeURIComponent(cell(9));
+  }
+  // The calculator this page was opened from keeps its date and all else typed: it is handed the
+  // place and brought back; a page opened otherwise opens a calculator with the place.
+  function toCalculator(event) {
+    var opener = window.opener;
+    if (!opener || opener.closed) return;
+    event.preventDefault();
+    opener.postMessage({ ortivoPlace: event.currentTarget.getAttribute("data-place") }, "*");
+    opener.focus();
+    window.close();
   }
   function offer(row) {
     if (!calculator || row.querySelector("a.calculate")) return;
     var link = document.createElement("a");
     link.className = "calculate";
-    link.href = placeAddress(row);
+    var parameters = placeParameters(row);
+    link.href = "index.html#" + parameters;
+    link.setAttribute("data-place", parameters);
     link.textContent = "В расчет";
     link.setAttribute("aria-label", "В расчет: " + row.cells[1].textContent);
+    link.addEventListener("click", toCalculator);
     var cell = document.createElement("td");
     cell.appendChild(link);
     row.appendChild(cell);
   }
-  function filter() {
+  var searched = null;  // the text of the rows shown
+  var saidTimer = null;
+  function say(text) {
+    clearTimeout(saidTimer);
+    said.textContent = text;
+    saidTimer = setTimeout(function () { said.textContent = ""; }, SaidMilliseconds);
+  }
+  function filter(aloud) {
     var wanted = folded(field.value);
-    var matching = 0;
-    rows.forEach(function (row, i) {
-      var match = wanted === "" || keys[i].indexOf(wanted) !== -1;
-      var shown = match && (wanted === "" || matching < ShownAtMost);
-      if (match) matching++;
-      if (shown) offer(row);
-      if (row.hidden === shown) row.hidden = !shown;
-    });
+    if (wanted === searched) return;
+    searched = wanted;
+    var shown = rows, matching = rows.length;
+    if (wanted !== "") {
+      var ranked = [[], [], [], []];
+      for (var i = 0; i < keys.length; i++) {
+        var r = rank(keys[i], wanted);
+        if (r >= 0) ranked[r].push(rows[i]);
+      }
+      var all = ranked[0].concat(ranked[1], ranked[2], ranked[3]);
+      matching = all.length;
+      shown = all.slice(0, ShownAtMost);
+      shown.forEach(offer);
+    }
+    var list = document.createDocumentFragment();
+    shown.forEach(function (row) { list.appendChild(row); });
+    body.replaceChildren(list);
     var text = wanted === "" ? "мест: " + rows.length
              : matching > ShownAtMost ? "показаны " + ShownAtMost + " из " + matching
              : "найдено: " + matching;
     if (found.textContent !== text) found.textContent = text;
+    if (aloud) say(text);
   }
   var pending = null;
   // An address may carry a search: cities.html#Мурманск.
   if (location.hash.length > 1) field.value = decodeURIComponent(location.hash.slice(1));
   field.addEventListener("input", function () {
     clearTimeout(pending);
-    pending = setTimeout(filter, PauseMilliseconds);
+    pending = setTimeout(function () { filter(true); }, PauseMilliseconds);
   });
-  // Enter searches at once.
+  // Enter searches at once; the same text is not searched, nor said, again.
   field.addEventListener("change", function () {
     clearTimeout(pending);
-    filter();
+    filter(true);
   });
-  filter();
+  filter(false);
+  field.focus();
 })();
 </script>
 </body>

@@ -205,6 +205,7 @@ CityRows ReadCityRows(std::string_view zoneTable, const std::filesystem::path& z
     if (candidate.at && nearest[*candidate.at] == &candidate) {
       result.rows[*candidate.at].city = place.name;
       result.rows[*candidate.at].coordinates = position;
+      result.rows[*candidate.at].english = place.english;
       continue;
     }
     const std::optional<int> offset = offsetOf(place.zone);
@@ -218,7 +219,10 @@ CityRows ReadCityRows(std::string_view zoneTable, const std::filesystem::path& z
                                   position,
                                   *offset,
                                   {},
-                                  place.region});
+                                  place.region,
+                                  false,
+                                  place.english,
+                                  {}});
   }
 
   for (std::size_t i = 0; i < principalPlaces; ++i) {
@@ -232,6 +236,10 @@ CityRows ReadCityRows(std::string_view zoneTable, const std::filesystem::path& z
       *name = spelt;
     }
     row.latin = names.latinName(row.city, i < principalPlaces ? row.zone : std::string());
+    // The set's own name where the transliteration is another word: "Piraeus" beside "Piray".
+    if (!row.english.empty() && row.latin.find(row.english) == std::string::npos) {
+      row.latin += " " + row.english;
+    }
   }
   NameTwins(result.rows);
   for (CityRow& row : result.rows) {

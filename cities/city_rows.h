@@ -26,6 +26,7 @@ struct CityRow {
   ZoneFieldEntry entry;        // what the window takes, checked with its own validation
   std::string region;          // the region of its country; empty for a zone's principal place
   bool namedByRegion = false;  // another place of its country has its name: the region tells
+  std::string english;         // the data set's own name in ASCII letters
   std::string latin;           // the names in Latin letters a search also finds it by
 };
 

@@ -1,5 +1,6 @@
 #include "cities/cyrillic_spelling.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -56,6 +57,9 @@ bool IsLatin(char32_t code) {
          (code >= 0xC0 && code <= 0x24F && code != 0xD7 && code != 0xF7);
 }
 bool IsLetter(char32_t code) { return IsCyrillic(code) || IsLatin(code); }
+bool IsRussianLetter(char32_t code) {
+  return (code >= U'А' && code <= U'я') || code == U'Ё' || code == U'ё';
+}
 
 // The words of a text: runs of letters, each as a range of the letters.
 template <typename Visit>
@@ -106,6 +110,34 @@ bool MixesScripts(std::string_view name) {
     mixed = mixed || (Has(letters, start, end, IsCyrillic) && Has(letters, start, end, IsLatin));
   });
   return mixed;
+}
+
+bool HasCyrillicLetter(std::string_view text) {
+  const std::vector<Letter> letters = Letters(text);
+  return std::any_of(letters.begin(), letters.end(),
+                     [](const Letter& letter) { return IsCyrillic(letter.code); });
+}
+
+bool HasOtherCyrillicLetter(std::string_view text) {
+  const std::vector<Letter> letters = Letters(text);
+  return std::any_of(letters.begin(), letters.end(), [](const Letter& letter) {
+    return IsCyrillic(letter.code) && !IsRussianLetter(letter.code);
+  });
+}
+
+bool IsRussianSpelling(std::string_view name) {
+  const auto allowedMark = [](char32_t code) {
+    return code == ' ' || code == '-' || code == '.' || (code >= '0' && code <= '9');
+  };
+  bool letter = false;
+  for (const Letter& each : Letters(name)) {
+    if (IsRussianLetter(each.code)) {
+      letter = true;
+    } else if (!allowedMark(each.code)) {
+      return false;
+    }
+  }
+  return letter;
 }
 
 }  // namespace ortivo

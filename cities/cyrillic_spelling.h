@@ -12,7 +12,18 @@ namespace ortivo {
 // other words and letters unchanged. Texts are UTF-8.
 std::string WithCyrillicTwins(std::string_view name);
 
+// True when the text holds a letter of Unicode's Cyrillic block.
+bool HasCyrillicLetter(std::string_view text);
+
 // True when a word of the name holds both Cyrillic and Latin letters.
 bool MixesScripts(std::string_view name);
+
+// True when the name is written in the Russian alphabet: at least one letter, every letter one
+// of А–Я, а–я, Ё, ё, and nothing else but spaces, hyphens, dots and digits. A Ukrainian or
+// Belarusian spelling with і, ї, є, ґ or ў, a Serbian one with ј, a Latin letter: false.
+bool IsRussianSpelling(std::string_view name);
+
+// True when the text holds a Cyrillic letter outside the Russian alphabet (і, є, ў, ј, ә, …).
+bool HasOtherCyrillicLetter(std::string_view text);
 
 }  // namespace ortivo

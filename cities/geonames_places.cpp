@@ -19,11 +19,14 @@ std::vector<NamedPlace> ReadGeonamesCities() {
     GeonamesCity* city = geonames_get_city(i);
     if (city == nullptr) continue;
     const auto text = [](const char* value) { return std::string(value ? value : ""); };
-    places.push_back(
-        NamedPlace{text(geonames_city_get_country_code(city)), text(geonames_city_get_name(city)),
-                   geonames_city_get_latitude(city), geonames_city_get_longitude(city),
-                   text(geonames_city_get_timezone(city)), geonames_city_get_population(city),
-                   text(geonames_city_get_state(city))});
+    places.push_back(NamedPlace{text(geonames_city_get_country_code(city)),
+                                text(geonames_city_get_name(city)),
+                                geonames_city_get_latitude(city),
+                                geonames_city_get_longitude(city),
+                                text(geonames_city_get_timezone(city)),
+                                geonames_city_get_population(city),
+                                text(geonames_city_get_state(city)),
+                                {}});
     geonames_city_free(city);
   }
   return places;

@@ -1,7 +1,8 @@
 // Writes the page «Координаты городов» at build time:
-//   ortivo-cities ZONE_TABLE ZONEINFO_DIR OUTPUT [--geonames]
-// from tzdata's zone1970.tab and TZif files, ICU's Russian names and, with --geonames, the cities
-// of GeoNames through libgeonames. Any failure fails the build.
+//   ortivo-cities ZONE_TABLE ZONEINFO_DIR OUTPUT [--geonames CITIES500]
+// from tzdata's zone1970.tab and TZif files, ICU's Russian names and, with --geonames, GeoNames'
+// places of 500 people or more (cities500.txt) named in Russian as libgeonames names its cities.
+// Any failure fails the build.
 #include <unicode/uclean.h>
 
 #include <fstream>
@@ -14,7 +15,9 @@
 #include "cities/city_rows.h"
 #include "cities/cyrillic_spelling.h"
 #include "cities/geonames_places.h"
+#include "cities/geonames_table.h"
 #include "cities/page_places.h"
+#include "cities/place_names.h"
 #include "cities/russian_names.h"
 
 namespace {
@@ -38,11 +41,17 @@ int Run(int argc, char* argv[]) {
 
   std::optional<std::size_t> citiesRead;
   ortivo::PagePlaces cities;
-  if (argc == 5) {
-    const std::vector<ortivo::NamedPlace> all = ortivo::ReadGeonamesCities();
-    if (all.empty()) return Fail("libgeonames gives no cities");
-    citiesRead = all.size();
-    cities = ortivo::PlacesForPage(all);
+  if (argc == 6) {
+    const std::optional<std::string> text = ortivo::ReadWholeFile(argv[5]);
+    if (!text || text->empty()) return Fail(std::string("no places in ") + argv[5]);
+    const ortivo::GeonamesTable table = ortivo::ParseGeonamesTable(*text);
+    if (table.badLine != 0) {
+      return Fail("line " + std::to_string(table.badLine) + " of " + argv[5] + " is unreadable");
+    }
+    const std::vector<ortivo::NamedPlace> library = ortivo::ReadGeonamesCities();
+    if (library.empty()) return Fail("libgeonames gives no cities");
+    citiesRead = table.records.size();
+    cities = ortivo::PlacesForPage(ortivo::RussianNamedPlaces(table.records, library, names));
   }
   const ortivo::CityRows rows = ortivo::ReadCityRows(*table, zoneinfo, names, cities.places);
   if (!rows.error.empty()) return Fail(rows.error);
@@ -55,7 +64,7 @@ int Run(int argc, char* argv[]) {
   }
   std::cout << "ortivo-cities: " << rows.rows.size() << " places";
   if (citiesRead) {
-    std::cout << " (" << *citiesRead << " cities read, " << cities.withoutRussianName
+    std::cout << " (" << *citiesRead << " places read, " << cities.withoutRussianName
               << " without a Russian name and " << cities.smaller << " smaller ones, "
               << rows.withoutZone << " without a known zone and " << rows.withImpossiblePosition
               << " with an impossible position left out; " << rows.respelt
@@ -74,8 +83,8 @@ int Run(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 4 && !(argc == 5 && argv[4] == GeonamesOption)) {
-    return Fail("usage: ortivo-cities ZONE_TABLE ZONEINFO_DIR OUTPUT [--geonames]");
+  if (argc != 4 && !(argc == 6 && argv[4] == GeonamesOption)) {
+    return Fail("usage: ortivo-cities ZONE_TABLE ZONEINFO_DIR OUTPUT [--geonames CITIES500]");
   }
   const int status = Run(argc, argv);
   u_cleanup();  // ICU's caches, so that a leak checker sees none

@@ -12,7 +12,8 @@ struct NamedPlace {
   double longitude = 0;  // degrees, east positive
   std::string zone;      // tzdata's name of the place's time zone
   unsigned population = 0;
-  std::string region;  // the region of its country, Russian where the set has it
+  std::string region;   // the region of its country, Russian where the set has it
+  std::string english;  // the set's own name in ASCII letters, which an English reader types
 };
 
 }  // namespace ortivo

@@ -5,6 +5,8 @@
 #include <map>
 #include <string_view>
 
+#include "cities/cyrillic_spelling.h"
+
 namespace ortivo {
 
 namespace {
@@ -14,14 +16,6 @@ constexpr unsigned LargeCityPopulation = 100000;
 // Russia and the other countries of the former Soviet Union, whose cities have Russian names.
 constexpr std::array<std::string_view, 15> FormerSovietCountries = {
     "RU", "UA", "BY", "MD", "EE", "LV", "LT", "GE", "AM", "AZ", "KZ", "UZ", "TM", "KG", "TJ"};
-
-// A Cyrillic letter in UTF-8: U+0400..U+04FF are the lead bytes 0xD0..0xD3.
-bool HasCyrillicLetter(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0xD0 && byte <= 0xD3;
-  });
-}
 
 }  // namespace
 

@@ -14,8 +14,9 @@ struct PagePlaces {
 };
 
 // The cities with a Russian name (one holding a Cyrillic letter) that have 100 000 people or more,
-// or lie in Russia or another country of the former Soviet Union (there every city of the set,
-// for the small ports of the northern and eastern seas), or are the largest of their country.
+// or lie in Russia or another country of the former Soviet Union (there every place of the set,
+// down to 500 people, for the small ports of the northern and eastern seas), or are the largest
+// of their country.
 PagePlaces PlacesForPage(const std::vector<NamedPlace>& cities);
 
 }  // namespace ortivo

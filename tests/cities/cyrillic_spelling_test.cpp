@@ -31,5 +31,27 @@ TEST(CyrillicSpellingTest, LatinTwinsBecomeCyrillicInCyrillicWords) {
   EXPECT_FALSE(MixesScripts(WithCyrillicTwins("Сaнкт-Пeтербург")));
 }
 
+// A Russian spelling among the alternate names: Ukrainian, Belarusian, Serbian and Ossetian
+// letters, Latin letters and marks other than a space, a hyphen or a dot are not Russian.
+TEST(CyrillicSpellingTest, RussianSpellings) {
+  struct Case {
+    const char* name;
+    bool russian;
+    bool otherCyrillic;
+  };
+  constexpr Case cases[] = {
+      {"Беломорск", true, false}, {"Санкт-Петербург", true, false},
+      {"Ёлкино 2", true, false},  {"Бєломорськ", false, true},
+      {"Пірей", false, true},     {"Глухіў", false, true},
+      {"Пиреј", false, true},     {"Игаркæ", false, false},
+      {"Tiksi", false, false},    {"Кот-д’Ивуар", false, false},
+      {"", false, false},         {"- 1.", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsRussianSpelling(c.name), c.russian) << c.name;
+    EXPECT_EQ(HasOtherCyrillicLetter(c.name), c.otherCyrillic) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace ortivo

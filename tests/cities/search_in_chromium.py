@@ -20,15 +20,37 @@ from html.parser import HTMLParser
 
 Timeout = 120  # seconds for one browser run
 
-# The search, and the (country, city) rows it must show, exactly.
+# The search, the (country, city) rows it must show first, in this order, and whether they are
+# all it shows. A name found whole comes before one that begins with it or holds it, and a name
+# one slip of a letter away comes after them.
 Cases = [
-    ("мурманск", [("Россия", "Мурманск")]),
-    ("МУРМАНСК", [("Россия", "Мурманск")]),
-    ("дьер", [("Венгрия", "Дьёр")]),
-    ("ДЬЁР", [("Венгрия", "Дьёр")]),
-    ("россия архангельск", [("Россия", "Архангельск")]),
-    ("санкт-петербург", [("Россия", "Санкт-Петербург")]),
-    ("севастополь", [("Украина", "Севастополь")]),
+    ("мурманск", [("Россия", "Мурманск")], True),
+    ("МУРМАНСК", [("Россия", "Мурманск")], True),
+    ("дьер", [("Венгрия", "Дьёр")], True),
+    ("ДЬЁР", [("Венгрия", "Дьёр")], True),
+    ("россия архангельск", [("Россия", "Архангельск"),
+                            ("Россия", "Архангельское (Московская область)"),
+                            ("Россия", "Архангельское (Московская область)")], True),
+    ("санкт-петербург", [("Россия", "Санкт-Петербург")], True),
+    ("санкт петербург", [("Россия", "Санкт-Петербург")], True),
+    ("севастополь", [("Украина", "Севастополь"), ("Украина", "Новосевастополь")], True),
+    ("Arkhangelsk", [("Россия", "Архангельск")], False),
+    ("piraeus", [("Греция", "Пирей")], True),
+    ("Hamburg", [("Германия", "Гамбург")], False),
+    ("Copenhagen", [("Дания", "Копенгаген")], True),
+    ("Cape Town", [("Южно-Африканская Республика", "Кейптаун")], True),
+    ("saint petersburg", [("Россия", "Санкт-Петербург")], True),
+    ("Петропавловск Камчатский", [("Россия", "Петропавловск-Камчатский")], True),
+    ("мурманкс", [("Россия", "Мурманск")], True),
+    ("мурмаснк", [("Россия", "Мурманск")], True),
+    ("беломорск", [("Россия", "Беломорск"), ("Казахстан", "Белогорский")], False),
+    ("певек", [("Россия", "Певек")], False),
+    ("тикси", [("Россия", "Тикси")], False),
+    ("диксон", [("Россия", "Диксон")], False),
+    ("игарка", [("Россия", "Игарка")], False),
+    ("кемь", [("Россия", "Кемь")], False),
+    ("мезень", [("Россия", "Мезень")], False),
+    ("провидения", [("Россия", "Провидения")], False),
 ]
 
 # The window sizes the page is looked at with, and whether its header rows are there to stick.
@@ -185,13 +207,14 @@ def main():
             faults.append("without a search every row shows: %d rows" % total)
         if every.found.strip() != "мест: %d" % total:
             faults.append("count line %r for %d rows" % (every.found, total))
-        for search, expected in Cases:
+        for search, expected, alone in Cases:
             result = shown_rows(program, page, search, profile)
             shown = [tuple(cells[:2]) for hidden, cells in result.rows if not hidden]
             print("%r: %s" % (search, shown))
-            if shown != expected:
-                faults.append("%r shows %r, not %r" % (search, shown, expected))
-            if result.found.strip() != "найдено: %d" % len(expected):
+            if shown[:len(expected)] != expected or (alone and len(shown) != len(expected)):
+                faults.append("%r shows %r, not %r%s"
+                              % (search, shown, expected, "" if alone else " first"))
+            if result.found.strip() != "найдено: %d" % len(shown):
                 faults.append("%r: count line %r" % (search, result.found))
         with tempfile.TemporaryDirectory() as folder:
             faults += layout_faults(program, page, profile, folder)
