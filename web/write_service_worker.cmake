@@ -1,4 +1,6 @@
-# Writes sw.js from its template: the list of files to keep and a cache name from their digest.
+# Writes sw.js from its template: the list of files to keep, each with its SHA-256, a cache name
+# from their digests, and the files kept only once opened (LATER, not in the digest: the city page
+# comes with the calculator's build but is not part of it).
 set(digests "")
 set(quoted "")
 foreach(file IN LISTS FILES)
@@ -7,9 +9,16 @@ foreach(file IN LISTS FILES)
   if(quoted)
     string(APPEND quoted ", ")
   endif()
-  string(APPEND quoted "'${file}'")
+  string(APPEND quoted "['${file}', '${digest}']")
 endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 ORTIVO_WEB_CACHE_VERSION)
-set(ORTIVO_WEB_CACHED_FILES "'./', ${quoted}")
+set(ORTIVO_WEB_CACHED_FILES "${quoted}")
+set(ORTIVO_WEB_LATER_FILES "")
+foreach(file IN LISTS LATER)
+  if(ORTIVO_WEB_LATER_FILES)
+    string(APPEND ORTIVO_WEB_LATER_FILES ", ")
+  endif()
+  string(APPEND ORTIVO_WEB_LATER_FILES "'${file}'")
+endforeach()
 configure_file(${TEMPLATE} ${OUTPUT}/sw.js @ONLY)

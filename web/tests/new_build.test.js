@@ -3,6 +3,7 @@
 // ones of the browser's HTTP cache, and the tab offers to reload into it.
 'use strict';
 
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
 const h = require('./harness');
@@ -31,15 +32,18 @@ function serve(folder) {
   });
 }
 
-// The next build: page.js marks the page it builds, and the worker has a new cache name, as a
-// build with any changed file has.
+// The next build: page.js marks the page it builds, and the worker has a new cache name and the
+// new file's digest, as a build with any changed file has.
 function makeNextBuild(folder) {
   const later = new Date(Date.now() + 60000);
   const script = path.join(folder, 'page.js');
+  const digest = (file) => crypto.createHash('sha256').update(fs.readFileSync(file)).digest('hex');
+  const oldDigest = digest(script);
   fs.appendFileSync(script, "\ndocument.documentElement.dataset.build = 'next';\n");
   fs.utimesSync(script, later, later);
   const worker = path.join(folder, 'sw.js');
-  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/'ortivo-[0-9a-f]+'/, "'ortivo-next'"));
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/'ortivo-[0-9a-f]+'/, "'ortivo-next'")
+    .replace(oldDigest, digest(script)));
   fs.utimesSync(worker, later, later);
 }
 
