@@ -9,6 +9,7 @@
   const TickMilliseconds = 1000;
   const AnnouncementMilliseconds = 3000;
   const BuildCheckMilliseconds = 60 * 60 * 1000;  // an open tab asks for a new build this often
+  const PreciseSayingPause = 500;  // the precise lines are said once typing pauses this long
 
   let core = null;
   let layout = null;
@@ -250,14 +251,21 @@
   // --- the precise opinion beside the window -------------------------------------------------
 
   // With the switch on, the lines of both opinions for the day the window shows, at the typed
-  // height of eye, or the message that refuses them.
+  // height of eye, or the message that refuses them. They are said once, in their order, when
+  // they appear or change, after typing in the height pauses.
+  let preciseSaid = '';
+  let preciseTimer = null;
   function showPrecise() {
     const on = document.getElementById('precise-switch').checked;
     const panel = document.getElementById('precise-lines');
     document.querySelector('.precise-height').hidden = !on;
     panel.hidden = !on;
     panel.replaceChildren();
-    if (!on || !computedTexts) return;
+    clearTimeout(preciseTimer);
+    if (!on || !computedTexts) {
+      preciseSaid = '';
+      return;
+    }
     const height = document.getElementById('precise-height').value;
     const result = core.precise(computedTexts, height, decimalSeparator());
     const lines = result.lines || (result.error ? [result.error] : []);
@@ -267,6 +275,12 @@
       panel.appendChild(line);
     }
     panel.classList.toggle('refused', !result.lines);
+    const spoken = lines.join('\n');
+    if (spoken === preciseSaid) return;
+    preciseTimer = setTimeout(() => {
+      preciseSaid = spoken;
+      announce(spoken, 'precise-said');
+    }, PreciseSayingPause);
   }
 
   function buildPrecisePanel() {
@@ -492,6 +506,7 @@
       link.href = layout.citiesPage + '?calculator';  // its rows then offer «В расчет»
       link.target = '_blank';
       link.rel = 'noopener';
+      link.addEventListener('click', openCitiesPage);
       link.textContent = caption.textContent;
       link.setAttribute('aria-label', layout.coordinatesLinkName);
       link.title = caption.title;
@@ -628,15 +643,39 @@
   // The fields a city page's row fills, in the order of its address: index.html#place=55,45,N,
   // 37,37,E,3&name=Москва&note=…
   const PlaceFields = ['Text4', 'Text7', 'Text9', 'Text5', 'Text8', 'Text10', 'Text6'];
+  const CitiesWindowName = 'ortivo-cities';
+
+  // The city page opened by this calculator, whose «В расчет» hands its row's place back here, so
+  // that the date and all else typed stay; a middle click or a refused window opens it as a link.
+  let citiesWindow = null;
+  function openCitiesPage(event) {
+    if (event.button !== 0 || event.ctrlKey || event.shiftKey || event.metaKey || event.altKey) return;
+    const opened = window.open(event.currentTarget.href, CitiesWindowName);
+    if (!opened) return;
+    event.preventDefault();
+    citiesWindow = opened;
+  }
+
+  // Only the city page this calculator opened may fill its fields; the texts are filtered as typed.
+  function onPlaceMessage(event) {
+    if (!citiesWindow || event.source !== citiesWindow) return;
+    const place = event.data && event.data.ortivoPlace;
+    if (typeof place === 'string') fillPlace(new URLSearchParams(place));
+  }
+
+  function fillPlaceFromAddress() {
+    const parameters = new URLSearchParams(location.hash.replace(/^#/, ''));
+    if (parameters.get('place') === null) return;
+    history.replaceState(null, '', location.pathname + location.search);
+    fillPlace(parameters);
+  }
 
   // Each text goes through the field's keystroke filter, its length limit and its range check, as
   // if typed; the row's note (what to add to the times where the zone is not the place's own)
   // is shown once the fields are filled.
-  async function fillPlace(hash) {
-    const parameters = new URLSearchParams(hash.replace(/^#/, ''));
+  async function fillPlace(parameters) {
     const place = parameters.get('place');
     if (place === null) return;
-    history.replaceState(null, '', location.pathname + location.search);
     const texts = place.split(',');
     for (const [i, name] of PlaceFields.entries()) {
       const field = layout.fields.find((f) => f.name === name);
@@ -671,7 +710,64 @@
     order[next].focus();
     // A field reached by Tab or Shift+Tab has its text selected, as the window's, so that what is
     // typed replaces it.
-    if (order[next].classList.contains('field')) order[next].select();
+    if (isTextField(order[next])) order[next].select();
+  }
+
+  function isTextField(element) { return element.matches('input[type=text]'); }
+
+  // The fields outside the window's Tab order (the panels', reached by Tab among themselves or by
+  // F2) select their text too when the keyboard brings the focus; a tap or a click does not.
+  let keyboardMove = false;
+  function onNavigationKey(event) { keyboardMove = event.key === 'Tab' || event.key === 'F2'; }
+  function onFocusIn(event) {
+    if (keyboardMove && isTextField(event.target)) event.target.select();
+    keyboardMove = false;
+  }
+
+  // The window's caption menu: its icon opens it, and its item does what F1 does, for a screen
+  // with no F1; the caption and the window look as they did.
+  function buildWindowMenu() {
+    const button = document.getElementById('window-menu-button');
+    const menu = document.getElementById('window-menu');
+    const item = menu.querySelector('[role=menuitem]');
+    button.setAttribute('aria-label', layout.windowMenu.name);
+    menu.setAttribute('aria-label', layout.windowMenu.name);
+    const [text, key] = layout.windowMenu.clearResults.split('\t');
+    item.querySelector('.menu-text').textContent = text;
+    item.querySelector('.menu-key').textContent = key;
+    const icon = document.querySelector('#caption .caption-icon');
+    button.style.left = icon.style.left;
+    button.style.top = icon.style.top;
+    let returnTo = null;
+    const close = (giveFocusBack) => {
+      if (menu.hidden) return;
+      menu.hidden = true;
+      button.setAttribute('aria-expanded', 'false');
+      if (giveFocusBack && returnTo && document.contains(returnTo)) returnTo.focus();
+    };
+    button.addEventListener('click', () => {
+      if (!menu.hidden) {
+        close(true);
+        return;
+      }
+      returnTo = document.activeElement === button ? null : document.activeElement;
+      menu.hidden = false;
+      button.setAttribute('aria-expanded', 'true');
+      item.focus();
+    });
+    item.addEventListener('click', () => {
+      clearResults();
+      close(true);
+    });
+    menu.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape' || event.key === 'Tab') {
+        event.preventDefault();
+        close(true);
+      }
+    });
+    document.addEventListener('pointerdown', (event) => {
+      if (!menu.contains(event.target) && !button.contains(event.target)) close(false);
+    });
   }
 
   // F1 empties the results, F10 shows the portrait while it is held: whatever has the focus.
@@ -690,10 +786,14 @@
     layout = core.layout();
     buildWindow();
     buildCaption();
+    buildWindowMenu();
     buildAboutBox();
     buildSunPanel();
     buildPrecisePanel();
     dateAndClock();
+    window.addEventListener('keydown', onNavigationKey, true);
+    window.addEventListener('pointerdown', () => { keyboardMove = false; }, true);
+    document.addEventListener('focusin', onFocusIn);
     window.addEventListener('keydown', onAboutKey);
     window.addEventListener('keydown', onTab);
     window.addEventListener('keydown', onWindowKey);
@@ -702,8 +802,9 @@
     window.addEventListener('help', (event) => event.preventDefault());
     fieldElements[0].focus();
     // The fields are filled before the page is ready; a warning or the row's note waits for OK.
-    fillPlace(location.hash);
-    window.addEventListener('hashchange', () => fillPlace(location.hash));
+    fillPlaceFromAddress();
+    window.addEventListener('hashchange', fillPlaceFromAddress);
+    window.addEventListener('message', onPlaceMessage);
     document.body.dataset.ready = 'true';
     // Served, the page installs as an offline web app; from file:// it needs neither.
     if (location.protocol !== 'file:') {

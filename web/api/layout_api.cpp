@@ -25,6 +25,9 @@ constexpr std::string_view PictureFolder = "pictures/";
 // The page's offer when a new build of it has been installed: the page alone has builds to reload.
 constexpr std::string_view NewBuildText = "Готова новая версия страницы.";
 constexpr std::string_view ReloadText = "Обновить";
+// The window's caption menu, for a screen without F1: its item does what F1 does.
+constexpr std::string_view WindowMenuName = "Меню окна";
+constexpr std::string_view ClearResultsItem = "Очистить результаты\tF1";
 
 std::string Str(std::string_view text) { return std::string(text); }
 
@@ -151,6 +154,17 @@ val AboutValue() {
   return about;
 }
 
+// The link's name begins with the caption it shows («Широта: Координаты городов»), so that a
+// user who speaks or sees the caption finds it by that word.
+std::string CoordinatesLinkName() {
+  for (const FieldRow& row : FieldRows()) {
+    if (row.caption.opensCoordinatesPage) {
+      return Str(row.caption.text) + ": " + Str(CoordinatesLinkAccessibleName);
+    }
+  }
+  return Str(CoordinatesLinkAccessibleName);
+}
+
 val Layout() {
   val layout = val::object();
   layout.set("name", Str(WindowObjectName));
@@ -210,7 +224,11 @@ val Layout() {
                value.set("word", Str(format.word));
                return value;
              }));
-  layout.set("coordinatesLinkName", Str(CoordinatesLinkAccessibleName));
+  layout.set("coordinatesLinkName", CoordinatesLinkName());
+  val windowMenu = val::object();
+  windowMenu.set("name", Str(WindowMenuName));
+  windowMenu.set("clearResults", Str(ClearResultsItem));
+  layout.set("windowMenu", windowMenu);
   return layout;
 }
 

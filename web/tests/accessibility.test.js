@@ -26,7 +26,9 @@ const Moscow = { Text1: '15', Text2: '12', Text3: '2009', Text4: '55', Text7: '4
 
 async function axeViolations(page) {
   await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
-  const result = await page.evaluate(async () => window.axe.run(document));
+  // Also the check, off by default, that a control's name holds the words it shows.
+  const result = await page.evaluate(async () => window.axe.run(document,
+    { rules: { 'label-content-name-mismatch': { enabled: true } } }));
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
@@ -85,7 +87,7 @@ async function main() {
     h.assert.deepEqual(await accessible(page, 'Image9'),
       { name: ButtonNames.Image8, role: 'button', disabled: true });
     // The link to the city page has the window's name, and its tool tip for a description.
-    h.assert.deepEqual(await accessible(page, 'coordinates-link'), { name: 'Координаты городов', role: 'link', disabled: false });
+    h.assert.deepEqual(await accessible(page, 'coordinates-link'), { name: 'Введите широту: Координаты городов', role: 'link', disabled: false });
     const link = await page.$eval('.link a', (a) => [a.textContent, a.title]);
     h.assert.deepEqual(link, ['Введите широту', 'Зайдите в Румбель на страничку с координатами городов!']);
   }]);

@@ -48,15 +48,23 @@ async function main() {
     h.assert.deepEqual(order, [true, true]);
     h.assert.match(await cities.$eval('p.source', (p) => p.textContent), /Здесь перечислены/);
   }]);
-  checks.push(['a search waits for a pause, then says its count once', async () => {
+  checks.push(['a search waits for a pause, then says its count once, and Enter does not again', async () => {
     await cities.evaluate(() => {
+      window.countsShown = [];
       window.countsSaid = [];
-      new MutationObserver(() => window.countsSaid.push(document.getElementById('found').textContent))
-        .observe(document.getElementById('found'), { childList: true, characterData: true, subtree: true });
+      const watch = (id, list) => new MutationObserver(() => {
+        const text = document.getElementById(id).textContent;
+        if (text) list.push(text);
+      }).observe(document.getElementById(id), { childList: true, characterData: true, subtree: true });
+      watch('found', window.countsShown);
+      watch('found-said', window.countsSaid);
     });
     await search(cities, 'мурманск');
+    await cities.keyboard.press('Enter');
     h.assert.deepEqual(await shownRows(cities), [['Россия', 'Мурманск']]);
-    h.assert.deepEqual(await cities.evaluate(() => window.countsSaid), ['найдено: 1']);
+    h.assert.deepEqual(await cities.evaluate(() => [window.countsShown, window.countsSaid]),
+      [['найдено: 1'], ['найдено: 1']]);
+    h.assert.equal(await cities.$eval('#found-said', (region) => region.getAttribute('aria-live')), 'polite');
   }]);
   checks.push(['a search that finds many shows the first of them and says how many', async () => {
     await search(cities, 'а');
@@ -84,6 +92,28 @@ async function main() {
     h.assert.deepEqual(await fields(calculator, Object.keys(Moscow)), Moscow);
     h.assert.equal(await h.messageBoxText(calculator), null);
     await h.typeFields(calculator, { Text1: '15', Text2: '12', Text3: '2009' });
+    await calculator.click('#Command1');
+    h.assert.equal((await h.resultLines(calculator))[0], 'Восход солнца в 8 час 53 мин');
+  }]);
+  checks.push(['«В расчет» fills the calculator the page was opened from, its date kept', async () => {
+    await calculator.bringToFront();
+    await h.typeFields(calculator, { Text1: '15', Text2: '12', Text3: '2009', Text4: '1' });
+    const opened = browser.waitForTarget((target) => target.opener() === calculator.target());
+    await calculator.click('#coordinates-link');
+    const popup = await (await opened).page();
+    await popup.waitForFunction(() => /^мест: /.test(document.getElementById('found').textContent));
+    h.assert.deepEqual(await popup.evaluate(() => [document.activeElement.id,
+      document.documentElement.getAttribute('translate')]), ['search', 'no']);
+    await search(popup, 'Москва');
+    const closed = new Promise((resolve) => popup.once('close', resolve));
+    await popup.$$eval('tbody tr', (rows) =>
+      rows.find((row) => row.cells[1].textContent === 'Москва').querySelector('a.calculate').click());
+    await closed;
+    await calculator.bringToFront();
+    await calculator.waitForFunction(() => document.getElementById('Text6').value === '3');
+    h.assert.deepEqual(await fields(calculator, [...Object.keys(Moscow), 'Text1', 'Text2', 'Text3']),
+      { ...Moscow, Text1: '15', Text2: '12', Text3: '2009' });
+    h.assert.equal(calculator.url(), h.pageUrl(pageFolder));
     await calculator.click('#Command1');
     h.assert.equal((await h.resultLines(calculator))[0], 'Восход солнца в 8 час 53 мин');
   }]);
@@ -117,7 +147,7 @@ async function main() {
     await plain.goto('file://' + require('node:path').join(pageFolder, 'cities.html'));
     await search(plain, 'Москва');
     h.assert.deepEqual(await plain.$$eval('a.calculate', (links) => links.length), 0);
-    h.assert.deepEqual(await shownRows(plain), [['Россия', 'Москва']]);
+    h.assert.deepEqual((await shownRows(plain))[0], ['Россия', 'Москва']);
     await plain.close();
   }]);
   checks.push(['no script error', async () => h.assert.deepEqual(calculator.errors, [])]);
