@@ -264,6 +264,41 @@ async function main() {
       await page.keyboard.press('Tab');
     }
   }]);
+  checks.push(['the panels\' controls show the focus ring too', async () => {
+    await page.focus('#Text1');
+    await page.keyboard.press('F2');
+    const rings = [];
+    for (let i = 0; i < 4; i++) {
+      rings.push(await page.evaluate(() => {
+        const style = getComputedStyle(document.activeElement);
+        return `${document.activeElement.id} ${style.outlineStyle} ${parseFloat(style.outlineWidth)}`;
+      }));
+      await page.keyboard.press('Tab');
+    }
+    h.assert.deepEqual(rings, ['sun-time solid 2', 'sun-compass solid 2', 'sun-variation solid 2',
+      'sun-compute solid 2']);
+  }]);
+  checks.push(['F2 and Tab select the panel\'s text, so that typing replaces it; a click does not', async () => {
+    await page.$eval('#sun-compass', (input) => { input.value = '123'; });
+    await page.$eval('#sun-variation', (input) => { input.value = '4'; });
+    const selection = () => page.evaluate(() => {
+      const e = document.activeElement;
+      return [e.id, e.selectionStart, e.selectionEnd];
+    });
+    await page.focus('#Text1');
+    await page.keyboard.press('F2');
+    const time = await page.$eval('#sun-time', (input) => input.value.length);
+    h.assert.deepEqual(await selection(), ['sun-time', 0, time]);
+    await page.keyboard.press('Tab');
+    h.assert.deepEqual(await selection(), ['sun-compass', 0, 3]);
+    await page.keyboard.type('15');
+    h.assert.equal(await value(page, 'sun-compass'), '15');
+    await page.click('#sun-variation');
+    const [, start, end] = await selection();
+    h.assert.equal(start, end, 'a click puts the caret, as in any field');
+    await page.keyboard.press('F2');
+    h.assert.equal(await page.evaluate(() => document.activeElement.id), 'Text1');
+  }]);
   checks.push(['the coordinates link opens the city page shipped with the page', async () => {
     const href = await page.$eval('.link a', (link) => link.href);
     h.assert.match(href, /\/cities\.html\?calculator$/);

@@ -1,6 +1,6 @@
 // On a phone (360 x 740 CSS pixels) every field, button and line is usable without horizontal
 // scrolling: text of at least 14 px, touch targets at least 40 px high; tapping and typing
-// computes. Screenshots at desktop and phone sizes go into the folder named by ORTIVO_SCREENS.
+// computes, and the window's menu does what F1 does. Screenshots at desktop and phone sizes go into the folder named by ORTIVO_SCREENS.
 'use strict';
 
 const path = require('node:path');
@@ -70,10 +70,35 @@ async function main() {
       h.assert.equal(await h.visible(page, 'Image7'), true);
       await checkPhoneLayout(page);
       if (screens) await page.screenshot({ path: path.join(screens, 'page-phone-twilight.png'), fullPage: true });
-      await page.keyboard.press('F1');
+      // No F1 on a phone: the window's menu clears the results and brings the seagull back.
+      h.assert.equal(await h.visible(page, 'Image8'), false);
+      await page.tap('#window-menu-button');
+      const item = await page.$eval('#window-menu [role=menuitem]', (e) => [e.textContent, e.getBoundingClientRect().height]);
+      h.assert.equal(item[0], 'Очистить результатыF1');
+      h.assert.ok(item[1] >= MinimumTargetPixels, `the item is ${item[1]} px high`);
+      if (screens) await page.screenshot({ path: path.join(screens, 'page-phone-menu.png') });
+      await page.tap('#window-menu [role=menuitem]');
+      h.assert.equal(await h.visible(page, 'window-menu'), false);
+      h.assert.equal(await h.visible(page, 'Image8'), true);
+      h.assert.deepEqual((await h.resultLines(page)).filter(Boolean), []);
       await page.tap('#Image8');
       await page.waitForSelector('#year-files:not([hidden])');
       await checkPhoneLayout(page);
+    }],
+    ['no key is offered where there is no keyboard', async () => {
+      h.assert.equal(await page.$eval('.sun-hint', (hint) => getComputedStyle(hint).display), 'none');
+    }],
+    ['the city page: «В расчет» is a target of 44 px at the least', async () => {
+      const cities = await browser.newPage();
+      await cities.setViewport(Phone);
+      await cities.goto('file://' + path.join(pageFolder, 'cities.html?calculator#Тикси'));
+      const target = await cities.$eval('a.calculate', (link) => {
+        const box = link.getBoundingClientRect();
+        return [box.width, box.height];
+      });
+      h.assert.ok(target[0] >= 44 && target[1] >= 44, String(target));
+      if (screens) await cities.screenshot({ path: path.join(screens, 'cities-phone.png') });
+      await cities.close();
     }],
     ['the about box fits', async () => {
       await page.tap('#Image3');
@@ -91,6 +116,18 @@ async function main() {
       await h.typeFields(desktop, Moscow);
       await desktop.click('#Command1');
       await desktop.screenshot({ path: path.join(screens, 'page-desktop.png') });
+      await desktop.click('#window-menu-button');
+      await desktop.screenshot({ path: path.join(screens, 'page-desktop-menu.png') });
+      await desktop.close();
+    }],
+    ['at a desktop\'s size the menu\'s button is the caption\'s icon, and its hint is shown', async () => {
+      const desktop = await h.openPage(browser, h.pageUrl(pageFolder), { width: 800, height: 560 });
+      const boxes = await desktop.evaluate(() => ['#window-menu-button img', '#caption .caption-icon'].map((selector) => {
+        const box = document.querySelector(selector).getBoundingClientRect();
+        return [box.left, box.top, box.width, box.height].join();
+      }));
+      h.assert.equal(boxes[0], boxes[1]);
+      h.assert.notEqual(await desktop.$eval('.sun-hint', (hint) => getComputedStyle(hint).display), 'none');
       await desktop.close();
     }],
     ['no script error', async () => h.assert.deepEqual(page.errors, [])],

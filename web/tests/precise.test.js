@@ -151,6 +151,33 @@ async function main() {
       await page.keyboard.press('Tab');
       h.assert.equal(await page.evaluate(() => document.activeElement.id), 'Text1');
     }]);
+    checks.push([`Tab selects the height, so 15 typed over 12 is 15; the lines are said once a change (${lang})`, async () => {
+      await setSwitch(page, false);
+      await h.typeFields(page, { ...Empty, ...MoscowInDecember });
+      await compute(page);
+      await h.typeInto(page, 'precise-height', '0');
+      await page.evaluate(() => {
+        window.preciseSaid = [];
+        const region = document.getElementById('precise-said');
+        new MutationObserver(() => { if (region.textContent) window.preciseSaid.push(region.textContent); })
+          .observe(region, { childList: true, characterData: true, subtree: true });
+      });
+      const pause = () => new Promise((resolve) => setTimeout(resolve, 1000));  // past the pause
+      await setSwitch(page, true);
+      await pause();
+      await h.typeInto(page, 'precise-height', '12');
+      await pause();
+      await page.focus('#precise-switch');
+      await page.keyboard.press('Tab');
+      await page.keyboard.type('15');
+      h.assert.equal(await page.$eval('#precise-height', (input) => input.value), '15');
+      await pause();
+      await compute(page);  // the same lines again: not said again
+      await pause();
+      const said = (height) => nativePreciseLines(program, MoscowInDecember, height, lang).precise.join('\n');
+      h.assert.deepEqual(await page.evaluate(() => window.preciseSaid), [said('0'), said('12'), said('15')]);
+      h.assert.equal(await page.$eval('#precise-lines', (e) => e.getAttribute('aria-live')), null);
+    }]);
     checks.push([`no script error (${lang})`, async () => {
       h.assert.deepEqual(page.errors, []);
       await browser.close();
