@@ -69,12 +69,13 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) --target fuzzers
 	./fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# The native benchmarks, then the page in headless Chromium against the native program, then the
-# precise year against astronomy-engine.
+# The native benchmarks, then the page in headless Chromium against the native program and the
+# city page's search on a throttled processor, then the precise year against astronomy-engine.
 bench: build web
 	for b in $(BUILD)/bench/*-bench; do "$$b"; done
 	ctest --test-dir $(BUILD) -R '^web\.npm_ci$$' --output-on-failure
 	NODE_PATH=$(BUILD)/tests/web/node/node_modules node bench/web_bench.js $(BUILD)/web $(BUILD)/app/ortivo
+	NODE_PATH=$(BUILD)/tests/web/node/node_modules node bench/city_search_bench.js $(BUILD)/web $(BUILD)/app/ortivo
 	ctest --test-dir $(BUILD) -R '^precise\.reference_install$$' --output-on-failure
 	NODE_PATH=$(BUILD)/tests/precise/reference/node_modules node bench/precise_year_bench.js $(BUILD)/app/ortivo
 

@@ -56,8 +56,8 @@ async function main() {
     atStart += size;
     rows.push(`  ${path.relative(pageFolder, new URL(url).pathname).padEnd(40)} ${kilobytes(size)}`);
   }
-  const cached = fs.readFileSync(path.join(pageFolder, 'sw.js'), 'utf8').match(/const Files = \[(.*)\];/)[1]
-    .split(',').map((s) => s.trim().replace(/'/g, '')).filter((s) => s && s !== './');
+  const cached = [...fs.readFileSync(path.join(pageFolder, 'sw.js'), 'utf8')
+    .matchAll(/\['([^']+)', '[0-9a-f]{64}'\]/g)].map((entry) => entry[1]);
   const offline = cached.reduce((sum, file) => sum + gzipSize(path.join(pageFolder, file)), 0);
   console.log('What the page loads (gzip -9):');
   console.log(rows.join('\n'));

@@ -43,7 +43,9 @@ p.source { font-size: 0.9em; }
   tbody { border-top: 1px solid #808080; }
   tbody tr { display: flex; flex-wrap: wrap; align-items: baseline; padding: 0.25em 0.3em;
              border: 1px solid #808080; border-top: none; }
-  tbody tr[hidden] { display: none; }
+  tbody[hidden], tbody tr[hidden] { display: none; }
+  /* Thousands of cards: those off the screen are laid out once scrolled to. */
+  tbody tr { content-visibility: auto; contain-intrinsic-size: auto 5em; }
   tbody tr > * { border: none; padding: 0 0.15em; }
   tbody tr > :first-child { border-left: none; }
   td:nth-child(1) { flex-basis: 100%; font-size: 0.85em; color: #404040; }
@@ -108,8 +110,12 @@ constexpr char Foot[] = R"(</tbody>
   var field = document.getElementById("search");
   var found = document.getElementById("found");
   var said = document.getElementById("found-said");
-  var body = document.querySelector("tbody");
-  var rows = Array.prototype.slice.call(body.rows);
+  // The whole table stays, hidden, while a search shows copies of the rows it finds in a table
+  // body of their own: a phone then lays out fifty rows, not thousands, at each search, and never
+  // takes thousands of rows out of the document.
+  var whole = document.querySelector("tbody");
+  var foundBody = null;
+  var rows = Array.prototype.slice.call(whole.rows);
   // Opened from the calculator (cities.html?calculator), each row offers to fill its fields.
   var calculator = /(^\?|&)calculator(&|$)/.test(location.search);
   if (calculator) {
@@ -203,7 +209,9 @@ constexpr char Foot[] = R"(</tbody>
     var wanted = folded(field.value);
     if (wanted === searched) return;
     searched = wanted;
-    var shown = rows, matching = rows.length;
+    var matching = rows.length;
+    if (foundBody) foundBody.remove();
+    foundBody = null;
     if (wanted !== "") {
       var ranked = [[], [], [], []];
       for (var i = 0; i < keys.length; i++) {
@@ -212,12 +220,15 @@ constexpr char Foot[] = R"(</tbody>
       }
       var all = ranked[0].concat(ranked[1], ranked[2], ranked[3]);
       matching = all.length;
-      shown = all.slice(0, ShownAtMost);
-      shown.forEach(offer);
+      foundBody = document.createElement("tbody");
+      all.slice(0, ShownAtMost).forEach(function (row) {
+        var copy = row.cloneNode(true);
+        offer(copy);
+        foundBody.appendChild(copy);
+      });
+      whole.before(foundBody);
     }
-    var list = document.createDocumentFragment();
-    shown.forEach(function (row) { list.appendChild(row); });
-    body.replaceChildren(list);
+    if (whole.hidden !== (wanted !== "")) whole.hidden = wanted !== "";
     var text = wanted === "" ? "мест: " + rows.length
              : matching > ShownAtMost ? "показаны " + ShownAtMost + " из " + matching
              : "найдено: " + matching;
@@ -227,8 +238,11 @@ constexpr char Foot[] = R"(</tbody>
   var pending = null;
   // An address may carry a search: cities.html#Мурманск.
   if (location.hash.length > 1) field.value = decodeURIComponent(location.hash.slice(1));
+  // The whole table goes at the first key of a search, while the user types, so that the answer
+  // after the pause lays out only the rows found.
   field.addEventListener("input", function () {
     clearTimeout(pending);
+    if (folded(field.value) !== "" && !whole.hidden) whole.hidden = true;
     pending = setTimeout(function () { filter(true); }, PauseMilliseconds);
   });
   // Enter searches at once; the same text is not searched, nor said, again.

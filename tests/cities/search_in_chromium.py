@@ -64,7 +64,7 @@ Measure = """<script>
   var field = document.getElementById("search");
   field.value = "мурманск";
   field.dispatchEvent(new Event("change"));
-  var rows = Array.prototype.slice.call(document.querySelectorAll("tbody tr"));
+  var rows = Array.prototype.slice.call(document.querySelectorAll("tbody tr"));  // hidden ones too
   var taking = rows.filter(function (row) { return row.getBoundingClientRect().height > 0; });
   var found = {rendered: taking.length,
                wide: document.documentElement.scrollWidth > document.documentElement.clientWidth};
@@ -93,7 +93,8 @@ Measure = """<script>
 
 
 class Rows(HTMLParser):
-    """The body rows of the document, each with whether it is hidden, and the count line."""
+    """The body rows of the document, each with whether it or its table body is hidden, and the
+    count line."""
 
     def __init__(self):
         super().__init__()
@@ -102,12 +103,15 @@ class Rows(HTMLParser):
         self._cells = None
         self._cell = None
         self._in_found = False
+        self._body_hidden = False
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
-        if tag == "tr":
+        if tag == "tbody":
+            self._body_hidden = "hidden" in attrs
+        elif tag == "tr":
             self._cells = []
-            self._hidden = "hidden" in attrs
+            self._hidden = "hidden" in attrs or self._body_hidden
         elif tag == "td" and self._cells is not None:
             self._cell = ""
         elif tag == "span" and attrs.get("id") == "found":

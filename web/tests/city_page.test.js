@@ -22,7 +22,7 @@ async function search(page, text) {
 }
 
 async function shownRows(page) {
-  return page.$$eval('tbody tr:not([hidden])', (rows) => rows.map((row) =>
+  return page.$$eval('tbody:not([hidden]) tr', (rows) => rows.map((row) =>
     [row.cells[0].textContent, row.cells[1].textContent]));
 }
 
@@ -83,7 +83,7 @@ async function main() {
   }
   checks.push(['«В расчет» fills the latitude, longitude and zone as typed', async () => {
     await search(cities, 'Москва');
-    const link = await cities.$$eval('tbody tr:not([hidden])', (rows) =>
+    const link = await cities.$$eval('tbody:not([hidden]) tr', (rows) =>
       rows.find((row) => row.cells[1].textContent === 'Москва').querySelector('a.calculate').getAttribute('href'));
     h.assert.match(link, /^index\.html#place=/);
     await calculator.bringToFront();
@@ -106,7 +106,7 @@ async function main() {
       document.documentElement.getAttribute('translate')]), ['search', 'no']);
     await search(popup, 'Москва');
     const closed = new Promise((resolve) => popup.once('close', resolve));
-    await popup.$$eval('tbody tr', (rows) =>
+    await popup.$$eval('tbody:not([hidden]) tr', (rows) =>
       rows.find((row) => row.cells[1].textContent === 'Москва').querySelector('a.calculate').click());
     await closed;
     await calculator.bringToFront();
@@ -119,7 +119,7 @@ async function main() {
   }]);
   checks.push(['a row with a note says it once the fields are filled', async () => {
     await search(cities, 'Нью-Дели');
-    const [href, note] = await cities.$$eval('tbody tr:not([hidden])', (rows) =>
+    const [href, note] = await cities.$$eval('tbody:not([hidden]) tr', (rows) =>
       [rows[0].querySelector('a.calculate').href, rows[0].cells[9].textContent]);
     h.assert.match(note, /прибавьте 30 мин/);
     await calculator.bringToFront();
