@@ -67,8 +67,8 @@ p.source { font-size: 0.9em; }
 <h1>Координаты городов</h1>
 <p><label for="search">Поиск:</label> <input type="search" id="search" autocomplete="off" autofocus
 placeholder="город или страна, по-русски или латиницей">
-<span id="found"></span><span id="found-said" class="visually-hidden" aria-live="polite"
-aria-atomic="true"></span></p>
+<span id="found"></span></p>
+<p id="found-said" class="visually-hidden" role="status" aria-live="polite" aria-atomic="true"></p>
 <p>Вводите значения в поля программы так, как они стоят в строке: градусы, минуты (0–59) и букву
 широты N или S, долготы E или W; в поле «№ пояса» — число из столбца «№ пояса» (поясное, зимнее
 время; летний час ставится отдельно).</p>
@@ -89,7 +89,7 @@ aria-atomic="true"></span></p>
 <tr><th rowspan="2">Страна</th><th rowspan="2">Город</th><th colspan="3">Широта</th><th colspan="3">Долгота</th><th rowspan="2">№ пояса</th><th rowspan="2">Примечание</th></tr>
 <tr><th>градусы</th><th>минуты</th><th>N, S</th><th>градусы</th><th>минуты</th><th>E, W</th></tr>
 </thead>
-<tbody>
+<tbody aria-hidden="true">
 )";
 
 constexpr char Foot[] = R"(</tbody>
@@ -112,7 +112,8 @@ constexpr char Foot[] = R"(</tbody>
   var said = document.getElementById("found-said");
   // The whole table stays, hidden, while a search shows copies of the rows it finds in a table
   // body of their own: a phone then lays out fifty rows, not thousands, at each search, and never
-  // takes thousands of rows out of the document.
+  // takes thousands of rows out of the document. A screen reader has the rows found alone (the
+  // whole table is aria-hidden in the page): a reader given thousands of rows stops speaking.
   var whole = document.querySelector("tbody");
   var foundBody = null;
   var rows = Array.prototype.slice.call(whole.rows);

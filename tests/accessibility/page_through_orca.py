@@ -46,6 +46,7 @@ PanelFields = ["Время по часам (ЧЧ:ММ или ЧЧ:ММ:СС)", "
 PanelButton = "Рассчитать пеленг"
 PanelTexts = ["9:30", "138,5", "11E"]
 CompassError = "Поправка компаса ΔK"
+CoordinatesLink = "Введите широту: Координаты городов"
 # The page writes numbers in the browser's language: Debian's chromium without chromium-l10n has
 # en-US alone (its clock says «2:22:07 AM»), whose decimal separator is a point.
 PageSeparator = "."
@@ -139,7 +140,7 @@ def check(log):
             typed(text)
         keys("Tab")
     heard("Поправки: сумерки запись -6 выделен")
-    arrived = focus_on("Координаты городов ссылка")
+    arrived = focus_on(CoordinatesLink + " ссылка")
     keys("Tab")
     arrived()
     arrived = focus_on("Расчет данных до конца года с записью в файл")
