@@ -35,6 +35,9 @@ double LongitudeDegrees(const std::string& text) {
   return angle->letter == "W" ? -degrees : degrees;
 }
 
+// Hours of the farthest clock from Greenwich (Kiritimati's +14).
+constexpr double LargestClockOffset = 14;
+
 }  // namespace
 
 std::string LineLabel(const CommandPlace& place) {
@@ -150,8 +153,18 @@ std::optional<CommandPlace> PlaceSource::next() {
 }
 
 CalendarDate PlaceSource::today() const {
-  if (!single_ || !single_->timeZone) return context_.today;
-  const std::int64_t local = context_.clock + single_->timeZone->at(context_.clock).seconds;
+  if (!single_) return context_.today;
+  std::int64_t offset = 0;
+  if (single_->timeZone) {
+    offset = single_->timeZone->at(context_.clock).seconds;
+  } else {
+    // The clock of --zone and --summer: a zone no clock has is refused later, today is the run's.
+    const double hours =
+        Val(WithAsciiMinus(single_->options.zone)) + (single_->options.summerTime ? 1 : 0);
+    if (!(std::fabs(hours) <= LargestClockOffset)) return context_.today;
+    offset = static_cast<std::int64_t>(std::lround(hours * SecondsPerHour));
+  }
+  const std::int64_t local = context_.clock + offset;
   const std::int64_t days = (local >= 0 ? local : local - (SecondsPerDay - 1)) / SecondsPerDay;
   return JulianDateToCalendar(UnixEpochJulianNoon + static_cast<double>(days));
 }

@@ -43,8 +43,8 @@ class PlaceSource {
   const std::optional<CommandOutput>& error() const { return error_; }
   bool many() const { return reader_.has_value(); }  // the places of --places
 
-  // The date left out, asked before next(): today in the zone of --tz, else the local date of the
-  // run (also for the lines of --places).
+  // The date left out, asked before next(): today on the place's clock (the zone of --tz, or that
+  // of --zone and --summer); for the lines of --places the local date of the run.
   CalendarDate today() const;
 
   std::optional<CommandPlace> next();

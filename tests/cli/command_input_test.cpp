@@ -349,5 +349,50 @@ TEST(PlacesNames, ReachNoRefusalRaw) {
   }
 }
 
+// The date left out is today on the place's clock, whatever the machine's: the run at 03:00 UTC on
+// 4 January 2027, on a machine whose own date is the 4th. Expected dates worked by hand from the
+// zone and summer time.
+TEST(DateLeftOut, IsTodayOnThePlacesClock) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* date;  // the ISO date of the answer
+  };
+  const Case cases[] = {
+      {"day, zone -10: 17:00 on the 3rd",
+       {"day", "--lat", "21:18N", "--lon", "157:51W", "--zone", "-10", "--json"},
+       "\"date\":\"2027-01-03\""},
+      {"day, zone -3: midnight of the 4th",
+       {"day", "--lat", "34:36S", "--lon", "58:23W", "--zone", "-3", "--json"},
+       "\"date\":\"2027-01-04\""},
+      {"day, zone -4: 23:00 on the 3rd",
+       {"day", "--lat", "10:30N", "--lon", "66:55W", "--zone", "-4", "--json"},
+       "\"date\":\"2027-01-03\""},
+      {"day, zone -4 and summer time: midnight of the 4th",
+       {"day", "--lat", "10:30N", "--lon", "66:55W", "--zone", "-4", "--summer", "--json"},
+       "\"date\":\"2027-01-04\""},
+      {"day, zone 3",
+       {"day", "--lat", "55:45N", "--lon", "37:37E", "--zone", "3", "--json"},
+       "\"date\":\"2027-01-04\""},
+      {"day, zone -10 in UTC",
+       {"day", "--lat", "21:18N", "--lon", "157:51W", "--zone", "-10", "--utc", "--json"},
+       "\"date\":\"2027-01-03\""},
+      {"year, zone -10",
+       {"year", "--lat", "21:18N", "--lon", "157:51W", "--zone", "-10", "--format", "csv"},
+       "\r\n2027-01-03,"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), "ortivo");
+    CommandContext context;
+    context.clock = 1799031600;  // 2027-01-04 03:00 UTC
+    context.today = {4, 1, 2027};
+    const CommandOutput output = RunCommandLine(arguments, context);
+    EXPECT_EQ(output.status, ExitOk) << c.name << ": " << output.err;
+    EXPECT_NE(output.out.find(c.date), std::string::npos)
+        << c.name << ": " << output.out.substr(0, 300);
+  }
+}
+
 }  // namespace
 }  // namespace ortivo

@@ -46,7 +46,8 @@ TEST(ClassifyDay, DeclinationAltitudeKindAndAzimuthOfTheWorkedCases) {
        118.41},
       {"66 40 N December", polarCircleNorth, 21, 12, 2009, -23.44, -0.11, DayKind::WhiteTwilightDay,
        180},
-      {"66 40 S June", polarCircleSouth, 21, 6, 2009, 23.44, -0.11, DayKind::WhiteTwilightDay, 180},
+      // x above 1: the Sun grazes the northern horizon.
+      {"66 40 S June", polarCircleSouth, 21, 6, 2009, 23.44, -0.11, DayKind::WhiteTwilightDay, 0},
       {"66 N 20 December", north66, 20, 12, 2009, -23.43, 0.57, DayKind::Ordinary, 167.85},
   };
   for (const KindCase& c : cases) {
@@ -113,8 +114,8 @@ struct AzimuthCase {
   double declination, latitude;
 };
 
-// Edges of the grid search, each checked against the literal scan; the three fixed results follow
-// by hand from x beyond -1 or 1 (180) and x = 0 (90).
+// Edges of the grid search, each checked against the literal scan; the fixed results follow by
+// hand from x below -1 (180, the south point), above 1 (0, the north point) and x = 0 (90).
 TEST(RisingAzimuth, EdgesAgreeWithTheLiteralScan) {
   const double edge = std::asin(std::cos(60 * Rad)) / Rad;  // x = 1 at latitude 60
   const AzimuthCase cases[] = {
@@ -138,9 +139,23 @@ TEST(RisingAzimuth, EdgesAgreeWithTheLiteralScan) {
               RisingAzimuthByScan(c.declination, c.latitude))
         << c.name;
   }
-  EXPECT_EQ(RisingAzimuth(23.44, 80), 180);
-  EXPECT_EQ(RisingAzimuth(-23.44, 80), 180);
-  EXPECT_EQ(RisingAzimuth(0, 40), 90);
+  struct Fixed {
+    const char* name;
+    double declination, latitude, azimuth;
+  };
+  const Fixed fixed[] = {
+      {"x far above 1", 23.44, 80, 0},
+      {"x far below -1", -23.44, 80, 180},
+      {"x just outside 1", edge + 1e-9, 60, 0},
+      {"x just outside -1", -edge - 1e-9, 60, 180},
+      {"southern winter, x above 1", 23.0, -80, 0},
+      {"southern summer, x below -1", -23.0, -80, 180},
+      {"x = 0", 0, 40, 90},
+  };
+  for (const Fixed& f : fixed) {
+    EXPECT_EQ(RisingAzimuth(f.declination, f.latitude), f.azimuth) << f.name;
+    EXPECT_EQ(RisingAzimuthByScan(f.declination, f.latitude), f.azimuth) << f.name;
+  }
 }
 
 // 100,000 inputs over the whole range, in ten shards so the literal scans run in parallel.
