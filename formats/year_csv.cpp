@@ -88,7 +88,10 @@ class Row {
   // after the row's date), empty where the precise day has none.
   void seconds(const std::optional<double>& seconds, double julianNoon, double clockOffset) {
     if (!seconds) return cell("");
-    cell(PreciseIsoTime(*seconds, julianNoon, clockOffset));
+    cell(PreciseIsoTime(*seconds, julianNoon, clockOffset, instantClock_));
+  }
+  void onInstantClocks(const InstantClockAt* clockAt) {
+    if (clockAt != nullptr) instantClock_ = *clockAt;
   }
   void angle(const std::optional<double>& degrees) {
     if (!degrees) return cell("");
@@ -119,6 +122,7 @@ class Row {
   const CsvDialect& dialect_;
   std::string text_;
   bool first_ = true;
+  InstantClockAt instantClock_;
 };
 
 }  // namespace
@@ -179,6 +183,7 @@ std::string CsvRow(const CsvDialect& dialect, const CsvDay& day) {
     row.dayOffset(e.transit);
   }
   if (day.precise != nullptr) {
+    row.onInstantClocks(day.instantClock);
     const std::optional<DayNumbers> numbers =
         ComputeDayNumbers(static_cast<std::int16_t>(day.date.day),
                           static_cast<std::int16_t>(day.date.month), day.date.year);

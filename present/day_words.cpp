@@ -55,6 +55,12 @@ std::string IsoDate(const CalendarDate& date) {
   return text;
 }
 
+std::string_view ClockReadingWords(ClockReading reading) {
+  if (reading == ClockReading::Summer) return " (летнее время)";
+  if (reading == ClockReading::Standard) return " (зимнее время)";
+  return "";
+}
+
 std::string EventDayWords(int dayOffset) {
   if (dayOffset == 0) return "";
   if (dayOffset == -1) return " накануне";

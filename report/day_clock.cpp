@@ -61,6 +61,31 @@ DayClock ClockOfDate(const ClockPolicy& policy, double julianNoon, double longit
   return clock;
 }
 
+InstantClockAt InstantClocksOfDate(const ClockPolicy& policy, double julianNoon,
+                                   double shownOffset) {
+  if (policy.rule != SummerTimeRule::Tzdata || policy.utc) return {};
+  const std::int64_t dayOffset = std::lround(shownOffset * SecondsPerHour);
+  const std::int64_t midnight =
+      static_cast<std::int64_t>(julianNoon - UnixEpochJulianNoon) * SecondsPerDay;
+  return [zone = policy.zone, dayOffset, midnight](double dayClockMinutes) {
+    const std::int64_t utc =
+        midnight + std::llround(dayClockMinutes * SecondsPerMinute) - dayOffset;
+    const UtcOffset in = zone(utc);
+    InstantClock clock;
+    clock.change = static_cast<int>((in.seconds - dayOffset) / SecondsPerMinute);
+    // The clocks show this time twice where another offset, in force within half a day, gives
+    // the same reading at another instant.
+    for (const std::int64_t side : {-SecondsPerDay / 2, SecondsPerDay / 2}) {
+      const UtcOffset other = zone(utc + side);
+      if (other.seconds == in.seconds) continue;
+      if (zone(utc + in.seconds - other.seconds).seconds == other.seconds) {
+        clock.reading = in.summer ? ClockReading::Summer : ClockReading::Standard;
+      }
+    }
+    return clock;
+  };
+}
+
 std::optional<DayNumbers> FieldDayNumbers(const DayNumbers& date, int fieldDays) {
   if (fieldDays == 0) return date;
   const CalendarDate day = JulianDateToCalendar(date.julianNoon + fieldDays);

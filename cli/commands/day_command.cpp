@@ -218,6 +218,9 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
     }
     record.precise = precise.day;
   }
+  // Each time on the clock of its instant, once the precise day has been paired on the day's.
+  record.instantClock = dated.instantClock;
+  record.events = OnInstantClocks(record.events, record.instantClock);
   outcome.record = std::move(record);
   outcome.status = ExitOk;
   return outcome;

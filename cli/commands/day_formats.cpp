@@ -27,7 +27,8 @@ std::string TextRecord(const DayRecord& r, const DayWriting& w) {
   for (const std::string& line : panel.lines) text += line + "\n";
   if (r.precise) {
     text += "\n";
-    for (const std::string& line : ComposePreciseLines(r.events, *r.precise, w.decimalSeparator)) {
+    for (const std::string& line :
+         ComposePreciseLines(r.events, *r.precise, w.decimalSeparator, r.instantClock)) {
       text += line + "\n";
     }
   }
@@ -41,8 +42,8 @@ std::string JsonRecord(const DayRecord& r, const DayWriting&) { return DayJson(r
 std::string CsvHead(const DayWriting& w) { return CsvHeader(w.csv, w.places, w.precise); }
 
 std::string CsvRecord(const DayRecord& r, const DayWriting& w) {
-  return CsvRow(w.csv,
-                {r.placeName, r.date, r.shownOffset, r.events, r.precise ? &*r.precise : nullptr});
+  return CsvRow(w.csv, {r.placeName, r.date, r.shownOffset, r.events,
+                        r.precise ? &*r.precise : nullptr, &r.instantClock});
 }
 
 // In the order of DayFormat.

@@ -32,7 +32,9 @@ void AppendTwoDigits(std::string& text, int value) {
 // 2009-12-15T08:53+03:00: the time on its day, with the offset of the shown clock.
 std::string IsoTime(const Dated& d, const ClockTime& time) {
   const DayRecord& r = d.record;
-  const int offsetMinutes = static_cast<int>(std::lround(r.shownOffset * MinutesPerHour));
+  // The offset of the clock in force at the instant.
+  const int offsetMinutes =
+      static_cast<int>(std::lround(r.shownOffset * MinutesPerHour)) + time.clockChange;
   int minutes = time.dayOffset() * MinutesPerDay + static_cast<int>(time.hour) * MinutesPerHour +
                 static_cast<int>(time.minute);
   const int days = static_cast<int>(std::floor(minutes / static_cast<double>(MinutesPerDay)));
@@ -147,8 +149,8 @@ std::string DayJson(const DayRecord& record) {
   AddTwilight(day, "nautical", r, e.nautical, timed);
   if (record.placeName != nullptr) day.text("place", *record.placeName);
   if (record.precise) {
-    day.object("precise",
-               PreciseJson(*record.precise, record.numbers.julianNoon, record.shownOffset));
+    day.object("precise", PreciseJson(*record.precise, record.numbers.julianNoon,
+                                      record.shownOffset, record.instantClock));
   }
   AddTime(day, "rise", r, e.rise, timed);
   AddTime(day, "set", r, e.set, timed);

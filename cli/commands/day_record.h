@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/calendar.h"
+#include "engine/clock_shift.h"
 #include "engine/events.h"
 #include "engine/julian.h"
 #include "engine/observer.h"
@@ -22,6 +23,7 @@ struct DayRecord {
   bool clockMoved = false;  // the clock of --tz or --utc: the lines name another day of a time
   std::string timeZone;     // the IANA name of --tz, or empty
   std::optional<precise::PreciseDay> precise;  // with --precise: the second opinion, same clock
+  InstantClockAt instantClock;  // with --tz: the clock in force at each instant (events are on it)
 };
 
 }  // namespace ortivo

@@ -87,7 +87,7 @@ std::string CsvPlace(const PlaceYear& year, const TableWriting& w) {
   for (std::size_t i = 0; i < year.days.size(); ++i) {
     const YearDay& day = year.days[i];
     csv += CsvRow(w.dialect, {name, day.when.date, day.clockOffset, day.events,
-                              w.precise ? &year.precise[i] : nullptr});
+                              w.precise ? &year.precise[i] : nullptr, &day.instantClock});
   }
   return csv;
 }

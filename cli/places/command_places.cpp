@@ -203,16 +203,18 @@ DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
   DatedOptions dated{place.options, 0, 0, false};
   dated.options.date = date;
   if (!place.timeZone && !place.utc) return dated;
-  const DayClock clock = ClockOfDate(
-      ClockPolicyOf(place, Command::Day, ""), JulianNoonOfDate(day.day, day.month, day.year),
-      LongitudeDegrees(place.options.longitude),
-      static_cast<int>(Val(WithAsciiMinus(place.options.zone))), place.options.summerTime);
+  const ClockPolicy policy = ClockPolicyOf(place, Command::Day, "");
+  const double julianNoon = JulianNoonOfDate(day.day, day.month, day.year);
+  const DayClock clock = ClockOfDate(policy, julianNoon, LongitudeDegrees(place.options.longitude),
+                                     static_cast<int>(Val(WithAsciiMinus(place.options.zone))),
+                                     place.options.summerTime);
   if (place.timeZone) dated.options.zone = std::to_string(clock.zone);
   dated.options.summerTime = clock.summer;
   dated.restMinutes = clock.restMinutes;
   dated.fieldDays = clock.fieldDays;
   dated.shownOffset = clock.shownOffset;
   dated.offsetKnown = true;
+  dated.instantClock = InstantClocksOfDate(policy, julianNoon, clock.shownOffset);
   return dated;
 }
 

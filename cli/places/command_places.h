@@ -80,6 +80,7 @@ struct DatedOptions {
   double shownOffset =
       0;  // hours of the shown clock ahead of UTC; set with a zone of tzdata or UTC
   bool offsetKnown = false;
+  InstantClockAt instantClock;  // with --tz: the clock in force at each instant of the date
 };
 DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
                            const CalendarDate& calendarDate);

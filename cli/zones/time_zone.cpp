@@ -229,6 +229,25 @@ ZoneOffset RuleAt(const PosixZoneRule& rule, std::int64_t utc) {
 
 }  // namespace
 
+ReadingInstant InstantOfReading(const TimeZoneRules& zone, std::int64_t local) {
+  ReadingInstant reading;
+  int found = 0;
+  // Every offset in force within a day of the reading: those whose instant keeps that offset.
+  for (const std::int64_t near : {local - SecondsPerDay, local, local + SecondsPerDay}) {
+    const ZoneOffset offset = zone.at(near);
+    const std::int64_t utc = local - offset.seconds;
+    if (zone.at(utc).seconds != offset.seconds) continue;
+    if (reading.utc && utc == *reading.utc) continue;
+    ++found;
+    if (!reading.utc || utc < *reading.utc) {
+      reading.utc = utc;
+      reading.offset = zone.at(utc);
+    }
+  }
+  reading.repeated = found > 1;
+  return reading;
+}
+
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
   // The engine's calendar: its Julian date of noon is the proleptic Gregorian one of every year.
   return static_cast<std::int64_t>(JulianNoonOfDate(day, month, static_cast<double>(year)) -
