@@ -27,7 +27,8 @@ constexpr char PreciseColumns[] =
     ",precise_kind,precise_sunrise,precise_sunset,precise_transit,precise_civil_begin,"
     "precise_civil_end,precise_nautical_begin,precise_nautical_end,precise_astronomical_begin,"
     "precise_astronomical_end,precise_declination,precise_azimuth,precise_height,"
-    "precise_civil_all_night,precise_nautical_all_night,precise_astronomical_all_night";
+    "precise_civil_all_night,precise_nautical_all_night,precise_astronomical_all_night,"
+    "precise_extrapolated";
 constexpr int AngleDecimals = 2;  // degrees, as the window shows them
 constexpr char RecordEnd[] = "\r\n";
 constexpr char Quote = '"';
@@ -115,6 +116,8 @@ class Row {
     for (const precise::AltitudeCrossings* c : twilights) {
       cell(c->side == precise::DaySide::AlwaysAbove ? "true" : "false");
     }
+    // A date outside 1900..2100, where the Earth's series is extrapolated.
+    cell(p.outsideEphemeris ? "true" : "false");
   }
   std::string take() { return text_ + RecordEnd; }
 

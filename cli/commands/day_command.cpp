@@ -9,6 +9,7 @@
 #include "cli/options/shown_text.h"
 #include "cli/places/command_places.h"
 #include "cli/places/place_fields.h"
+#include "cli/zones/zone_failure_text.h"
 #include "engine/calendar.h"
 #include "engine/clock_shift.h"
 #include "engine/day_kind.h"
@@ -149,7 +150,13 @@ FormatChoice ChosenFormat(const CommandOptions& options) {
   FormatChoice choice;
   if (options.format) {
     const std::optional<DayFormatEntry> named = DayFormatNamed(*options.format);
-    if (!named || (options.json && named->format != DayFormat::Json)) {
+    if (named && options.json && named->format != DayFormat::Json) {
+      choice.error = UsageError("--json и --format " + ShownText(*options.format) +
+                                    " противоречат друг другу: выберите одно",
+                                Command::Day);
+      return choice;
+    }
+    if (!named) {
       choice.error = UsageError("неверное значение --format «" + ShownText(*options.format) +
                                     "»: ожидается " + DayFormatNames(),
                                 Command::Day);
@@ -174,6 +181,11 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
                          const CommandOptions& options, precise::PreciseEphemeris& ephemeris) {
   DateOutcome outcome;
   const DatedOptions dated = OptionsOnDate(place, date.text, date.date);
+  if (dated.skipped) {
+    outcome.message = SkippedDateText(place.timeZoneName.value_or(""));
+    outcome.code = "outOfRange";
+    return outcome;
+  }
   const PlaceFields fields = FieldsOfPlace(dated.options);
   if (!fields.texts) {
     // A usage error of an option is the command's; of a line of --places, that line's.

@@ -64,6 +64,8 @@ JsonObject PreciseJson(const precise::PreciseDay& day, double julianNoon, double
   AddAngle(object, "azimuth", day.azimuthAtRise);
   object.object("civil", TwilightJson(clock, day.civil));
   AddAngle(object, "declination", day.declinationAtRise);
+  // A date outside 1900..2100, where the Earth's series is extrapolated: the text's warning.
+  object.boolean("extrapolated", day.outsideEphemeris);
   object.number("height", day.heightOfEye).text("kind", PreciseKindWord(day));
   object.object("nautical", TwilightJson(clock, day.nautical));
   if (day.nextRising) {

@@ -215,6 +215,9 @@ DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
   dated.shownOffset = clock.shownOffset;
   dated.offsetKnown = true;
   dated.instantClock = InstantClocksOfDate(policy, julianNoon, clock.shownOffset);
+  dated.skipped =
+      place.timeZone &&
+      SkipsDate(*place.timeZone, static_cast<std::int64_t>(julianNoon - UnixEpochJulianNoon));
   return dated;
 }
 

@@ -81,6 +81,7 @@ struct DatedOptions {
       0;  // hours of the shown clock ahead of UTC; set with a zone of tzdata or UTC
   bool offsetKnown = false;
   InstantClockAt instantClock;  // with --tz: the clock in force at each instant of the date
+  bool skipped = false;         // with --tz: the zone's clock skips the whole date
 };
 DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
                            const CalendarDate& calendarDate);

@@ -248,6 +248,13 @@ ReadingInstant InstantOfReading(const TimeZoneRules& zone, std::int64_t local) {
   return reading;
 }
 
+bool SkipsDate(const TimeZoneRules& zone, std::int64_t days) {
+  for (const int seconds : {0, SecondsPerDay / 2, SecondsPerDay - 1}) {
+    if (InstantOfReading(zone, days * SecondsPerDay + seconds).utc) return false;
+  }
+  return true;
+}
+
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
   // The engine's calendar: its Julian date of noon is the proleptic Gregorian one of every year.
   return static_cast<std::int64_t>(JulianNoonOfDate(day, month, static_cast<double>(year)) -

@@ -63,6 +63,10 @@ struct ReadingInstant {
 };
 ReadingInstant InstantOfReading(const TimeZoneRules& zone, std::int64_t local);
 
+// Whether the zone's clock skips the whole date, days from 1970 (Pacific/Apia's 30.12.2011): none
+// of its readings, at its start, noon or end, has an instant.
+bool SkipsDate(const TimeZoneRules& zone, std::int64_t days);
+
 // The zone read from its file, or why there is none.
 struct ZoneReading {
   enum class Failure {

@@ -21,6 +21,10 @@ std::optional<std::string> ZoneFailureText(const ZoneReading& reading, std::stri
   return std::nullopt;
 }
 
+std::string SkippedDateText(std::string_view zoneName) {
+  return "В поясе " + ShownText(zoneName) + " этой даты не было: часы перевели через весь день!";
+}
+
 std::optional<std::string> RepeatedReadingText(const ReadingInstant& reading) {
   if (!reading.repeated) return std::nullopt;
   return "Это время часы показывают дважды: взято первое" +

@@ -19,4 +19,7 @@ std::optional<std::string> ZoneFailureText(const ZoneReading& reading, std::stri
 // none for every other.
 std::optional<std::string> RepeatedReadingText(const ReadingInstant& reading);
 
+// The refusal of a date the zone's clock skips whole.
+std::string SkippedDateText(std::string_view zoneName);
+
 }  // namespace ortivo
