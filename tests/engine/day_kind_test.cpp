@@ -109,6 +109,32 @@ TEST(ClassifyDay, ReportPolarDayGetsItsDeclinationAndKeepsItsKind) {
   EXPECT_EQ(e.declinationAtRise, 23.33);
 }
 
+// The bounds of the twilight kinds, at altitudes exact in double: |declination| - (90 - |latitude|)
+// with a declination of whole degrees (the series values given equal, so the rising's is theirs).
+TEST(ClassifyDay, CulminationAltitudesAtTheBoundsOfTheKinds) {
+  struct Bound {
+    const char* name;
+    double declination, latitude;  // degrees
+    DayKind kind;
+  };
+  const Bound bounds[] = {
+      {"-12 exactly, same hemisphere: a twilight night", 20, 58, DayKind::TwilightNight},
+      {"-12 exactly, southern", -20, -58, DayKind::TwilightNight},
+      {"-12.5: dark at midnight", 20, 57.5, DayKind::Ordinary},
+      {"-6 exactly: white nights", 20, 64, DayKind::WhiteNights},
+      {"-6.5: a twilight night", 20, 63.5, DayKind::TwilightNight},
+  };
+  for (const Bound& b : bounds) {
+    const Place place{std::fabs(b.latitude), 0, b.latitude < 0 ? 'S' : 'N', 0, 0, 'E', 0, 0};
+    const ObserverInput in = MakeInput(place, 15, 6, 2009);
+    DayEvents e = ComputeDayEvents(in, ComputeDayNumbers(15, 6, 2009).value());
+    e.kind = DayKind::Ordinary;
+    ClassifyDay(in, b.declination, b.declination, e);
+    ASSERT_TRUE(e.culmination.has_value()) << b.name;
+    EXPECT_EQ(e.kind, b.kind) << b.name << ", altitude " << e.culmination->altitude;
+  }
+}
+
 struct AzimuthCase {
   const char* name;
   double declination, latitude;
