@@ -122,6 +122,48 @@ const RefusalCase AngleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Angles, Refusal, ::testing::ValuesIn(AngleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Messages that say what is wrong, worked out by hand from the options.
+const RefusalCase MessageCases[] = {
+    {"JsonAgainstCsv", With({"day", "--json", "--format", "csv"}, Moscow), 2,
+     "--json и --format csv противоречат друг другу"},
+    // The window would first find zone 12 wrong for a longitude past 180.
+    {"LongitudePast180",
+     {"day", "--date", "15.12.2009", "--lat", "55:45N", "--lon", "180:01E", "--zone", "12"},
+     1,
+     "Введите правильно долготу!\n"},
+    {"LongitudePast180West",
+     {"day", "--date", "15.12.2009", "--lat", "55:45N", "--lon", "180:01W", "--zone", "-12"},
+     1,
+     "Введите правильно долготу!\n"},
+    {"DateTheZoneSkipped",
+     {"day", "--date", "30.12.2011", "--lat", "13:50S", "--lon", "171:45W", "--tz", "Pacific/Apia"},
+     1,
+     "В поясе Pacific/Apia этой даты не было: часы перевели через весь день!\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Messages, Refusal, ::testing::ValuesIn(MessageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The edges those messages leave alone: 180 degrees itself, and the days around Apia's skip.
+TEST(Messages, LeaveTheirEdgesComputed) {
+  const std::vector<std::vector<std::string>> computed = {
+      {"day", "--date", "15.12.2009", "--lat", "55:45N", "--lon", "180:00E", "--zone", "12"},
+      {"day", "--date", "29.12.2011", "--lat", "13:50S", "--lon", "171:45W", "--tz",
+       "Pacific/Apia"},
+      {"day", "--date", "31.12.2011", "--lat", "13:50S", "--lon", "171:45W", "--tz",
+       "Pacific/Apia"},
+  };
+  for (const std::vector<std::string>& arguments : computed) {
+    const CommandOutput output = RunOrtivo(arguments);
+    EXPECT_EQ(output.status, ExitOk) << arguments[2] << arguments[6] << ": " << output.err;
+  }
+  // A precise angle it has not says so in one word.
+  const CommandOutput polar = RunOrtivo({"day", "--date", "21.12.2009", "--lat", "70:00N", "--lon",
+                                         "25:00E", "--zone", "2", "--precise"});
+  EXPECT_NE(polar.out.find("\nАзимут захода (точный расчёт): нет\n"), std::string::npos)
+      << polar.out;
+}
+
 struct SameCase {
   const char* name;
   std::vector<std::string> typed;

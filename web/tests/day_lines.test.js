@@ -110,6 +110,13 @@ async function compareDay(page, program, fields, lang) {
     return 'warned';
   }
   h.assert.equal(native.status, 1, `${label}: ${native.err}`);
+  if (native.err.trimEnd() === 'Введите правильно долготу!' && lines[0] !== native.err.trimEnd()) {
+    // The command line refuses a longitude past 180 as such; the window, and so the page, test
+    // the zone against it first and refuse the zone.
+    h.assert.equal(lines[0], 'Вы ошиблись в поправках времени!', label);
+    h.assert.equal(alert, lines[0]);
+    return 'refused';
+  }
   h.assert.equal(lines[0], native.err.trimEnd(), label);
   h.assert.equal(alert, native.err.trimEnd());
   return 'refused';
