@@ -145,6 +145,33 @@ def check_years():
         check(compared > 200 and not wrong, f"{name}: {compared} times, off their instants {wrong[:3]}")
 
 
+# Far from the longitude the fields compute each date's events on the neighbouring day (Kiritimati's
+# +14 at the fields' zone -9 is the day before there): each row's declination and azimuth are those
+# of the fields' own zone, fixed, one row earlier.
+OWN_DAY_CASES = [
+    ("Kiritimati", ["--lat", "1:52N", "--lon", "157:24W"], "1.1.2009", "Pacific/Kiritimati",
+     ["--zone", "-9"], None),
+    ("Chatham in its summer", ["--lat", "43:57S", "--lon", "176:33W"], "1.1.2009",
+     "Pacific/Chatham", ["--zone", "-10", "--summer"], "2009-04-04"),
+]
+
+
+def check_own_days():
+    for name, place, date, zone, fields, last in OWN_DAY_CASES:
+        _, table, _ = run("year", "--date", date, *place, "--tz", zone, "--format", "csv")
+        _, fixed, _ = run("year", "--date", date, *place, *fields, "--utc", "--format", "csv")
+        earlier = {datetime.date.fromisoformat(r["date"]) + datetime.timedelta(days=1):
+                   (r["declination"], r["azimuth"])
+                   for r in csv.DictReader(io.StringIO(fixed, newline=""))}
+        rows = [r for r in list(csv.DictReader(io.StringIO(table, newline="")))[1:]
+                if last is None or r["date"] <= last]
+        wrong = [(r["date"], r["declination"], earlier.get(datetime.date.fromisoformat(r["date"])))
+                 for r in rows
+                 if (r["declination"], r["azimuth"]) != earlier.get(
+                     datetime.date.fromisoformat(r["date"]))]
+        check(len(rows) > 80 and not wrong, f"{name}: {len(rows)} rows, not their own day {wrong[:3]}")
+
+
 def check_precise_calendar():
     # 69° N in December: a polar night with a noon twilight, which the precise calendar keeps.
     arguments = ["year", "--date", "1.12.2009", "--lat", "69:00N", "--lon", "33:05E", "--zone", "3",
@@ -185,7 +212,7 @@ def check_extrapolated():
               and ("Дата вне 1900–2100 годов" in text) is flag, f"{date}: the flag {flag}")
 
 
-for test in (check_days, check_spring_morning, check_repeated_hour, check_years,
+for test in (check_days, check_spring_morning, check_repeated_hour, check_years, check_own_days,
              check_precise_calendar, check_places_named, check_extrapolated):
     test()
 if failures:
