@@ -61,6 +61,25 @@ DayClock ClockOfDate(const ClockPolicy& policy, double julianNoon, double longit
   return clock;
 }
 
+ReadingInstants InstantsOfReading(const ZoneRulesAt& zone, std::int64_t local) {
+  ReadingInstants instants;
+  // Each offset in force within a day of the reading gives an instant, if that instant keeps it.
+  for (const std::int64_t near : {local - SecondsPerDay, local, local + SecondsPerDay}) {
+    const std::int32_t offset = zone(near).seconds;
+    const std::int64_t utc = local - offset;
+    if (zone(utc).seconds != offset || instants.first == utc || instants.second == utc) continue;
+    if (!instants.first) {
+      instants.first = utc;
+    } else if (utc < *instants.first) {
+      instants.second = instants.first;
+      instants.first = utc;
+    } else {
+      instants.second = utc;
+    }
+  }
+  return instants;
+}
+
 InstantClockAt InstantClocksOfDate(const ClockPolicy& policy, double julianNoon,
                                    double shownOffset) {
   if (policy.rule != SummerTimeRule::Tzdata || policy.utc) return {};
@@ -73,14 +92,8 @@ InstantClockAt InstantClocksOfDate(const ClockPolicy& policy, double julianNoon,
     const UtcOffset in = zone(utc);
     InstantClock clock;
     clock.change = static_cast<int>((in.seconds - dayOffset) / SecondsPerMinute);
-    // The clocks show this time twice where another offset, in force within half a day, gives
-    // the same reading at another instant.
-    for (const std::int64_t side : {-SecondsPerDay / 2, SecondsPerDay / 2}) {
-      const UtcOffset other = zone(utc + side);
-      if (other.seconds == in.seconds) continue;
-      if (zone(utc + in.seconds - other.seconds).seconds == other.seconds) {
-        clock.reading = in.summer ? ClockReading::Summer : ClockReading::Standard;
-      }
+    if (InstantsOfReading(zone, utc + in.seconds).second) {
+      clock.reading = in.summer ? ClockReading::Summer : ClockReading::Standard;
     }
     return clock;
   };

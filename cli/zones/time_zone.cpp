@@ -8,6 +8,7 @@
 #include "engine/julian.h"
 #include "engine/units.h"
 #include "files/system_calls.h"
+#include "report/day_clock.h"
 
 namespace ortivo {
 
@@ -230,21 +231,16 @@ ZoneOffset RuleAt(const PosixZoneRule& rule, std::int64_t utc) {
 }  // namespace
 
 ReadingInstant InstantOfReading(const TimeZoneRules& zone, std::int64_t local) {
+  const ReadingInstants instants = InstantsOfReading(
+      [&zone](std::int64_t utc) {
+        const ZoneOffset offset = zone.at(utc);
+        return UtcOffset{offset.seconds, offset.summer};
+      },
+      local);
   ReadingInstant reading;
-  int found = 0;
-  // Every offset in force within a day of the reading: those whose instant keeps that offset.
-  for (const std::int64_t near : {local - SecondsPerDay, local, local + SecondsPerDay}) {
-    const ZoneOffset offset = zone.at(near);
-    const std::int64_t utc = local - offset.seconds;
-    if (zone.at(utc).seconds != offset.seconds) continue;
-    if (reading.utc && utc == *reading.utc) continue;
-    ++found;
-    if (!reading.utc || utc < *reading.utc) {
-      reading.utc = utc;
-      reading.offset = zone.at(utc);
-    }
-  }
-  reading.repeated = found > 1;
+  reading.utc = instants.first;
+  reading.repeated = instants.second.has_value();
+  if (instants.first) reading.offset = zone.at(*instants.first);
   return reading;
 }
 
