@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/arithmetic.h"
+
 namespace ortivo {
 
 std::string_view PolarText(DayKind kind) {
@@ -53,6 +55,11 @@ std::string IsoDate(const CalendarDate& date) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.year),
                 static_cast<int>(date.month), static_cast<int>(date.day));
   return text;
+}
+
+std::string DateText(const CalendarDate& date) {
+  return NumberText(date.day, '.') + "." + NumberText(date.month, '.') + "." +
+         NumberText(date.year, '.');
 }
 
 std::string EventDayWords(int dayOffset) {

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <ostream>
 
-#include "cli/commands/day_formats.h"
-#include "cli/commands/json_text.h"
 #include "cli/commands/refusal_codes.h"
 #include "cli/options/shown_text.h"
 #include "cli/places/command_places.h"
@@ -12,6 +10,8 @@
 #include "engine/calendar.h"
 #include "engine/clock_shift.h"
 #include "engine/day_kind.h"
+#include "formats/day_formats.h"
+#include "formats/json_text.h"
 #include "present/precise_lines.h"
 
 namespace ortivo {
@@ -224,6 +224,20 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
 }
 
 }  // namespace
+
+std::string DayFormatNames() {
+  std::vector<std::string_view> names;
+  for (const DayFormatEntry& format : DayFormats()) names.push_back(format.name);
+  return Alternatives(names);
+}
+
+std::string DayFormatList() {
+  std::vector<FormatDescription> list;
+  for (const DayFormatEntry& format : DayFormats()) {
+    list.push_back({format.name, format.description});
+  }
+  return FormatList(list);
+}
 
 int RunDayCommand(const CommandOptions& options, const CommandContext& context, std::ostream& out,
                   std::ostream& err) {

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "cli/commands/day_formats.h"
+#include "cli/commands/day_command.h"
 #include "cli/commands/year_command.h"
 #include "cli/options/shown_text.h"
 #include "engine/units.h"

@@ -1,22 +1,17 @@
-#include "cli/commands/day_json.h"
+#include "formats/day_json.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "cli/commands/json_text.h"
-#include "cli/commands/precise_json.h"
-#include "cli/places/angle_text.h"
 #include "engine/arithmetic.h"
 #include "engine/units.h"
+#include "formats/json_text.h"
+#include "formats/precise_json.h"
 #include "present/day_words.h"
 
 namespace ortivo {
 
 namespace {
-
-// A number as the program writes numbers: at most 15 significant digits, so that a sum such as
-// 34.25 - 23.28 reads 10.97 and not the 10.969999999999999 of its nearest double.
-double Shown(double value) { return PlainNumber(NumberText(value, '.')); }
 
 // The record with its date in ISO 8601, which every time of the day starts from.
 struct Dated {
@@ -89,7 +84,7 @@ void AddTime(JsonObject& day, std::string_view key, const Dated& r, const ClockT
 
 void AddNumber(JsonObject& day, std::string_view key, double value, bool timed) {
   if (timed) {
-    day.number(key, Shown(value));
+    day.number(key, ShownNumber(value));
   } else {
     day.null(key);
   }
@@ -100,10 +95,10 @@ JsonObject InputJson(const Dated& d) {
   const DayRecord& r = d.record;
   JsonObject input;
   input.number("civilAltitude", r.input.twilightAltitude)
-      .number("clockOffset", Shown(r.shownOffset))
+      .number("clockOffset", ShownNumber(r.shownOffset))
       .text("date", IsoDate(r.date))
-      .number("latitude", Shown(r.input.latitude))
-      .number("longitude", Shown(r.input.longitude))
+      .number("latitude", ShownNumber(r.input.latitude))
+      .number("longitude", ShownNumber(r.input.longitude))
       .number("summerTime", r.input.summerTime);
   if (r.timeZone.empty()) {
     input.null("timeZone");
@@ -127,7 +122,7 @@ std::string DayJson(const DayRecord& record) {
   if (timed && e.culmination) {
     day.object("culmination",
                JsonObject()
-                   .number("altitude", Shown(e.culmination->altitude))
+                   .number("altitude", ShownNumber(e.culmination->altitude))
                    .text("transit", e.culmination->transit == Transit::Upper ? "upper" : "lower"));
   } else {
     day.null("culmination");

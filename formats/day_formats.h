@@ -2,10 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "cli/commands/day_record.h"
+#include "formats/day_record.h"
 #include "formats/year_tables.h"
 
 namespace ortivo {
@@ -29,13 +30,9 @@ struct DayFormatEntry {
   std::string (*record)(const DayRecord&, const DayWriting&);
 };
 
+// Every format, the first the default, in the order of DayFormat.
+std::span<const DayFormatEntry> DayFormats();
 std::optional<DayFormatEntry> DayFormatNamed(std::string_view name);
 const DayFormatEntry& DayFormatOf(DayFormat format);
-
-// The names, for a usage message: "text, json или csv".
-std::string DayFormatNames();
-
-// The names with what each writes, the first the default, for the help.
-std::string DayFormatList();
 
 }  // namespace ortivo

@@ -1,11 +1,10 @@
-#include "cli/commands/day_formats.h"
+#include "formats/day_formats.h"
 
 #include <array>
 
-#include "cli/commands/day_json.h"
-#include "cli/options/shown_text.h"
-#include "cli/places/command_places.h"
+#include "formats/day_json.h"
 #include "formats/year_tables.h"
+#include "present/day_words.h"
 #include "present/precise_lines.h"
 #include "present/result_panel.h"
 
@@ -61,6 +60,8 @@ static_assert(InFormatOrder());
 
 }  // namespace
 
+std::span<const DayFormatEntry> DayFormats() { return Formats; }
+
 std::optional<DayFormatEntry> DayFormatNamed(std::string_view name) {
   for (const DayFormatEntry& entry : Formats) {
     if (entry.name == name) return entry;
@@ -70,18 +71,6 @@ std::optional<DayFormatEntry> DayFormatNamed(std::string_view name) {
 
 const DayFormatEntry& DayFormatOf(DayFormat format) {
   return Formats[static_cast<std::size_t>(format)];
-}
-
-std::string DayFormatNames() {
-  std::vector<std::string_view> names;
-  for (const auto& format : Formats) names.push_back(format.name);
-  return Alternatives(names);
-}
-
-std::string DayFormatList() {
-  std::vector<FormatDescription> list;
-  for (const auto& format : Formats) list.push_back({format.name, format.description});
-  return FormatList(list);
 }
 
 }  // namespace ortivo

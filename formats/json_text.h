@@ -32,4 +32,8 @@ void AppendJsonString(std::string& out, std::string_view text);
 // A number as JSON writes it (see JsonObject::number).
 std::string JsonNumberText(double value);
 
+// A number as the program writes numbers: at most 15 significant digits, so that a sum such as
+// 34.25 - 23.28 reads 10.97 and not the 10.969999999999999 of its nearest double.
+double ShownNumber(double value);
+
 }  // namespace ortivo

@@ -1,14 +1,13 @@
-#include "cli/commands/sun_formats.h"
+#include "formats/sun_formats.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/commands/json_text.h"
-#include "cli/places/angle_text.h"
 #include "engine/arithmetic.h"
 #include "engine/julian.h"
 #include "engine/units.h"
+#include "formats/json_text.h"
 #include "present/day_words.h"
 
 namespace ortivo {
@@ -106,8 +105,8 @@ std::string SunJson(const SunAnswer& a, const SunContext& context) {
   JsonObject input;
   input.number("clockOffset", m.clockOffset)
       .number("height", m.heightOfEye)
-      .number("latitude", PlainNumber(NumberText(m.latitude, '.')))
-      .number("longitude", PlainNumber(NumberText(m.longitude, '.')));
+      .number("latitude", ShownNumber(m.latitude))
+      .number("longitude", ShownNumber(m.longitude));
   if (context.timeZone) {
     input.text("timeZone", *context.timeZone);
   } else {

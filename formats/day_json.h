@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "cli/commands/day_record.h"
+#include "formats/day_record.h"
 
 namespace ortivo {
 

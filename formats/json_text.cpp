@@ -1,8 +1,10 @@
-#include "cli/commands/json_text.h"
+#include "formats/json_text.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "engine/arithmetic.h"
 
 namespace ortivo {
 
@@ -25,6 +27,13 @@ std::string JsonNumberText(double value) {
   }
   const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, written.ptr);
+}
+
+double ShownNumber(double value) {
+  const std::string text = NumberText(value, '.');
+  double shown = 0;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), shown);
+  return read.ec == std::errc() ? shown : 0;
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {
