@@ -15,8 +15,8 @@ namespace {
 std::string NoHead(const DayWriting&) { return ""; }
 
 // The window's fourteen lines; several records each under its place and date.
-std::string TextRecord(const DayRecord& r, const DayWriting& w) {
-  std::string text;
+void TextRecord(const DayRecord& r, const DayWriting& w, DayOutput& out) {
+  std::string& text = out.text;
   if (w.headings) {
     if (r.placeName != nullptr) text += *r.placeName + ", ";
     text += DateText(r.date) + "\n";
@@ -31,17 +31,19 @@ std::string TextRecord(const DayRecord& r, const DayWriting& w) {
     }
   }
   if (w.headings) text += "\n";
-  return text;
 }
 
 // JSON Lines: one object a line.
-std::string JsonRecord(const DayRecord& r, const DayWriting&) { return DayJson(r) + "\n"; }
+void JsonRecord(const DayRecord& r, const DayWriting&, DayOutput& out) {
+  AppendDayJson(out.text, r, out.json);
+  out.text += '\n';
+}
 
 std::string CsvHead(const DayWriting& w) { return CsvHeader(w.csv, w.places, w.precise); }
 
-std::string CsvRecord(const DayRecord& r, const DayWriting& w) {
-  return CsvRow(w.csv,
-                {r.placeName, r.date, r.shownOffset, r.events, r.precise ? &*r.precise : nullptr});
+void CsvRecord(const DayRecord& r, const DayWriting& w, DayOutput& out) {
+  out.text += CsvRow(
+      w.csv, {r.placeName, r.date, r.shownOffset, r.events, r.precise ? &*r.precise : nullptr});
 }
 
 // In the order of DayFormat.

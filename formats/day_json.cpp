@@ -13,76 +13,83 @@ namespace ortivo {
 
 namespace {
 
-// The record with its date in ISO 8601, which every time of the day starts from.
-struct Dated {
-  const DayRecord& record;
-  std::string isoDate;
-};
-
 void AppendTwoDigits(std::string& text, int value) {
   text += static_cast<char>('0' + value / 10);
   text += static_cast<char>('0' + value % 10);
 }
 
+// The record with what every time of the day is written from: its date in ISO 8601 and the
+// offset of the shown clock ("+03:00").
+struct Dated {
+  const DayRecord& record;
+  std::string isoDate;
+  std::string offset;
+};
+
+Dated DatedOf(const DayRecord& r) {
+  Dated d{r, IsoDate(JulianDateToCalendar(r.numbers.julianNoon)), ""};
+  const int offsetMinutes = static_cast<int>(std::lround(r.shownOffset * MinutesPerHour));
+  d.offset += offsetMinutes < 0 ? '-' : '+';
+  AppendTwoDigits(d.offset, std::abs(offsetMinutes) / MinutesPerHour);
+  d.offset += ':';
+  AppendTwoDigits(d.offset, std::abs(offsetMinutes) % MinutesPerHour);
+  return d;
+}
+
 // 2009-12-15T08:53+03:00: the time on its day, with the offset of the shown clock.
 std::string IsoTime(const Dated& d, const ClockTime& time) {
-  const DayRecord& r = d.record;
-  const int offsetMinutes = static_cast<int>(std::lround(r.shownOffset * MinutesPerHour));
   int minutes = time.dayOffset() * MinutesPerDay + static_cast<int>(time.hour) * MinutesPerHour +
                 static_cast<int>(time.minute);
   const int days = static_cast<int>(std::floor(minutes / static_cast<double>(MinutesPerDay)));
   minutes -= days * MinutesPerDay;
   std::string text =
-      days == 0 ? d.isoDate : IsoDate(JulianDateToCalendar(r.numbers.julianNoon + days));
+      days == 0 ? d.isoDate : IsoDate(JulianDateToCalendar(d.record.numbers.julianNoon + days));
   text += 'T';
   AppendTwoDigits(text, minutes / MinutesPerHour);
   text += ':';
   AppendTwoDigits(text, minutes % MinutesPerHour);
-  text += offsetMinutes < 0 ? '-' : '+';
-  AppendTwoDigits(text, std::abs(offsetMinutes) / MinutesPerHour);
-  text += ':';
-  AppendTwoDigits(text, std::abs(offsetMinutes) % MinutesPerHour);
+  text += d.offset;
   return text;
 }
 
-JsonObject ClockTimeJson(const Dated& r, const ClockTime& time) {
-  return JsonObject()
+void AddClockTime(JsonWriter& day, std::string_view key, const Dated& r, const ClockTime& time) {
+  day.open(key)
       .number("dayOffset", time.dayOffset())
       .number("hour", time.hour)
       .text("iso", IsoTime(r, time))
-      .number("minute", time.minute);
+      .number("minute", time.minute)
+      .close();
 }
 
 // A twilight that lasts all night has no begin, no end and no length.
-void AddTwilight(JsonObject& day, std::string_view key, const Dated& r, const Twilight& twilight,
+void AddTwilight(JsonWriter& day, std::string_view key, const Dated& r, const Twilight& twilight,
                  bool timed) {
   if (!timed) {
     day.null(key);
     return;
   }
-  JsonObject object;
-  object.boolean("allNight", twilight.allNight);
+  day.open(key).boolean("allNight", twilight.allNight);
   if (twilight.happens()) {
-    object.object("begin", ClockTimeJson(r, twilight.begin))
-        .object("end", ClockTimeJson(r, twilight.end))
-        .number("length", twilight.length)
+    AddClockTime(day, "begin", r, twilight.begin);
+    AddClockTime(day, "end", r, twilight.end);
+    day.number("length", twilight.length)
         .number("minutesAfterSetting", twilight.minutesAfterSetting);
   } else {
-    object.null("begin").null("end").null("length").null("minutesAfterSetting");
+    day.null("begin").null("end").null("length").null("minutesAfterSetting");
   }
-  day.object(key, object);
+  day.close();
 }
 
-void AddTime(JsonObject& day, std::string_view key, const Dated& r, const ClockTime& time,
+void AddTime(JsonWriter& day, std::string_view key, const Dated& r, const ClockTime& time,
              bool timed) {
   if (timed) {
-    day.object(key, ClockTimeJson(r, time));
+    AddClockTime(day, key, r, time);
   } else {
     day.null(key);
   }
 }
 
-void AddNumber(JsonObject& day, std::string_view key, double value, bool timed) {
+void AddNumber(JsonWriter& day, std::string_view key, double value, bool timed) {
   if (timed) {
     day.number(key, ShownNumber(value));
   } else {
@@ -90,65 +97,91 @@ void AddNumber(JsonObject& day, std::string_view key, double value, bool timed) 
   }
 }
 
-// The inputs as the computation took them.
-JsonObject InputJson(const Dated& d) {
-  const DayRecord& r = d.record;
-  JsonObject input;
-  input.number("civilAltitude", r.input.twilightAltitude)
-      .number("clockOffset", ShownNumber(r.shownOffset))
-      .text("date", IsoDate(r.date))
-      .number("latitude", ShownNumber(r.input.latitude))
+bool SameInputs(const DayJsonInputs& known, const DayRecord& r) {
+  return known.known && known.civilAltitude == r.input.twilightAltitude &&
+         known.shownOffset == r.shownOffset && known.latitude == r.input.latitude &&
+         known.longitude == r.input.longitude && known.summerTime == r.input.summerTime &&
+         known.timeZone == r.timeZone && known.zone == r.input.zone;
+}
+
+// The inputs as the computation took them, in two parts around the date.
+void KnowInputs(DayJsonInputs& inputs, const DayRecord& r) {
+  if (SameInputs(inputs, r)) return;
+  inputs = DayJsonInputs{.known = true,
+                         .civilAltitude = r.input.twilightAltitude,
+                         .summerTime = r.input.summerTime,
+                         .zone = r.input.zone,
+                         .shownOffset = r.shownOffset,
+                         .latitude = r.input.latitude,
+                         .longitude = r.input.longitude,
+                         .timeZone = std::string(r.timeZone)};
+  JsonWriter(inputs.beforeDate)
+      .number("civilAltitude", r.input.twilightAltitude)
+      .number("clockOffset", ShownNumber(r.shownOffset));
+  inputs.beforeDate += ",\"date\":\"";
+  std::string after;
+  JsonWriter rest(after);
+  rest.number("latitude", ShownNumber(r.input.latitude))
       .number("longitude", ShownNumber(r.input.longitude))
       .number("summerTime", r.input.summerTime);
   if (r.timeZone.empty()) {
-    input.null("timeZone");
+    rest.null("timeZone");
   } else {
-    input.text("timeZone", r.timeZone);
+    rest.text("timeZone", r.timeZone);
   }
-  return input.number("zone", r.input.zone);
+  rest.number("zone", r.input.zone).close();
+  inputs.afterDate = "\"," + after.substr(1);
 }
 
 }  // namespace
 
-std::string DayJson(const DayRecord& record) {
-  const Dated r{record, IsoDate(JulianDateToCalendar(record.numbers.julianNoon))};
+void AppendDayJson(std::string& out, const DayRecord& record, DayJsonInputs& inputs) {
+  KnowInputs(inputs, record);
+  const Dated r = DatedOf(record);
   const DayEvents& e = record.events;
   // A polar day or night has no times, and the window computes nothing more for it.
   const bool timed = !e.polar();
-  JsonObject day;
+  JsonWriter day(out);
   AddTwilight(day, "astronomical", r, e.astronomical, timed);
   AddNumber(day, "azimuth", e.risingAzimuth, timed);
   AddTwilight(day, "civil", r, e.civil, timed);
   if (timed && e.culmination) {
-    day.object("culmination",
-               JsonObject()
-                   .number("altitude", ShownNumber(e.culmination->altitude))
-                   .text("transit", e.culmination->transit == Transit::Upper ? "upper" : "lower"));
+    day.open("culmination")
+        .number("altitude", ShownNumber(e.culmination->altitude))
+        .text("transit", e.culmination->transit == Transit::Upper ? "upper" : "lower")
+        .close();
   } else {
     day.null("culmination");
   }
   if (timed) {
-    day.object(
-        "dayLength",
-        JsonObject().number("hours", e.dayLength.hours).number("minutes", e.dayLength.minutes));
+    day.open("dayLength")
+        .number("hours", e.dayLength.hours)
+        .number("minutes", e.dayLength.minutes)
+        .close();
   } else {
     day.null("dayLength");
   }
   day.number("dayOfYear", record.numbers.dayOfYear);
   AddNumber(day, "declination", e.declinationAtRise, e.declinationKnown);
-  day.object("input", InputJson(r))
-      .number("julianDate", record.numbers.julianNoon)
-      .text("kind", KindWord(e.kind));
+  day.json("input", {inputs.beforeDate, IsoDate(record.date), inputs.afterDate});
+  day.number("julianDate", record.numbers.julianNoon).text("kind", KindWord(e.kind));
   AddTwilight(day, "nautical", r, e.nautical, timed);
   if (record.placeName != nullptr) day.text("place", *record.placeName);
   if (record.precise) {
-    day.object("precise",
-               PreciseJson(*record.precise, record.numbers.julianNoon, record.shownOffset));
+    day.json("precise",
+             PreciseJson(*record.precise, record.numbers.julianNoon, record.shownOffset).json());
   }
   AddTime(day, "rise", r, e.rise, timed);
   AddTime(day, "set", r, e.set, timed);
   AddTime(day, "transit", r, e.transit, timed);
-  return day.json();
+  day.close();
+}
+
+std::string DayJson(const DayRecord& record) {
+  std::string line;
+  DayJsonInputs inputs;
+  AppendDayJson(line, record, inputs);
+  return line;
 }
 
 }  // namespace ortivo

@@ -16,17 +16,24 @@ constexpr unsigned char FirstPrintable = 0x20;
 
 }  // namespace
 
-std::string JsonNumberText(double value) {
+void AppendJsonNumber(std::string& out, double value) {
   char buffer[32];
   // JSON has no infinity or NaN; the engine gives neither, and null says so if one comes.
-  if (!std::isfinite(value)) return "null";
-  if (std::fabs(value) < ExactWholeLimit && std::trunc(value) == value) {
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
-    return std::string(buffer, written.ptr);
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
   }
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, written.ptr);
+  const bool whole = std::fabs(value) < ExactWholeLimit && std::trunc(value) == value;
+  const auto written =
+      whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value))
+            : std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, written.ptr);
+}
+
+std::string JsonNumberText(double value) {
+  std::string text;
+  AppendJsonNumber(text, value);
+  return text;
 }
 
 double ShownNumber(double value) {
@@ -77,39 +84,58 @@ std::string JsonString(std::string_view text) {
   return quoted;
 }
 
-void JsonObject::key(std::string_view name) {
-  if (!members_.empty()) members_ += ',';
-  AppendJsonString(members_, name);
-  members_ += ':';
+void JsonWriter::key(std::string_view name) {
+  if (!first_) out_ += ',';
+  first_ = false;
+  // The keys are the program's own names, which need no escape.
+  out_ += '"';
+  out_ += name;
+  out_ += "\":";
 }
 
-JsonObject& JsonObject::number(std::string_view name, double value) {
+JsonWriter& JsonWriter::number(std::string_view name, double value) {
   key(name);
-  members_ += JsonNumberText(value);
+  AppendJsonNumber(out_, value);
   return *this;
 }
 
-JsonObject& JsonObject::text(std::string_view name, std::string_view value) {
+JsonWriter& JsonWriter::text(std::string_view name, std::string_view value) {
   key(name);
-  AppendJsonString(members_, value);
+  AppendJsonString(out_, value);
   return *this;
 }
 
-JsonObject& JsonObject::boolean(std::string_view name, bool value) {
+JsonWriter& JsonWriter::boolean(std::string_view name, bool value) {
   key(name);
-  members_ += value ? "true" : "false";
+  out_ += value ? "true" : "false";
   return *this;
 }
 
-JsonObject& JsonObject::null(std::string_view name) {
+JsonWriter& JsonWriter::null(std::string_view name) { return json(name, "null"); }
+
+JsonWriter& JsonWriter::json(std::string_view name, std::string_view value) {
   key(name);
-  members_ += "null";
+  out_ += value;
   return *this;
 }
 
-JsonObject& JsonObject::object(std::string_view name, const JsonObject& value) {
+JsonWriter& JsonWriter::json(std::string_view name,
+                             std::initializer_list<std::string_view> pieces) {
   key(name);
-  members_ += value.json();
+  for (const std::string_view piece : pieces) out_ += piece;
+  return *this;
+}
+
+JsonWriter& JsonWriter::open(std::string_view name) {
+  key(name);
+  out_ += '{';
+  first_ = true;
+  return *this;
+}
+
+JsonWriter& JsonWriter::close() {
+  out_ += '}';
+  first_ = false;
   return *this;
 }
 

@@ -1,7 +1,11 @@
 #include "cli/commands/day_command.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <ostream>
+#include <thread>
+#include <vector>
 
 #include "cli/commands/refusal_codes.h"
 #include "cli/options/shown_text.h"
@@ -182,7 +186,7 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
     outcome.code = fields.status == ExitUsage ? "badPlace" : "outOfRange";
     return outcome;
   }
-  const ObserverReading reading = ReadObserverInput(*fields.texts);
+  const ObserverReading& reading = fields.reading;
   if (!reading.input) {
     outcome.message = std::string(InputErrorText(*reading.error));
     outcome.code = RefusalCode(*reading.error);
@@ -203,7 +207,7 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
   record.events = MovedClock(ComputeDay(*reading.input, *fieldDay), dated.restMinutes);
   record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading.input->clockOffset;
   record.clockMoved = dated.offsetKnown;
-  record.timeZone = place.timeZoneName.value_or("");
+  if (place.timeZoneName) record.timeZone = *place.timeZoneName;
   if (options.precise) {
     // The precise day on the shown clock, whatever the fields could hold of it.
     precise::PreciseRequest request =
@@ -221,6 +225,120 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
   outcome.record = std::move(record);
   outcome.status = ExitOk;
   return outcome;
+}
+
+// What every place of a run shares.
+struct DayRun {
+  const CommandOptions& options;
+  const DateRow& row;
+  const DayFormatEntry& writer;
+  DayFormat format;
+  DayWriting writing;
+  bool many;  // the places of --places
+};
+
+// What one place of a run writes: its records' text (with its refusal as JSON), its messages for
+// the standard error, and how it ended.
+struct PlaceOutcome {
+  DayOutput output;
+  std::string messages;
+  std::optional<int> refused;  // the run's status after the place's refusal
+  bool usage = false;          // a usage error of the command's options: the run ends there
+};
+
+// Every date of the place, until the first it refuses.
+void ComputePlace(const DayRun& run, const CommandPlace& place,
+                  precise::PreciseEphemeris& ephemeris, PlaceOutcome& outcome) {
+  outcome.output.text.clear();
+  outcome.messages.clear();
+  outcome.refused.reset();
+  outcome.usage = false;
+  const auto refuse = [&](int answer, const std::string& message, std::string_view code) {
+    if (run.format == DayFormat::Json && answer == ExitRefused) {
+      outcome.output.text += RefusalJson(place, message, code);
+    }
+    outcome.messages += (run.many ? PlaceLineMessage(place, message) : message) + "\n";
+    outcome.refused = run.many ? ExitRefused : answer;
+  };
+  if (place.error) return refuse(ExitRefused, *place.error, "badPlace");
+  for (const RowDate& date : run.row.dates) {
+    const DateOutcome day =
+        RecordOfDate(place, date, run.row.row, run.many, run.options, ephemeris);
+    if (day.usage) {
+      outcome.messages += UsageError(day.message, Command::Day).err;
+      outcome.usage = true;
+      return;
+    }
+    if (!day.record) return refuse(day.status, day.message, day.code);
+    run.writer.record(*day.record, run.writing, outcome.output);
+  }
+}
+
+// The cores of --jobs, or every core of the machine.
+int JobsOf(const CommandOptions& options) {
+  if (options.jobs) return *options.jobs;
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// The place-days a window holds at the most, whatever the cores: its text is some 1.2 kB a day.
+constexpr std::size_t WindowPlaceDays = 1 << 16;
+// The places of a window for each core, so that a slow place leaves the others work.
+constexpr std::size_t WindowPlacesPerJob = 8;
+
+// The places of a window: a few for each core, fewer where each has many days; one for one core,
+// which writes each place as soon as it is read.
+std::size_t WindowOf(int jobs, std::size_t days) {
+  if (jobs == 1) return 1;
+  const std::size_t most =
+      std::max<std::size_t>(1, WindowPlaceDays / std::max<std::size_t>(1, days));
+  return std::min(most, static_cast<std::size_t>(jobs) * WindowPlacesPerJob);
+}
+
+// The places of a window at once on the cores, each core with its own Sun's nodes.
+void ComputeWindow(const DayRun& run, const std::vector<CommandPlace>& window,
+                   std::vector<PlaceOutcome>& outcomes,
+                   std::vector<precise::PreciseEphemeris>& ephemerides) {
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&](precise::PreciseEphemeris& ephemeris) {
+    for (std::size_t i = next++; i < window.size(); i = next++) {
+      ComputePlace(run, window[i], ephemeris, outcomes[i]);
+    }
+  };
+  const std::size_t helpers = std::min(ephemerides.size(), window.size()) - 1;
+  std::vector<std::thread> threads;
+  for (std::size_t k = 1; k <= helpers; ++k) threads.emplace_back(work, std::ref(ephemerides[k]));
+  work(ephemerides[0]);
+  for (std::thread& thread : threads) thread.join();
+}
+
+// The places as they are read, a window at a time, each window's outcomes written in the places'
+// order: the same bytes as on one core, in the memory of one window. The run's status, ExitUsage
+// where a usage error ended it.
+int WriteDays(const DayRun& run, PlaceSource& places, int jobs, std::ostream& out,
+              std::ostream& err) {
+  const std::size_t size = WindowOf(jobs, run.row.dates.size());
+  std::vector<CommandPlace> window;
+  std::vector<PlaceOutcome> outcomes(size);
+  std::vector<precise::PreciseEphemeris> ephemerides(std::min<std::size_t>(jobs, size));
+  int status = ExitOk;
+  while (true) {
+    window.clear();
+    while (window.size() < size) {
+      std::optional<CommandPlace> place = places.next();
+      if (!place) break;
+      window.push_back(std::move(*place));
+    }
+    if (window.empty()) return status;
+    ComputeWindow(run, window, outcomes, ephemerides);
+    for (std::size_t i = 0; i < window.size(); ++i) {
+      const PlaceOutcome& outcome = outcomes[i];
+      out.write(outcome.output.text.data(),
+                static_cast<std::streamsize>(outcome.output.text.size()));
+      err << outcome.messages;
+      if (outcome.usage) return ExitUsage;
+      if (outcome.refused) status = *outcome.refused;
+    }
+  }
 }
 
 }  // namespace
@@ -246,7 +364,6 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
     err << format.error->err;
     return format.error->status;
   }
-  const DayFormatEntry& writer = DayFormatOf(format.format);
   PlaceSource places(Command::Day, options, context);
   if (places.error()) {
     err << places.error()->err;
@@ -258,38 +375,16 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
     return row.error->status;
   }
   const bool many = places.many();
-  const DayWriting writing{options.separator.value_or(context.decimalSeparator),
-                           CsvDialectOfOption(options.separator), many || row.row, many,
-                           options.precise};
-  out << writer.head(writing);
-
-  int status = ExitOk;
-  precise::PreciseEphemeris ephemeris;  // the Sun's nodes, for every day and place of the run
-  while (const std::optional<CommandPlace> next = places.next()) {
-    const CommandPlace& place = *next;
-    const auto refuse = [&](int answer, const std::string& message, std::string_view code) {
-      if (format.format == DayFormat::Json && answer == ExitRefused)
-        out << RefusalJson(place, message, code);
-      err << (many ? PlaceLineMessage(place, message) : message) << "\n";
-      status = many ? ExitRefused : answer;
-    };
-    if (place.error) {
-      refuse(ExitRefused, *place.error, "badPlace");
-      continue;
-    }
-    for (const RowDate& date : row.dates) {
-      const DateOutcome outcome = RecordOfDate(place, date, row.row, many, options, ephemeris);
-      if (outcome.usage) {
-        err << UsageError(outcome.message, Command::Day).err;
-        return ExitUsage;
-      }
-      if (!outcome.record) {
-        refuse(outcome.status, outcome.message, outcome.code);
-        break;
-      }
-      out << writer.record(*outcome.record, writing);
-    }
-  }
+  const DayRun run{options,
+                   row,
+                   DayFormatOf(format.format),
+                   format.format,
+                   {options.separator.value_or(context.decimalSeparator),
+                    CsvDialectOfOption(options.separator), many || row.row, many, options.precise},
+                   many};
+  out << run.writer.head(run.writing);
+  const int status = WriteDays(run, places, JobsOf(options), out, err);
+  if (status == ExitUsage) return status;
   if (const std::optional<CommandOutput> failure = places.failure()) {
     err << failure->err;
     return failure->status;
