@@ -1,5 +1,7 @@
 #include "formats/day_json.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -36,29 +38,37 @@ Dated DatedOf(const DayRecord& r) {
   return d;
 }
 
-// 2009-12-15T08:53+03:00: the time on its day, with the offset of the shown clock.
-std::string IsoTime(const Dated& d, const ClockTime& time) {
+char* Put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+
+char* PutTwoDigits(char* at, int value) {
+  *at++ = static_cast<char>('0' + value / 10);
+  *at++ = static_cast<char>('0' + value % 10);
+  return at;
+}
+
+// {"dayOffset":0,"hour":8,"iso":"2009-12-15T08:53+03:00","minute":53}: the time with its ISO 8601
+// date-time on its day and the offset of the shown clock. Put together in one piece: a day writes
+// seven.
+void AddClockTime(JsonWriter& day, std::string_view key, const Dated& d, const ClockTime& time) {
   int minutes = time.dayOffset() * MinutesPerDay + static_cast<int>(time.hour) * MinutesPerHour +
                 static_cast<int>(time.minute);
   const int days = static_cast<int>(std::floor(minutes / static_cast<double>(MinutesPerDay)));
   minutes -= days * MinutesPerDay;
-  std::string text =
-      days == 0 ? d.isoDate : IsoDate(JulianDateToCalendar(d.record.numbers.julianNoon + days));
-  text += 'T';
-  AppendTwoDigits(text, minutes / MinutesPerHour);
-  text += ':';
-  AppendTwoDigits(text, minutes % MinutesPerHour);
-  text += d.offset;
-  return text;
-}
-
-void AddClockTime(JsonWriter& day, std::string_view key, const Dated& r, const ClockTime& time) {
-  day.open(key)
-      .number("dayOffset", time.dayOffset())
-      .number("hour", time.hour)
-      .text("iso", IsoTime(r, time))
-      .number("minute", time.minute)
-      .close();
+  const std::string otherDay =
+      days == 0 ? std::string() : IsoDate(JulianDateToCalendar(d.record.numbers.julianNoon + days));
+  const std::string_view date = days == 0 ? std::string_view(d.isoDate) : otherDay;
+  // Three numbers, an ISO date of at most 15 characters (IsoDate's), the clock, the offset of 6
+  // and the keys.
+  std::array<char, 3 * JsonNumberRoom + 96> object;
+  char* at = Put(object.data(), "{\"dayOffset\":");
+  at = JsonNumberChars(at, time.dayOffset());
+  at = JsonNumberChars(Put(at, ",\"hour\":"), time.hour);
+  at = Put(Put(at, ",\"iso\":\""), date);
+  at = PutTwoDigits(Put(at, "T"), minutes / MinutesPerHour);
+  at = PutTwoDigits(Put(at, ":"), minutes % MinutesPerHour);
+  at = JsonNumberChars(Put(Put(at, d.offset), "\",\"minute\":"), time.minute);
+  at = Put(at, "}");
+  day.json(key, std::string_view(object.data(), static_cast<std::size_t>(at - object.data())));
 }
 
 // A twilight that lasts all night has no begin, no end and no length.

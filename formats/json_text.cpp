@@ -1,5 +1,6 @@
 #include "formats/json_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -16,18 +17,27 @@ constexpr unsigned char FirstPrintable = 0x20;
 
 }  // namespace
 
-void AppendJsonNumber(std::string& out, double value) {
-  char buffer[32];
+char* JsonNumberChars(char* first, double value) {
+  constexpr std::string_view Null = "null";
   // JSON has no infinity or NaN; the engine gives neither, and null says so if one comes.
-  if (!std::isfinite(value)) {
-    out += "null";
-    return;
-  }
+  if (!std::isfinite(value)) return std::copy(Null.begin(), Null.end(), first);
   const bool whole = std::fabs(value) < ExactWholeLimit && std::trunc(value) == value;
-  const auto written =
-      whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value))
-            : std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, written.ptr);
+  char* const last = first + JsonNumberRoom;
+  return whole ? std::to_chars(first, last, static_cast<long long>(value)).ptr
+               : std::to_chars(first, last, value).ptr;
+}
+
+namespace {
+
+// The keys the writer puts on the stack with their value, appended at once; a longer one is
+// appended by itself.
+constexpr std::size_t KeyRoom = 40;
+
+}  // namespace
+
+void AppendJsonNumber(std::string& out, double value) {
+  char buffer[JsonNumberRoom];
+  out.append(buffer, JsonNumberChars(buffer, value));
 }
 
 std::string JsonNumberText(double value) {
@@ -84,18 +94,38 @@ std::string JsonString(std::string_view text) {
   return quoted;
 }
 
-void JsonWriter::key(std::string_view name) {
-  if (!first_) out_ += ',';
+char* JsonWriter::keyChars(char* first, std::string_view name) {
+  if (!first_) *first++ = ',';
   first_ = false;
   // The keys are the program's own names, which need no escape.
+  *first++ = '"';
+  first = std::copy(name.begin(), name.end(), first);
+  *first++ = '"';
+  *first++ = ':';
+  return first;
+}
+
+void JsonWriter::key(std::string_view name) {
+  char buffer[KeyRoom + 4];
+  if (name.size() <= KeyRoom) {
+    out_.append(buffer, keyChars(buffer, name));
+    return;
+  }
+  if (!first_) out_ += ',';
+  first_ = false;
   out_ += '"';
   out_ += name;
   out_ += "\":";
 }
 
 JsonWriter& JsonWriter::number(std::string_view name, double value) {
-  key(name);
-  AppendJsonNumber(out_, value);
+  char buffer[KeyRoom + 4 + JsonNumberRoom];
+  if (name.size() > KeyRoom) {
+    key(name);
+    AppendJsonNumber(out_, value);
+    return *this;
+  }
+  out_.append(buffer, JsonNumberChars(keyChars(buffer, name), value));
   return *this;
 }
 

@@ -31,6 +31,7 @@ class JsonWriter {
 
  private:
   void key(std::string_view name);
+  char* keyChars(char* first, std::string_view name);  // a key's characters from first on
   std::string& out_;
   bool first_ = true;
 };
@@ -79,6 +80,9 @@ void AppendJsonString(std::string& out, std::string_view text);
 // A number as JSON writes it (see JsonObject::number); or appended to out.
 std::string JsonNumberText(double value);
 void AppendJsonNumber(std::string& out, double value);
+// The same characters from first on, at most JsonNumberRoom of them; the end of them.
+inline constexpr std::size_t JsonNumberRoom = 32;
+char* JsonNumberChars(char* first, double value);
 
 // A number as the program writes numbers: at most 15 significant digits, so that a sum such as
 // 34.25 - 23.28 reads 10.97 and not the 10.969999999999999 of its nearest double.

@@ -22,10 +22,18 @@ namespace ortivo {
 
 namespace {
 
-// One date of the row: its text for the date field, and its calendar date.
+// A date as the fields take it at a place that passes every other test (its day, month and year
+// and its numbers); none where the date's own tests refuse it.
+struct DateReading {
+  std::int16_t day = 0, month = 0, year = 0;
+  DayNumbers numbers;
+};
+
+// One date of the row: its text for the date field, its calendar date, and its reading.
 struct RowDate {
   std::string text;
   CalendarDate date;
+  std::optional<DateReading> reading;
 };
 
 struct DateRow {
@@ -53,16 +61,27 @@ struct RowDay {
   std::optional<double> julianNoon;
   CommandOutput refusal;
 };
-RowDay RowDayOf(const std::string& date, std::string_view option) {
+PlaceFields FieldsAnywhere(const std::string& date, std::string_view option) {
   ObserverOptions place{date, "0N", "0E", "0", false, "-6"};
   place.dateOption = option;
-  const PlaceFields fields = FieldsOfPlace(place);
+  return FieldsOfPlace(place);
+}
+
+std::optional<DateReading> DateReadingOf(const std::string& date) {
+  const PlaceFields fields = FieldsAnywhere(date, "--date");
+  const std::optional<ObserverInput>& input = fields.reading.input;
+  if (!fields.texts || !input) return std::nullopt;
+  return DateReading{input->day, input->month, input->year, fields.reading.numbers};
+}
+
+RowDay RowDayOf(const std::string& date, std::string_view option) {
+  const PlaceFields fields = FieldsAnywhere(date, option);
   const std::string named = std::string(option) + " «" + ShownText(date) + "»: ";
   if (!fields.texts) {
     if (fields.status == ExitUsage) return {std::nullopt, UsageError(fields.message, Command::Day)};
     return {std::nullopt, {fields.status, "", named + OneLine(fields.message) + "\n"}};
   }
-  const ObserverReading reading = ReadObserverInput(*fields.texts);
+  const ObserverReading& reading = fields.reading;
   if (!reading.input) {
     return {std::nullopt,
             {ExitRefused, "", named + std::string(InputErrorText(*reading.error)) + "\n"}};
@@ -77,7 +96,7 @@ DateRow DatesOf(const CommandOptions& options, const CalendarDate& todayDate) {
   if (!row.row) {
     // One date, its text as given: the fields take it as typed.
     const std::string date = options.date.value_or(today);
-    row.dates.push_back({date, DateOfText(date)});
+    row.dates.push_back({date, DateOfText(date), DateReadingOf(date)});
     return row;
   }
   if (options.from && options.date) {
@@ -128,7 +147,8 @@ DateRow DatesOf(const CommandOptions& options, const CalendarDate& todayDate) {
   }
   for (double julianNoon = start; julianNoon <= end; ++julianNoon) {
     const CalendarDate date = JulianDateToCalendar(julianNoon);
-    row.dates.push_back({julianNoon == start ? firstText : DateText(date), date});
+    const std::string text = julianNoon == start ? firstText : DateText(date);
+    row.dates.push_back({text, date, DateReadingOf(text)});
   }
   return row;
 }
@@ -174,44 +194,78 @@ struct DateOutcome {
   std::string_view code;
   bool usage = false;  // a usage error of the command's own options
 };
+// A place's last reading that passed every test, with the zone and summer time it was read with.
+// The tests of a date and those of a place are apart: on another date whose fields pass their own
+// tests, and on the same clock, the place passes too, and reads the same but for the date. So a
+// place's texts are built and read once for each clock, not for every day.
+struct PlaceReading {
+  std::string zone;
+  bool summerTime = false;
+  ObserverInput input;
+};
+
+// The place read on the date: its input and the date's numbers.
+struct DayReading {
+  ObserverInput input;
+  DayNumbers numbers;
+};
+
+std::optional<DayReading> KnownReading(const std::optional<PlaceReading>& known,
+                                       const ObserverOptions& options, const RowDate& date) {
+  if (!known || !date.reading || known->zone != options.zone ||
+      known->summerTime != options.summerTime) {
+    return std::nullopt;
+  }
+  DayReading reading{known->input, date.reading->numbers};
+  reading.input.day = date.reading->day;
+  reading.input.month = date.reading->month;
+  reading.input.year = date.reading->year;
+  return reading;
+}
+
 DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool row, bool many,
-                         const CommandOptions& options, precise::PreciseEphemeris& ephemeris) {
+                         const CommandOptions& options, std::optional<PlaceReading>& known,
+                         precise::PreciseEphemeris& ephemeris) {
   DateOutcome outcome;
   const DatedOptions dated = OptionsOnDate(place, date.text, date.date);
-  const PlaceFields fields = FieldsOfPlace(dated.options);
-  if (!fields.texts) {
-    // A usage error of an option is the command's; of a line of --places, that line's.
-    outcome.usage = fields.status == ExitUsage && !many;
-    outcome.message = fields.message;
-    outcome.code = fields.status == ExitUsage ? "badPlace" : "outOfRange";
-    return outcome;
-  }
-  const ObserverReading& reading = fields.reading;
-  if (!reading.input) {
-    outcome.message = std::string(InputErrorText(*reading.error));
-    outcome.code = RefusalCode(*reading.error);
-    return outcome;
+  std::optional<DayReading> reading = KnownReading(known, dated.options, date);
+  if (!reading) {
+    const PlaceFields fields = FieldsOfPlace(dated.options);
+    if (!fields.texts) {
+      // A usage error of an option is the command's; of a line of --places, that line's.
+      outcome.usage = fields.status == ExitUsage && !many;
+      outcome.message = fields.message;
+      outcome.code = fields.status == ExitUsage ? "badPlace" : "outOfRange";
+      return outcome;
+    }
+    if (!fields.reading.input) {
+      outcome.message = std::string(InputErrorText(*fields.reading.error));
+      outcome.code = RefusalCode(*fields.reading.error);
+      return outcome;
+    }
+    reading = DayReading{*fields.reading.input, fields.reading.numbers};
+    known = PlaceReading{dated.options.zone, dated.options.summerTime, reading->input};
   }
   DayRecord record;
   record.placeName = place.name ? &*place.name : nullptr;
-  record.date = row ? date.date : JulianDateToCalendar(reading.numbers.julianNoon);
-  record.input = *reading.input;
-  record.numbers = reading.numbers;
+  record.date = row ? date.date : JulianDateToCalendar(reading->numbers.julianNoon);
+  record.input = reading->input;
+  record.numbers = reading->numbers;
   // The date's events, computed on the fields' day, on the date's clock.
-  const std::optional<DayNumbers> fieldDay = FieldDayNumbers(reading.numbers, dated.fieldDays);
+  const std::optional<DayNumbers> fieldDay = FieldDayNumbers(reading->numbers, dated.fieldDays);
   if (!fieldDay) {
     outcome.message = std::string(InputErrorText(InputError::DateOutOfRange));
     outcome.code = "outOfRange";
     return outcome;
   }
-  record.events = MovedClock(ComputeDay(*reading.input, *fieldDay), dated.restMinutes);
-  record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading.input->clockOffset;
+  record.events = MovedClock(ComputeDay(reading->input, *fieldDay), dated.restMinutes);
+  record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading->input.clockOffset;
   record.clockMoved = dated.offsetKnown;
   if (place.timeZoneName) record.timeZone = *place.timeZoneName;
   if (options.precise) {
     // The precise day on the shown clock, whatever the fields could hold of it.
     precise::PreciseRequest request =
-        PreciseRequestOf(*reading.input, options.heightOfEye.value_or(0));
+        PreciseRequestOf(reading->input, options.heightOfEye.value_or(0));
     request.clockOffset = record.shownOffset;
     request.targets = PreciseTargetsOf(record.events);
     const precise::PreciseOutcome precise = precise::ComputePreciseDay(request, ephemeris);
@@ -261,9 +315,10 @@ void ComputePlace(const DayRun& run, const CommandPlace& place,
     outcome.refused = run.many ? ExitRefused : answer;
   };
   if (place.error) return refuse(ExitRefused, *place.error, "badPlace");
+  std::optional<PlaceReading> known;
   for (const RowDate& date : run.row.dates) {
     const DateOutcome day =
-        RecordOfDate(place, date, run.row.row, run.many, run.options, ephemeris);
+        RecordOfDate(place, date, run.row.row, run.many, run.options, known, ephemeris);
     if (day.usage) {
       outcome.messages += UsageError(day.message, Command::Day).err;
       outcome.usage = true;
