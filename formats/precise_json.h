@@ -4,8 +4,8 @@
 // night, and the height of eye used.
 #pragma once
 
-#include "cli/commands/json_text.h"
 #include "engine/clock_shift.h"
+#include "formats/json_text.h"
 #include "precise/precise_day.h"
 
 namespace ortivo {
