@@ -53,7 +53,7 @@ RowDay RowDayOf(const std::string& date, std::string_view option) {
   ObserverOptions place{date, "0N", "0E", "0", false, "-6"};
   place.dateOption = option;
   const PlaceFields fields = FieldsOfPlace(place);
-  const std::string named = std::string(option) + " «" + ShownText(date) + "»: ";
+  const std::string named = std::string(option) + " «" + ShownValue(date) + "»: ";
   if (!fields.texts) {
     if (fields.status == ExitUsage) return {std::nullopt, UsageError(fields.message, Command::Day)};
     return {std::nullopt, {fields.status, "", named + OneLine(fields.message) + "\n"}};
@@ -92,8 +92,8 @@ DateRow DatesOf(const CommandOptions& options, const CalendarDate& todayDate) {
     return row;
   }
   // The row as typed, for a message about the whole of it.
-  const std::string typed = firstOption + " «" + ShownText(firstText) + "» " +
-                            (options.to ? "--to «" + ShownText(*options.to) + "»"
+  const std::string typed = firstOption + " «" + ShownValue(firstText) + "» " +
+                            (options.to ? "--to «" + ShownValue(*options.to) + "»"
                                         : "--days " + std::to_string(options.days.value_or(1)));
   const double start = *first.julianNoon;
   double end = start + (options.days ? *options.days - 1 : 0);
@@ -150,7 +150,7 @@ FormatChoice ChosenFormat(const CommandOptions& options) {
   if (options.format) {
     const std::optional<DayFormatEntry> named = DayFormatNamed(*options.format);
     if (!named || (options.json && named->format != DayFormat::Json)) {
-      choice.error = UsageError("неверное значение --format «" + ShownText(*options.format) +
+      choice.error = UsageError("неверное значение --format «" + ShownValue(*options.format) +
                                     "»: ожидается " + DayFormatNames(),
                                 Command::Day);
       return choice;

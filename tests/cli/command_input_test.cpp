@@ -227,6 +227,8 @@ TEST_P(PlacesInput, EndsWithAMessage) {
 const std::string Place = "Москва;55:45N;37:37E;3\n";
 const std::string Longest = "#" + std::string(LongestPlaceLine - 1, 'x') + "\n";
 const std::string TooLong = "#" + std::string(LongestPlaceLine, 'x') + "\n";
+const std::string LongestCrLf = "#" + std::string(LongestPlaceLine - 1, 'x') + "\r\n";
+const std::string TooLongCrLf = "#" + std::string(LongestPlaceLine, 'x') + "\r\n";
 
 const PlacesCase PlacesCases[] = {
     {"NullDevice",
@@ -278,6 +280,18 @@ const PlacesCase PlacesCases[] = {
      0,
      "",
      "Москва,2009-12-15"},
+    {"LongestCrLfLineIsRead",
+     {"day", "--date", "15.12.2009", "--places", "-", "--format", "csv"},
+     LongestCrLf + Place,
+     0,
+     "",
+     "Москва,2009-12-15"},
+    {"CrLfLineTooLongStopsTheReading",
+     {"day", "--date", "15.12.2009", "--places", "-"},
+     Place + TooLongCrLf + Place,
+     1,
+     "строка 2: длиннее 4096 байт",
+     ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Places, PlacesInput, ::testing::ValuesIn(PlacesCases),
