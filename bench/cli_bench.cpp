@@ -1,9 +1,11 @@
 // The command line as a whole process: `ortivo day` against a C program that prints one line (the
 // cost of any process at all), `ortivo year` over a leap year into a file, and a batch of 1,000
-// places by 365 days as JSON Lines in one process, per place-day against the engine alone.
+// places by 365 days as JSON Lines in one process, per place-day against the engine alone, and the
+// peak memory of a calendar of 2,000 places by 365 days into a file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -25,8 +27,9 @@ constexpr int BatchDays = 365;
 constexpr double PlaceDays = double{BatchPlaces} * BatchDays;
 
 // Runs the program to its end with its output into /dev/null; false when it did not end with 0 (or
-// with 1 where refused lines are expected).
-bool RunProgram(const char* program, std::vector<std::string> arguments) {
+// with 1 where refused lines are expected). peakKilobytes: the child's peak resident memory.
+bool RunProgram(const char* program, std::vector<std::string> arguments,
+                long* peakKilobytes = nullptr) {
   arguments.insert(arguments.begin(), program);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -40,7 +43,9 @@ bool RunProgram(const char* program, std::vector<std::string> arguments) {
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return false;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return false;
+  if (peakKilobytes != nullptr) *peakKilobytes = usage.ru_maxrss;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -93,10 +98,10 @@ struct Place {
   bool south, west;
   int zone;
 };
-std::vector<Place> BatchPlaceList() {
+std::vector<Place> BatchPlaceList(int count = BatchPlaces) {
   std::mt19937 random(2009);
   std::vector<Place> places;
-  for (int i = 0; i < BatchPlaces; ++i) {
+  for (int i = 0; i < count; ++i) {
     Place p{static_cast<int>(random() % 66),
             static_cast<int>(random() % 60),
             static_cast<int>(random() % 180),
@@ -110,17 +115,21 @@ std::vector<Place> BatchPlaceList() {
   return places;
 }
 
-void BM_ProgramBatchJsonLinesPerPlaceDay(benchmark::State& state) {
+// The places file of the batch: one line a place.
+std::string WritePlacesFile(int count) {
   const std::string file = (BenchFolder() / "places.txt").string();
-  {
-    std::ofstream out(file);
-    int n = 0;
-    for (const Place& p : BatchPlaceList()) {
-      out << "place " << ++n << ";" << p.latitude << ":" << p.latitudeMinutes
-          << (p.south ? 'S' : 'N') << ";" << p.longitude << ":" << p.longitudeMinutes
-          << (p.west ? 'W' : 'E') << ";" << p.zone << "\n";
-    }
+  std::ofstream out(file);
+  int n = 0;
+  for (const Place& p : BatchPlaceList(count)) {
+    out << "place " << ++n << ";" << p.latitude << ":" << p.latitudeMinutes
+        << (p.south ? 'S' : 'N') << ";" << p.longitude << ":" << p.longitudeMinutes
+        << (p.west ? 'W' : 'E') << ";" << p.zone << "\n";
   }
+  return file;
+}
+
+void BM_ProgramBatchJsonLinesPerPlaceDay(benchmark::State& state) {
+  const std::string file = WritePlacesFile(BatchPlaces);
   for (auto _ : state) {
     if (!RunProgram(ORTIVO_PROGRAM, {"day", "--places", file, "--from", "1.1.2009", "--days",
                                      std::to_string(BatchDays), "--json"})) {
@@ -132,6 +141,34 @@ void BM_ProgramBatchJsonLinesPerPlaceDay(benchmark::State& state) {
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_ProgramBatchJsonLinesPerPlaceDay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The calendar of 2,000 places by 365 days into a named file (argument 1) and into the standard
+// output (0): the peak resident memory of the program, which stays that of one place's year
+// however long the output is, since the file is written as the places come.
+constexpr int CalendarPlaces = 2000;
+void BM_ProgramYearCalendarPeakMemory(benchmark::State& state) {
+  const std::string file = WritePlacesFile(CalendarPlaces);
+  const std::string calendar = (BenchFolder() / "year.ics").string();
+  const bool toFile = state.range(0) == 1;
+  long peak = 0;
+  for (auto _ : state) {
+    std::vector<std::string> arguments = {"year", "--format", "ics", "--date", "1.1.2009",
+                                          "--places", file};
+    if (toFile) arguments.insert(arguments.end(), {"-o", calendar});
+    if (!RunProgram(ORTIVO_PROGRAM, arguments, &peak)) state.SkipWithError("ortivo year failed");
+  }
+  constexpr double KilobytesInMegabyte = 1024;
+  state.counters["peak_rss_MB"] = static_cast<double>(peak) / KilobytesInMegabyte;
+  std::filesystem::remove(file);
+  std::filesystem::remove(calendar);
+}
+BENCHMARK(BM_ProgramYearCalendarPeakMemory)
+    ->ArgName("to_file")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The engine alone on the same place-days: the validation of the field texts and ComputeDay.
 void BM_EngineAlonePerPlaceDay(benchmark::State& state) {
