@@ -121,9 +121,9 @@ std::string WritePlacesFile(int count) {
   std::ofstream out(file);
   int n = 0;
   for (const Place& p : BatchPlaceList(count)) {
-    out << "place " << ++n << ";" << p.latitude << ":" << p.latitudeMinutes
-        << (p.south ? 'S' : 'N') << ";" << p.longitude << ":" << p.longitudeMinutes
-        << (p.west ? 'W' : 'E') << ";" << p.zone << "\n";
+    out << "place " << ++n << ";" << p.latitude << ":" << p.latitudeMinutes << (p.south ? 'S' : 'N')
+        << ";" << p.longitude << ":" << p.longitudeMinutes << (p.west ? 'W' : 'E') << ";" << p.zone
+        << "\n";
   }
   return file;
 }
@@ -152,8 +152,8 @@ void BM_ProgramYearCalendarPeakMemory(benchmark::State& state) {
   const bool toFile = state.range(0) == 1;
   long peak = 0;
   for (auto _ : state) {
-    std::vector<std::string> arguments = {"year", "--format", "ics", "--date", "1.1.2009",
-                                          "--places", file};
+    std::vector<std::string> arguments = {"year",     "--format", "ics", "--date",
+                                          "1.1.2009", "--places", file};
     if (toFile) arguments.insert(arguments.end(), {"-o", calendar});
     if (!RunProgram(ORTIVO_PROGRAM, arguments, &peak)) state.SkipWithError("ortivo year failed");
   }
