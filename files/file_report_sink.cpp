@@ -17,21 +17,11 @@ constexpr char LineEnd[] = "\r\n";
 constexpr int NewFileMode = 0666;  // less the umask, as for any file the user makes
 // How often open looks again whether the other writer has given up the lock.
 constexpr std::chrono::milliseconds LockRetry{20};
-// How many times open follows a name that changed under it (another writer's page put in place, a
-// file removed) before it gives up: never a loop without end.
-constexpr int OpenAttempts = 1000;
+// How many times open looks again (another writer holds the lock, has put its page in the file's
+// place or removed the file) before it gives up: never a loop without end, and more than the
+// longest wait takes.
+constexpr int OpenAttempts = 100000;
 constexpr std::size_t CopyPiece = 64 * 1024;  // the old bytes go over a piece at a time
-
-// The file's lock, within the wait. A file system without such locks writes without one: the
-// page is still written, as it always was there.
-bool LockWithin(int file, std::chrono::steady_clock::time_point deadline) {
-  for (;;) {
-    const FileLock lock = TryLockFile(file);
-    if (lock != FileLock::Busy) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(LockRetry);
-  }
-}
 
 // The file as it is, else a new one; a descriptor or -1. created tells whether this call made it.
 int OpenOrCreate(const std::string& target, bool missing, const FileCalls& calls, bool& created) {
@@ -51,6 +41,15 @@ bool CopyInto(ReplacingFile& copy, int file, long long size) {
     offset += read;
   }
   return true;
+}
+
+// Earlier releases kept a note beside the page, ".NAME.pending", written through temporary files
+// of the same kind as the page's: those that killed runs left go with the page's own. The note
+// itself is never read.
+std::string EarlierNoteOf(const std::string& target) {
+  const std::size_t cut = target.find_last_of(PathSeparators);
+  const std::size_t name = cut == std::string::npos ? 0 : cut + 1;
+  return target.substr(0, name) + "." + target.substr(name) + ".pending";
 }
 
 }  // namespace
@@ -83,13 +82,22 @@ bool FileReportSink::open(const std::string& path) {
       created_ = false;
       return true;
     }
-    if (kind != FileKind::Ordinary || !LockWithin(file, deadline)) {
+    if (kind != FileKind::Ordinary) {
       CloseFile(file);
       return false;
     }
+    // A file system without locks writes without one: the page is still written, as it always was
+    // there. A writer that waits holds no file open, so that the one with the lock can put its
+    // file in the old one's place (Windows renames over no open file); it opens the name again.
+    if (TryLockFile(file) == FileLock::Busy) {
+      CloseFile(file);
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(LockRetry);
+      continue;
+    }
     // Another writer's page put in the file's place, or a file that its maker removed, finding no
-    // room for its page, while this writer waited for its lock: the page goes into the file that
-    // now has the name (or a new one).
+    // room for its page, between the open and the lock: the page goes into the file that now has
+    // the name (or a new one).
     if (!NamesOpenFile(target_, file)) {
       CloseFile(file);
       continue;
@@ -125,9 +133,15 @@ bool FileReportSink::writePage() {
   long long size = 0;
   int mode = 0;
   if (KindOfFile(file_, size, mode) != FileKind::Ordinary) return false;
+  RemoveLeftTemporaries(EarlierNoteOf(target_));
   ReplacingFile replacement(target_, mode, calls_);
-  return replacement.open() && CopyInto(replacement, file_, size) && replacement.write(page_) &&
-         replacement.commit();
+  if (!replacement.open() || !CopyInto(replacement, file_, size) || !replacement.write(page_)) {
+    return false;
+  }
+  // Where no file is renamed over while open (Windows), the old one is closed first, which gives up
+  // its lock a moment early: a writer that takes it then makes this rename fail, never a page lost.
+  if (!RenamesOverOpenFiles()) CloseFile(std::exchange(file_, -1));
+  return replacement.commit();
 }
 
 bool FileReportSink::close() {

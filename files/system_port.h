@@ -158,4 +158,7 @@ int OpenForReading(const std::string& path);
 // Renames from over to, replacing it in one step.
 bool RenameOver(const std::string& from, const std::string& to);
 
+// True where a file can be renamed over while a program holds it open (POSIX); Windows refuses.
+bool RenamesOverOpenFiles();
+
 }  // namespace ortivo

@@ -229,6 +229,8 @@ int OpenForReading(const std::string& path) {
   return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | OpenFlags);
 }
 
+bool RenamesOverOpenFiles() { return true; }
+
 bool RenameOver(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }

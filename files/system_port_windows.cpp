@@ -217,6 +217,8 @@ void RemoveUnusedFile(const std::string& path) {
 
 int OpenForReading(const std::string& path) { return _open(path.c_str(), _O_RDONLY | _O_BINARY); }
 
+bool RenamesOverOpenFiles() { return false; }
+
 bool RenameOver(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }

@@ -173,10 +173,11 @@ std::vector<AttackCase> AttackCases() {
        },
        true,
        {{"far", "(folder)"}, {"middle.html", "-> far/real.html"}, {"page.html", "-> middle.html"}}},
-      {"a temporary file of a killed run",
+      {"temporary files of a killed run, of the page and of an earlier release's note",
        [ended](const std::string& d) {
          Put(d + "/page.html", Old);
          Put(d + "/" + TemporaryOf("page.html", ended), "half a pa");
+         Put(d + "/" + TemporaryOf(".page.html.pending", ended), "0 1");
        },
        true,
        {{"page.html", Old + Page}}},
