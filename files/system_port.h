@@ -33,6 +33,10 @@ bool ProcessIsGone(int process);
 // The folder the program's file lies in, with its closing separator; empty when it is unknown.
 std::string ProgramFolder();
 
+// Runs the program in place of this process, with the arguments (ended by a null); returns only
+// when that fails, with errno set.
+void ReplaceProcess(const std::string& program, char* argv[]);
+
 // ---- The user's settings and clock ----
 
 // The user's home folder: HOME, else the password database's entry of the user (USERPROFILE on

@@ -50,6 +50,8 @@ std::string ProgramFolder() {
   return self.substr(0, self.find_last_of('/') + 1);
 }
 
+void ReplaceProcess(const std::string& program, char* argv[]) { ::execv(program.c_str(), argv); }
+
 std::string UserHomeFolder() {
   const char* home = std::getenv("HOME");
   if (home != nullptr && *home != '\0') return home;

@@ -85,6 +85,8 @@ std::string ProgramFolder() {
   return path.substr(0, path.find_last_of("\\/") + 1);
 }
 
+void ReplaceProcess(const std::string& program, char* argv[]) { _execv(program.c_str(), argv); }
+
 std::string UserHomeFolder() {
   const char* profile = std::getenv("USERPROFILE");
   return profile != nullptr ? profile : "";
