@@ -21,7 +21,7 @@ struct FileCalls {
   std::function<int(const std::string& path, int mode)> createNew = CreateNewFile;
   WriteCall write = SystemWrite;
   std::function<bool(int file)> sync = SyncFile;
-  std::function<bool(int file, int mode)> setMode = SetFileMode;
+  std::function<bool(int file, const FileKeeping& kept)> keep = KeepAs;
   std::function<bool(int file)> close = CloseFile;
   std::function<bool(const std::string& from, const std::string& to)> renameOver = RenameOver;
 };

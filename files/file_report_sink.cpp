@@ -74,8 +74,8 @@ bool FileReportSink::open(const std::string& path) {
     if (file < 0 && errno == (created ? EEXIST : ENOENT)) continue;
     if (file < 0) return false;
     long long size = 0;
-    int mode = 0;
-    const FileKind kind = KindOfFile(file, size, mode);
+    FileKeeping kept;
+    const FileKind kind = KindOfFile(file, size, kept);
     if (kind == FileKind::Stream) {
       file_ = file;
       ordinary_ = false;
@@ -131,10 +131,10 @@ bool FileReportSink::writePage() {
   if (!ordinary_) return WriteAll(calls_.write, file_, page_.data(), page_.size());
   // The file as it is now: what another program added since the open stays too.
   long long size = 0;
-  int mode = 0;
-  if (KindOfFile(file_, size, mode) != FileKind::Ordinary) return false;
+  FileKeeping kept;
+  if (KindOfFile(file_, size, kept) != FileKind::Ordinary) return false;
   RemoveLeftTemporaries(EarlierNoteOf(target_));
-  ReplacingFile replacement(target_, mode, calls_);
+  ReplacingFile replacement(target_, kept, calls_);
   if (!replacement.open() || !CopyInto(replacement, file_, size) || !replacement.write(page_)) {
     return false;
   }
@@ -155,8 +155,8 @@ bool FileReportSink::release(bool written) {
   if (file_ < 0) return true;
   const int file = std::exchange(file_, -1);
   long long size = 0;
-  int mode = 0;
-  if (!written && created_ && KindOfFile(file, size, mode) == FileKind::Ordinary && size == 0 &&
+  FileKeeping kept;
+  if (!written && created_ && KindOfFile(file, size, kept) == FileKind::Ordinary && size == 0 &&
       NamesOpenFile(target_, file)) {
     return CloseAndRemove(file, target_);
   }

@@ -15,8 +15,8 @@ FileReading ReadOrdinaryFile(const std::string& path, std::size_t limit, std::st
     return errno == ENOENT || errno == ENOTDIR ? FileReading::Missing : FileReading::Failed;
   }
   long long size = 0;
-  int mode = 0;
-  const FileKind kind = KindOfFile(file, size, mode);
+  FileKeeping kept;
+  const FileKind kind = KindOfFile(file, size, kept);
   FileReading result = FileReading::Read;
   if (kind == FileKind::Stream) {
     result = FileReading::NotOrdinary;

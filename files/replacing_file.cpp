@@ -45,8 +45,8 @@ void RemoveLeftTemporaries(const std::string& target) {
   }
 }
 
-ReplacingFile::ReplacingFile(std::string target, std::optional<int> keptMode, FileCalls calls)
-    : target_(std::move(target)), keptMode_(keptMode), calls_(std::move(calls)) {}
+ReplacingFile::ReplacingFile(std::string target, std::optional<FileKeeping> kept, FileCalls calls)
+    : target_(std::move(target)), kept_(kept), calls_(std::move(calls)) {}
 
 ReplacingFile::~ReplacingFile() { discard(); }
 
@@ -81,8 +81,8 @@ bool ReplacingFile::commit() {
     discard();
     return false;
   }
-  // The mode again, without the umask, so that a replaced file keeps its own.
-  bool written = calls_.sync(file_) && (!keptMode_ || calls_.setMode(file_, *keptMode_));
+  // The mode again, without the umask, and the owner, so that a replaced file keeps its own.
+  bool written = calls_.sync(file_) && (!kept_ || calls_.keep(file_, *kept_));
   const int file = std::exchange(file_, -1);
   written = calls_.close(file) && written;
   if (written && calls_.renameOver(temporary_, target_)) {

@@ -18,10 +18,10 @@ namespace ortivo {
 
 class ReplacingFile {
  public:
-  // target: the file itself, never a symbolic link to it (FinalTarget). keptMode: the permission
-  // bits of the file replaced, which the new one keeps whatever the umask; none for a new file,
-  // which gets 0666 less the umask.
-  ReplacingFile(std::string target, std::optional<int> keptMode, FileCalls calls = {});
+  // target: the file itself, never a symbolic link to it (FinalTarget). kept: the permission bits
+  // and owner of the file replaced, which the new one keeps whatever the umask; none for a new
+  // file, which gets 0666 less the umask.
+  ReplacingFile(std::string target, std::optional<FileKeeping> kept, FileCalls calls = {});
   ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -38,7 +38,7 @@ class ReplacingFile {
   void discard();
 
   std::string target_;
-  std::optional<int> keptMode_;
+  std::optional<FileKeeping> kept_;
   FileCalls calls_;
   std::string temporary_;
   int file_ = -1;

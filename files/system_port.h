@@ -113,8 +113,15 @@ enum class FileKind {
   Other,     // a folder, a socket
 };
 
-// What the open file is; the length of an ordinary file in size, and its permission bits in mode.
-FileKind KindOfFile(int file, long long& size, int& mode);
+// What a file put in another's place keeps of it: its permission bits and its owner.
+struct FileKeeping {
+  int mode = 0;
+  long long user = -1;  // none where files have no owner
+  long long group = -1;
+};
+
+// What the open file is; the length of an ordinary file in size, its bits and owner in kept.
+FileKind KindOfFile(int file, long long& size, FileKeeping& kept);
 
 // An existing entry for writing: an ordinary file for reading and writing, a device or a named
 // pipe for writing alone, opened without waiting (a pipe without a reader fails at once), then
@@ -136,8 +143,9 @@ long long ReadFrom(int file, long long offset, char* bytes, std::size_t count);
 // The count of bytes written (possibly fewer than asked), or -1 with errno set.
 long long SystemWrite(int file, const char* bytes, std::size_t count);
 
-// Gives the open file the permission bits mode, whatever the umask; nothing where files have none.
-bool SetFileMode(int file, int mode);
+// Gives the open file the owner, where this process may (root, or a group of its own), and the
+// permission bits, whatever the umask; nothing where files have neither. False when the bits fail.
+bool KeepAs(int file, const FileKeeping& kept);
 
 // The file's data on the disk (fsync).
 bool SyncFile(int file);

@@ -146,10 +146,10 @@ FileLock TryLockFile(int file) {
   return FileLock::Taken;
 }
 
-FileKind KindOfFile(int file, long long& size, int& mode) {
+FileKind KindOfFile(int file, long long& size, FileKeeping& kept) {
   struct stat status {};
   if (::fstat(file, &status) != 0) return FileKind::Other;
-  mode = static_cast<int>(status.st_mode) & ModeBits;
+  kept = {static_cast<int>(status.st_mode) & ModeBits, status.st_uid, status.st_gid};
   if (S_ISREG(status.st_mode)) {
     size = status.st_size;
     return FileKind::Ordinary;
@@ -202,7 +202,14 @@ long long SystemWrite(int file, const char* bytes, std::size_t count) {
   return ::write(file, bytes, count);
 }
 
-bool SetFileMode(int file, int mode) { return ::fchmod(file, static_cast<mode_t>(mode)) == 0; }
+bool KeepAs(int file, const FileKeeping& kept) {
+  // The owner first: a change of owner clears the set-user-id bits, which the mode then restores.
+  if (kept.user >= 0 &&
+      ::fchown(file, static_cast<uid_t>(kept.user), static_cast<gid_t>(kept.group)) != 0) {
+    ::fchown(file, static_cast<uid_t>(-1), static_cast<gid_t>(kept.group));
+  }
+  return ::fchmod(file, static_cast<mode_t>(kept.mode)) == 0;
+}
 
 bool SyncFile(int file) { return ::fsync(file) == 0; }
 

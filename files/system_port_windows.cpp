@@ -164,10 +164,10 @@ FileLock TryLockFile(int file) {
   return GetLastError() == ERROR_LOCK_VIOLATION ? FileLock::Busy : FileLock::Unsupported;
 }
 
-FileKind KindOfFile(int file, long long& size, int& mode) {
+FileKind KindOfFile(int file, long long& size, FileKeeping& kept) {
   struct _stat64 status {};
   if (_fstat64(file, &status) != 0) return FileKind::Other;
-  mode = 0;
+  kept = {};
   if ((status.st_mode & _S_IFMT) == _S_IFREG) {
     size = status.st_size;
     return FileKind::Ordinary;
@@ -197,7 +197,7 @@ long long SystemWrite(int file, const char* bytes, std::size_t count) {
   return _write(file, bytes, static_cast<unsigned>(count));
 }
 
-bool SetFileMode(int, int) { return true; }
+bool KeepAs(int, const FileKeeping&) { return true; }
 
 bool SyncFile(int file) { return _commit(file) == 0; }
 

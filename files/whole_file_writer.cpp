@@ -15,13 +15,13 @@ bool WholeFileWriter::open(const std::string& path) {
   std::string target;
   const NamedFile named = FinalTarget(path, target);
   if (named != NamedFile::Found && named != NamedFile::Missing) return false;
-  std::optional<int> keptMode;
+  std::optional<FileKeeping> kept;
   if (named == NamedFile::Found) {
     const int file = OpenExisting(target);
     if (file < 0) return false;
     long long size = 0;
-    int mode = 0;
-    const FileKind kind = KindOfFile(file, size, mode);
+    FileKeeping keeping;
+    const FileKind kind = KindOfFile(file, size, keeping);
     if (kind == FileKind::Stream) {
       inPlace_ = file;
       failed_ = false;
@@ -29,9 +29,9 @@ bool WholeFileWriter::open(const std::string& path) {
     }
     CloseFile(file);
     if (kind != FileKind::Ordinary) return false;
-    keptMode = mode;
+    kept = keeping;
   }
-  replacing_.emplace(target, keptMode, calls_);
+  replacing_.emplace(target, kept, calls_);
   failed_ = !replacing_->open();
   return !failed_;
 }

@@ -243,9 +243,9 @@ FileCalls KillingAt(int target, bool half) {
     if (reached()) std::raise(SIGKILL);
     return system.sync(file);
   };
-  calls.setMode = [=](int file, int mode) {
+  calls.keep = [=](int file, const FileKeeping& kept) {
     if (reached()) std::raise(SIGKILL);
-    return system.setMode(file, mode);
+    return system.keep(file, kept);
   };
   calls.close = [=](int file) {
     if (reached()) std::raise(SIGKILL);
@@ -320,16 +320,19 @@ TEST(WriterAttacksTest, AKillAtEachCallOfAWholeFileLeavesTheOldOrTheNew) {
   }
 }
 
-// A replaced file keeps its own permission bits, even those the umask would take away; a new one
-// gets 0666 less the umask.
-TEST(WriterAttacksTest, AReplacedFileKeepsItsOwnModeWhateverTheUmask) {
+// A replaced file keeps its own permission bits, even those the umask would take away, and (where
+// the writer may give it, as root) its owner; a new one gets 0666 less the umask.
+TEST(WriterAttacksTest, AReplacedFileKeepsItsOwnModeAndOwnerWhateverTheUmask) {
+  constexpr uid_t Other = 65534;  // a user of no file of this test's own
   const mode_t saved = ::umask(027);
   for (const mode_t mode : {0666, 0604, 0600, 0755}) {
     QTemporaryDir dir;
     const std::string page = dir.filePath("page.html").toStdString();
     const std::string table = dir.filePath("moscow.csv").toStdString();
+    bool owned = true;  // the files now belong to another user
     for (const std::string& path : {page, table}) {
       Put(path, Old);
+      owned = ::chown(path.c_str(), Other, Other) == 0 && owned;
       ::chmod(path.c_str(), mode);
     }
     FileReportSink sink;
@@ -339,6 +342,9 @@ TEST(WriterAttacksTest, AReplacedFileKeepsItsOwnModeWhateverTheUmask) {
       struct stat status {};
       ASSERT_EQ(::stat(path.c_str(), &status), 0);
       EXPECT_EQ(status.st_mode & 07777, mode) << path << " " << std::oct << mode;
+      if (owned) {
+        EXPECT_EQ(status.st_uid, Other) << path;
+      }
     }
     const std::string made = dir.filePath("made.csv").toStdString();
     ASSERT_TRUE(WriteWholeFile(made, "new"));
