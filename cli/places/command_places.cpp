@@ -48,14 +48,6 @@ std::string PlaceLineMessage(const CommandPlace& place, std::string message) {
   return std::string(ProgramName) + ": " + LineLabel(place) + message;
 }
 
-std::string DateText(const CalendarDate& date) {
-  // The year with the four digits that the date's field takes: 2.1.0001, never 2.1.1.
-  constexpr std::size_t YearDigits = 4;
-  std::string year = NumberText(date.year, '.');
-  if (year.size() < YearDigits) year.insert(0, YearDigits - year.size(), '0');
-  return NumberText(date.day, '.') + "." + NumberText(date.month, '.') + "." + year;
-}
-
 CalendarDate DateOfText(const std::string& given) {
   const std::string text = DateInFieldForm(given);
   const std::size_t first = text.find('.');
