@@ -6,7 +6,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "cli/commands/day_formats.h"
+#include "cli/commands/day_command.h"
 #include "cli/commands/year_command.h"
 #include "cli/options/shown_text.h"
 #include "engine/units.h"
@@ -109,13 +109,24 @@ std::optional<std::string> ReadStep(CommandOptions& o, const std::string& value)
   return std::nullopt;
 }
 
+// The cores a run of --places takes at once: a whole number from 1.
+std::optional<std::string> ReadJobs(CommandOptions& o, const std::string& value) {
+  int jobs = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+  if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > MostJobs) {
+    return "ожидается число ядер от 1 до " + std::to_string(MostJobs);
+  }
+  o.jobs = jobs;
+  return std::nullopt;
+}
+
 std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
   o.precise = true;
   return std::nullopt;
 }
 
 // The option table: the order of the help.
-constexpr std::array<OptionDefinition, 30> Options = {{
+constexpr std::array<OptionDefinition, 31> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
      "дата: день, месяц и год четырьмя цифрами, или ГГГГ-ММ-ДД (по умолчанию — сегодня по "
      "местному времени, с --tz — в его зоне)",
@@ -202,6 +213,10 @@ constexpr std::array<OptionDefinition, 30> Options = {{
                                                        o.separator = v.front();
                                                        return std::nullopt;
                                                      }},
+    {"jobs", 0, "N",
+     "считать места --places на N ядрах сразу (по умолчанию — на всех); вывод тот же, в порядке "
+     "мест",
+     DayOnly, ReadJobs},
     {"json", 0, nullptr, "вывести каждый день объектом JSON в строке (как --format json)", DayOnly,
      [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
        o.json = true;
@@ -450,7 +465,7 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
       const std::string name = given.substr(2, given.find('=') - 2);
       if (name != longOptions[static_cast<std::size_t>(longIndex)].name) {
         return {std::nullopt,
-                UsageError("неизвестный параметр: " + ShownText("--" + name), command)};
+                UsageError("неизвестный параметр: " + ShownValue("--" + name), command)};
       }
     }
     const std::string typed = optind >= 1 && optind <= argc ? argv[optind - 1] : "";
@@ -458,11 +473,11 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
       const OptionDefinition* row = rowOf(optopt);
       if (row != nullptr) {
         return {std::nullopt,
-                UsageError("параметр не принимает значения: " + ShownText(typed), command)};
+                UsageError("параметр не принимает значения: " + ShownValue(typed), command)};
       }
       const std::string given = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
                                             : typed.substr(0, typed.find('='));
-      return {std::nullopt, UsageError("неизвестный параметр: " + ShownText(given), command)};
+      return {std::nullopt, UsageError("неизвестный параметр: " + ShownValue(given), command)};
     }
     const OptionDefinition* row = rowOf(found == ':' ? optopt : found);
     if (row == nullptr) return {std::nullopt, UsageError("неизвестный параметр", command)};
@@ -470,15 +485,21 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
       return {std::nullopt, UsageError("у параметра нет значения: " + OptionName(*row), command)};
     }
     const std::string value = optarg != nullptr ? optarg : "";
+    // A value forgotten before the next option: getopt took that option for the value
+    // ("--date --lat 55:45N"). No value of an option starts with two dashes.
+    const bool separate = optarg != nullptr && optind >= 2 && optarg == argv[optind - 1];
+    if (separate && value.rfind("--", 0) == 0) {
+      return {std::nullopt, UsageError("у параметра нет значения: " + OptionName(*row), command)};
+    }
     if (const auto refusal = row->read(options, value)) {
       return {std::nullopt, UsageError("неверное значение " + OptionName(*row) + " «" +
-                                           ShownText(value) + "»: " + *refusal,
+                                           ShownValue(value) + "»: " + *refusal,
                                        command)};
     }
   }
   if (optind < argc) {
     return {std::nullopt,
-            UsageError("лишний аргумент: " + ShownText(argv[static_cast<std::size_t>(optind)]),
+            UsageError("лишний аргумент: " + ShownValue(argv[static_cast<std::size_t>(optind)]),
                        command)};
   }
   if (options.heightOfEye && !options.precise && command != Command::Sun) {

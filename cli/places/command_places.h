@@ -13,6 +13,7 @@
 #include "cli/zones/time_zone.h"
 #include "engine/julian.h"
 #include "input/field_zone.h"
+#include "present/day_words.h"
 #include "report/day_clock.h"
 
 namespace ortivo {
@@ -43,8 +44,8 @@ class PlaceSource {
   const std::optional<CommandOutput>& error() const { return error_; }
   bool many() const { return reader_.has_value(); }  // the places of --places
 
-  // The date left out, asked before next(): today in the zone of --tz, else the local date of the
-  // run (also for the lines of --places).
+  // The date left out, asked before next(): today on the place's clock (the zone of --tz, or that
+  // of --zone and --summer); for the lines of --places the local date of the run.
   CalendarDate today() const;
 
   std::optional<CommandPlace> next();
@@ -80,6 +81,8 @@ struct DatedOptions {
   double shownOffset =
       0;  // hours of the shown clock ahead of UTC; set with a zone of tzdata or UTC
   bool offsetKnown = false;
+  InstantClockAt instantClock;  // with --tz: the clock in force at each instant of the date
+  bool skipped = false;         // with --tz: the zone's clock skips the whole date
 };
 DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
                            const CalendarDate& calendarDate);
@@ -89,9 +92,6 @@ std::string LineLabel(const CommandPlace& place);
 
 // A message about a place of --places, its two lines on one: "ortivo: строка 3: Полундра! …".
 std::string PlaceLineMessage(const CommandPlace& place, std::string message);
-
-// The date in the fields' form: 15.12.2009.
-std::string DateText(const CalendarDate& date);
 
 // The calendar date of such a text (or of 2009-12-15), each piece read as Val reads it (the reading
 // refuses a text that is none).

@@ -3,8 +3,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/calendar.h"
+#include "engine/clock_shift.h"
 #include "engine/events.h"
 #include "engine/julian.h"
 #include "engine/observer.h"
@@ -17,11 +19,12 @@ struct DayRecord {
   CalendarDate date;
   ObserverInput input;  // as the validation gave it
   DayNumbers numbers;
-  DayEvents events;         // with the clock times on the shown clock
-  double shownOffset = 0;   // hours of the shown clock ahead of UTC
-  bool clockMoved = false;  // the clock of --tz or --utc: the lines name another day of a time
-  std::string timeZone;     // the IANA name of --tz, or empty
+  DayEvents events;           // with the clock times on the shown clock
+  double shownOffset = 0;     // hours of the shown clock ahead of UTC
+  bool clockMoved = false;    // the clock of --tz or --utc: the lines name another day of a time
+  std::string_view timeZone;  // the IANA name of --tz, or empty
   std::optional<precise::PreciseDay> precise;  // with --precise: the second opinion, same clock
+  InstantClockAt instantClock;  // with --tz: the clock in force at each instant (events are on it)
 };
 
 }  // namespace ortivo
