@@ -9,6 +9,7 @@
 #include "engine/julian.h"
 #include "engine/units.h"
 #include "present/day_words.h"
+#include "present/moment_text.h"
 
 namespace ortivo {
 
@@ -85,9 +86,8 @@ std::string PreciseAngleLine(std::string_view name, std::optional<double> precis
 }
 
 std::string DateText(const precise::CalendarDay& d) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d.%02d.%d", d.day, d.month, d.year);
-  return text;
+  return PaddedDateText(
+      {static_cast<double>(d.day), static_cast<double>(d.month), static_cast<double>(d.year)});
 }
 
 }  // namespace

@@ -152,8 +152,7 @@ std::optional<CommandPlace> PlaceSource::next() {
 CalendarDate PlaceSource::today() const {
   if (!single_ || !single_->timeZone) return context_.today;
   const std::int64_t local = context_.clock + single_->timeZone->at(context_.clock).seconds;
-  const std::int64_t days = (local >= 0 ? local : local - (SecondsPerDay - 1)) / SecondsPerDay;
-  return JulianDateToCalendar(UnixEpochJulianNoon + static_cast<double>(days));
+  return CivilFromDays(FloorDiv(local, SecondsPerDay));
 }
 
 std::optional<CommandOutput> PlaceSource::failure() const {

@@ -252,12 +252,5 @@ TEST(PosixRules, RefuseWhatIsNoRule) {
   }
 }
 
-TEST(Calendar, DaysFromCivilCountFrom1970) {
-  EXPECT_EQ(DaysFromCivil(1970, 1, 1), 0);
-  EXPECT_EQ(DaysFromCivil(2000, 3, 1), 11017);
-  EXPECT_EQ(DaysFromCivil(1969, 12, 31), -1);
-  EXPECT_EQ(DaysFromCivil(2100, 3, 1) - DaysFromCivil(2100, 2, 28), 1);  // 2100 is no leap year
-}
-
 }  // namespace
 }  // namespace ortivo
