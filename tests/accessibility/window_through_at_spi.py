@@ -8,12 +8,15 @@ lines back and leaves through the exit fish. Every wait polls with a bounded tim
 """
 
 import os
-import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import Gio, GLib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import desktop_keyboard  # noqa: E402
+from desktop_keyboard import Failure, alive, expect, keys, typed  # noqa: E402
 
 Timeout = 30.0  # seconds, for each thing awaited; a sanitizer build starts slowly
 
@@ -52,10 +55,6 @@ MoscowDecemberLines = [
 ]
 
 
-class Failure(Exception):
-    pass
-
-
 def pump(seconds=0.05):
     """Lets the AT-SPI events that arrived reach their listeners."""
     context = GLib.MainContext.default()
@@ -69,25 +68,13 @@ def pump(seconds=0.05):
 
 
 def wait_for(what, probe):
-    """probe() until it gives a true value, at most Timeout seconds."""
-    end = time.monotonic() + Timeout
-    while time.monotonic() < end:
+    """probe() until it gives a true value, at most Timeout seconds, with the events pumped."""
+    def read():
         try:
-            found = probe()
+            return probe()
         except Exception:  # an object that went away while being read
-            found = None
-        if found:
-            return found
-        pump()
-    raise Failure("timed out waiting for " + what)
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "30", *names], check=True)
-
-
-def typed(text):
-    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+            return None
+    return desktop_keyboard.wait_for(what, read, Timeout, pump)
 
 
 def descendants(node):
@@ -124,11 +111,6 @@ def focused(root):
         if has(node, pyatspi.STATE_FOCUSED):
             return node
     return None
-
-
-def expect(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 class Announcements:
@@ -270,14 +252,6 @@ def check(pid, home):
     wait_for("the exit question",
              lambda: any(LeaveQuestion in node.name for node in descendants(app)))
     keys("Return")
-
-
-def alive(pid):
-    try:
-        with open("/proc/%d/stat" % pid) as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except FileNotFoundError:
-        return False
 
 
 def main():

@@ -1,0 +1,51 @@
+"""The keyboard and the windows of a check's virtual desktop (xdotool), and its bounded waits: one
+set for every check that drives the window or the page from the keyboard."""
+
+import subprocess
+import time
+
+Timeout = 60.0  # seconds, for each thing awaited; a sanitizer build under Orca starts slowly
+# Milliseconds between two keys: a screen reader that is sent keys faster drops some of its events.
+KeyDelay = "60"
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, timeout=Timeout, between=lambda: time.sleep(0.05)):
+    """probe() until it gives a true value, at most timeout seconds, between() after each try."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = probe()
+        if found:
+            return found
+        between()
+    raise Failure("timed out waiting for " + what)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", KeyDelay, *names], check=True)
+
+
+def typed(text):
+    subprocess.run(["xdotool", "type", "--delay", KeyDelay, text], check=True)
+
+
+def visible_windows(name):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def alive(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
