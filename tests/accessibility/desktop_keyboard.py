@@ -37,6 +37,19 @@ def typed(text):
     subprocess.run(["xdotool", "type", "--delay", KeyDelay, text], check=True)
 
 
+# Moscow on 15 December 2009, zone 3, as typed field by field in the Tab order from the day field
+# (None: a field left as it is); Tab passes over the Compute button after the latitude degrees.
+MoscowFieldTexts = ["15", "12", "2009", "55", None, "37", "3", "45", "37", "n", "e", None]
+
+
+def type_fields(texts):
+    """Types each text into the field that has the focus, and Tab to the next."""
+    for text in texts:
+        if text:
+            typed(text)
+        keys("Tab")
+
+
 def visible_windows(name):
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
                            capture_output=True, text=True)

@@ -94,6 +94,12 @@ class OrcaLog:
         before = self.count(name)
         return lambda: wait_for("Orca to name %r" % name, lambda: self.count(name) > before)
 
+    def move_focus(self, name, *key_names):
+        """Presses the keys and waits until Orca names the control that takes the focus."""
+        arrived = self.focus_on(name)
+        keys(*key_names)
+        arrived()
+
     def handled(self, pattern):
         """How many events of the pattern Orca has taken from its queue."""
         with self.lock:

@@ -20,7 +20,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_keyboard import expect, keys, typed, visible_windows, wait_for  # noqa: E402
+from desktop_keyboard import (MoscowFieldTexts, expect, keys, type_fields, typed,  # noqa: E402
+                              visible_windows, wait_for)
 from orca_session import OrcaLog, run_with_orca, settled  # noqa: E402
 
 Title = 'Лоцбук "Румбель - 2008"'
@@ -88,22 +89,16 @@ def check(log):
     wait_for("Orca to meet the page", lambda: log.count(LoadedPage) or log.count(DayField))
     settled(log, Clock)
     # Shift+Tab goes round to the exit fish and Tab back to the day field, which Orca names.
-    arrived = log.focus_on("Дата: день")
-    keys("shift+Tab", "Tab")
-    arrived()
+    log.move_focus("Дата: день", "shift+Tab", "Tab")
 
     # Compute on empty fields: the refusal, once.
-    arrived = log.focus_on("Вычислить")
-    keys("Tab", "Tab", "Tab", "Tab")
-    arrived()
+    log.move_focus("Вычислить", "Tab", "Tab", "Tab", "Tab")
     keys("space")
     log.heard(IncompleteInput)
     once(IncompleteInput)
 
     # A day of 35: the warning box read once; when it closes the refusal is not read again.
-    arrived = log.focus_on("Дата: день")
-    keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
-    arrived()
+    log.move_focus("Дата: день", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
     typed("35")
     log.heard(BoxTitle + " " + DialogRole + " " + DayWarning)
     keys("Return")
@@ -113,17 +108,10 @@ def check(log):
 
     # Moscow, each field reached by Tab with its text selected, so the typed text replaces it.
     keys("BackSpace", "BackSpace")
-    for text in ["15", "12", "2009", "55", None, "37", "3", "45", "37", "n", "e", None]:
-        if text:
-            typed(text)
-        keys("Tab")
+    type_fields(MoscowFieldTexts)
     log.heard("Поправки: сумерки запись -6 выделен")
-    arrived = log.focus_on("Координаты городов ссылка")
-    keys("Tab")
-    arrived()
-    arrived = log.focus_on("Расчет данных до конца года с записью в файл")
-    keys("Tab")
-    arrived()
+    log.move_focus("Координаты городов ссылка", "Tab")
+    log.move_focus("Расчет данных до конца года с записью в файл", "Tab")
 
     # The seagull: the page computes the year at once, so of the status line's texts only the
     # completion is spoken, once; then the four files on Tab.
@@ -131,15 +119,11 @@ def check(log):
     log.heard(CompletionText)
     once(CompletionText)
     for name, word in YearFiles:
-        arrived = log.focus_on("%s (%s)" % (name, word))
-        keys("Tab")
-        arrived()
+        log.move_focus("%s (%s)" % (name, word), "Tab")
         log.show(name)
 
     # Compute: the rising line once, and none of the other lines.
-    arrived = log.focus_on("Вычислить")
-    keys(*["shift+Tab"] * 14)
-    arrived()
+    log.move_focus("Вычислить", *["shift+Tab"] * 14)
     keys("space")
     log.heard(MoscowRising)
     once(MoscowRising)
@@ -149,33 +133,23 @@ def check(log):
     # button speaks the compass error once, the line `ortivo sun` prints for the same question.
     # F2 again goes back to the day field, and Tab on to Compute.
     for key, name, text in zip(["F2", "Tab", "Tab"], PanelFields, PanelTexts):
-        arrived = log.focus_on(name)
-        keys(key)
-        arrived()
+        log.move_focus(name, key)
         log.show(name)
         keys("ctrl+a")
         typed(text)
-    arrived = log.focus_on(PanelButton)
-    keys("Tab")
-    arrived()
+    log.move_focus(PanelButton, "Tab")
     keys("space")
     expected = compass_error_line()
     log.heard(expected)
     once(CompassError)
     expect(log.count(CompassError) == log.count(expected),
            "the compass error heard otherwise than %r" % expected)
-    arrived = log.focus_on("Дата: день")
-    keys("F2")
-    arrived()
-    arrived = log.focus_on("Вычислить")
-    keys("Tab", "Tab", "Tab", "Tab")
-    arrived()
+    log.move_focus("Дата: день", "F2")
+    log.move_focus("Вычислить", "Tab", "Tab", "Tab", "Tab")
 
     # The about fish after the eight fields behind Compute, the link and the four files (the
     # result hid the seagull): the box read as it opens, Tab stays in it, Escape closes it.
-    arrived = log.focus_on(AboutFish)
-    keys(*["Tab"] * 14)
-    arrived()
+    log.move_focus(AboutFish, *["Tab"] * 14)
     keys("Return")
     log.heard(BoxTitle + " " + DialogRole + " " + AboutHeading)
     log.heard(AboutTextStart)
@@ -184,15 +158,11 @@ def check(log):
     keys("Tab", "Tab")
     settled(log, Clock)
     expect(log.count(ExitFish) == exits, "Tab left the about box")
-    arrived = log.focus_on(AboutFish)
-    keys("Escape")
-    arrived()
+    log.move_focus(AboutFish, "Escape")
 
     # Leave through the exit fish: the question, then «Да». A tab with a history cannot be
     # closed by its page, which says what happened; the user closes the tab, and the browser ends.
-    arrived = log.focus_on(ExitFish)
-    keys("Tab")
-    arrived()
+    log.move_focus(ExitFish, "Tab")
     keys("Return")
     log.heard(BoxTitle + " " + DialogRole + " " + LeaveQuestion)
     keys("Return")

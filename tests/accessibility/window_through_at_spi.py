@@ -16,7 +16,8 @@ from gi.repository import Gio, GLib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop_keyboard  # noqa: E402
-from desktop_keyboard import Failure, alive, expect, keys, typed  # noqa: E402
+from desktop_keyboard import (Failure, MoscowFieldTexts, alive, expect, keys,  # noqa: E402
+                              type_fields)
 
 Timeout = 30.0  # seconds, for each thing awaited; a sanitizer build starts slowly
 
@@ -200,12 +201,8 @@ def check(pid, home):
     keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
     focus_reaches(app, FieldNames[0])
 
-    # The place, field by field in the Tab order; Tab passes over the Compute button after the
-    # latitude degrees.
-    for text in ["15", "12", "2009", "55", None, "37", "3", "45", "37", "n", "e", None]:
-        if text:
-            typed(text)
-        keys("Tab")
+    # The place, field by field in the Tab order.
+    type_fields(MoscowFieldTexts)
     focus_reaches(app, "Поправки: сумерки")
     keys("Tab")
     focus_reaches(app, CoordinatesLink)

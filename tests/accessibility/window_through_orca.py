@@ -14,7 +14,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_keyboard import expect, keys, typed, visible_windows, wait_for  # noqa: E402
+from desktop_keyboard import (MoscowFieldTexts, expect, keys, type_fields,  # noqa: E402
+                              visible_windows, wait_for)
 from orca_session import OrcaLog, run_with_orca  # noqa: E402
 
 Title = 'Лоцбук "Румбель - 2008"'
@@ -40,31 +41,20 @@ def check(log):
     log.heard("Дата: день")
 
     # Compute on empty fields says so at once, and again at the second press.
-    arrived = log.focus_on("Вычислить")
-    keys("Tab", "Tab", "Tab", "Tab")
-    arrived()
+    log.move_focus("Вычислить", "Tab", "Tab", "Tab", "Tab")
     keys("space")
     log.heard(Notification + IncompleteInput)
     keys("space")
     log.heard(Notification + IncompleteInput, 2)
     log.show(IncompleteInput)
 
-    arrived = log.focus_on("Дата: день")
-    keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
-    arrived()
+    log.move_focus("Дата: день", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
 
     # Moscow, field by field in the Tab order; Tab passes over the Compute button after the
     # latitude degrees.
-    for text in ["15", "12", "2009", "55", None, "37", "3", "45", "37", "n", "e", None]:
-        if text:
-            typed(text)
-        keys("Tab")
-    arrived = log.focus_on("Координаты городов")
-    keys("Tab")
-    arrived()
-    arrived = log.focus_on("Расчет данных до конца года с записью в файл")
-    keys("Tab")
-    arrived()
+    type_fields(MoscowFieldTexts)
+    log.move_focus("Координаты городов", "Tab")
+    log.move_focus("Расчет данных до конца года с записью в файл", "Tab")
 
     # The seagull: the wait text, the completion text and the greeting, once each.
     keys("space")
@@ -76,9 +66,7 @@ def check(log):
                "%r heard as %r" % (text, said))
 
     # Back to Compute: the rising line at once.
-    arrived = log.focus_on("Вычислить")
-    keys(*["shift+Tab"] * 10)
-    arrived()
+    log.move_focus("Вычислить", *["shift+Tab"] * 10)
     keys("space")
     log.heard(Notification + MoscowRising)
     said = [line for line in log.spoken() if MoscowRising in line]
@@ -87,9 +75,7 @@ def check(log):
 
     # The about fish: Tab over the eight fields behind Compute, the link and the seagull, which
     # the result hides. The box is a dialog, whose texts Orca reads as it opens; Escape closes it.
-    arrived = log.focus_on(AboutFish)
-    keys(*["Tab"] * 10)
-    arrived()
+    log.move_focus(AboutFish, *["Tab"] * 10)
     keys("Return")
     log.heard(AboutBoxTitle + " " + DialogRole + " " + AboutHeading + " " + AboutTextStart)
     log.show(AboutTextStart)
@@ -101,9 +87,7 @@ def check(log):
                    check=True)
 
     # Leave through the exit fish.
-    arrived = log.focus_on("Сход с борта")
-    keys("Tab")
-    arrived()
+    log.move_focus("Сход с борта", "Tab")
     keys("Return")
     log.heard(LeaveQuestion)
     keys("Return")
