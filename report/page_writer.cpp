@@ -17,20 +17,14 @@ constexpr std::string_view LineBreak = "\r\n";  // the empty line inside head li
 // and joining temporaries with + cost more than computing the days.
 constexpr std::size_t RowLineCapacity = 256;
 
-// A whole number of the row date, with a leading zero below 10.
-void AppendTwoDigits(std::string& line, double value, char separator) {
-  if (value < 10) line += '0';
-  line += NumberText(value, separator);
-}
-
 // "<tr><td><h3>" and the date as 01.02.2008.
 std::string RowStart(const CalendarDate& date, char separator) {
   std::string line;
   line.reserve(RowLineCapacity);
   line += "<tr><td><h3>";
-  AppendTwoDigits(line, date.day, separator);
+  line += TwoDigits(static_cast<int>(date.day));
   line += '.';
-  AppendTwoDigits(line, date.month, separator);
+  line += TwoDigits(static_cast<int>(date.month));
   line += '.';
   line += NumberText(date.year, separator);
   return line;
