@@ -1,5 +1,8 @@
 #include "present/moment_text.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/arithmetic.h"
 #include "engine/units.h"
 
@@ -9,6 +12,13 @@ std::string ClockSecondsText(int secondsOfDay) {
   return TwoDigits(secondsOfDay / SecondsPerHour) + ":" +
          TwoDigits(secondsOfDay / SecondsPerMinute % MinutesPerHour) + ":" +
          TwoDigits(secondsOfDay % SecondsPerMinute);
+}
+
+std::string IsoOffset(double hoursAhead) {
+  const int minutes = static_cast<int>(std::lround(hoursAhead * MinutesPerHour));
+  const int whole = std::abs(minutes);
+  return (minutes < 0 ? "-" : "+") + TwoDigits(whole / MinutesPerHour) + ":" +
+         TwoDigits(whole % MinutesPerHour);
 }
 
 std::string PaddedDateText(const CalendarDate& date) {

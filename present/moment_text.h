@@ -1,4 +1,5 @@
-// A date and a time of day as the Sun's lines and their tables write them, with leading zeros.
+// A date, a time of day and a clock's offset as the lines and the machine formats write them, with
+// leading zeros.
 #pragma once
 
 #include <string>
@@ -9,6 +10,10 @@ namespace ortivo {
 
 // Seconds of a day as "09:05:30".
 std::string ClockSecondsText(int secondsOfDay);
+
+// The offset of a clock hours ahead of UTC as ISO 8601 writes it, to the minute: "+03:00",
+// "-05:30", "+00:00".
+std::string IsoOffset(double hoursAhead);
 
 // A date as "15.12.2009", "01.06.2009" (the options' and the fields' own form has no leading
 // zeros: cli/places/command_places.h).

@@ -117,13 +117,10 @@ double MinutesBetween(double programMinutes, double preciseSeconds) {
 
 std::string PreciseIsoTime(double seconds, double julianNoon, double shownOffset) {
   const precise::DayTime t = precise::DayTimeOf(seconds);
-  const int offsetMinutes = static_cast<int>(std::lround(shownOffset * MinutesPerHour));
-  char text[64];
-  std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d%c%02d:%02d",
-                IsoDate(JulianDateToCalendar(julianNoon + t.dayOffset)).c_str(), t.time.hour,
-                t.time.minute, t.time.second, offsetMinutes < 0 ? '-' : '+',
-                std::abs(offsetMinutes) / MinutesPerHour, std::abs(offsetMinutes) % MinutesPerHour);
-  return text;
+  const int ofDay =
+      (t.time.hour * MinutesPerHour + t.time.minute) * SecondsPerMinute + t.time.second;
+  return IsoDate(JulianDateToCalendar(julianNoon + t.dayOffset)) + "T" + ClockSecondsText(ofDay) +
+         IsoOffset(shownOffset);
 }
 
 precise::EventTargets PreciseTargetsOf(const DayEvents& program) {

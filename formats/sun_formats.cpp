@@ -1,15 +1,14 @@
-#include "cli/commands/sun_formats.h"
+#include "formats/sun_formats.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
-#include "cli/commands/json_text.h"
-#include "cli/places/angle_text.h"
 #include "engine/arithmetic.h"
 #include "engine/julian.h"
 #include "engine/units.h"
+#include "formats/json_text.h"
 #include "present/day_words.h"
+#include "present/moment_text.h"
 
 namespace ortivo {
 
@@ -20,22 +19,6 @@ constexpr int TimeEquationDecimals = 2;  // minutes of time: 0.6 s
 constexpr int SemiDiameterDecimals = 1;  // arc minutes
 constexpr int DeltaTDecimals = 1;        // seconds
 constexpr int CompassDecimals = 1;       // degrees, as a compass is read
-constexpr char Columns[] =
-    "clock,utc,bearing,apparent_altitude,true_altitude,declination,greenwich_hour_angle,"
-    "local_hour_angle,equation_of_time,semidiameter";
-constexpr char RecordEnd[] = "\r\n";
-
-std::string Digits(int value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*d", width, value);
-  return text;
-}
-
-std::string TimeText(int seconds) {
-  return Digits(seconds / SecondsPerHour, 2) + ":" +
-         Digits(seconds / SecondsPerMinute % MinutesPerHour, 2) + ":" +
-         Digits(seconds % SecondsPerMinute, 2);
-}
 
 // 2009-12-15T09:00:00+03:00: the moment on the clock, with its offset.
 std::string ClockIso(const precise::SunMomentRequest& m) {
@@ -43,16 +26,13 @@ std::string ClockIso(const precise::SunMomentRequest& m) {
   const int seconds = (t.hour * MinutesPerHour + t.minute) * SecondsPerMinute + t.second;
   const CalendarDate date{static_cast<double>(m.day), static_cast<double>(m.month),
                           static_cast<double>(m.year)};
-  const int offset = static_cast<int>(std::lround(m.clockOffset * MinutesPerHour));
-  return IsoDate(date) + "T" + TimeText(seconds) + (offset < 0 ? "-" : "+") +
-         Digits(std::abs(offset) / MinutesPerHour, 2) + ":" +
-         Digits(std::abs(offset) % MinutesPerHour, 2);
+  return IsoDate(date) + "T" + ClockSecondsText(seconds) + IsoOffset(m.clockOffset);
 }
 
 // 2009-12-15T06:00:00Z: the moment in UTC (UT), to the second.
 std::string UtcIso(double mjd) {
   const DateAndSeconds moment = DateAndSecondsOfMjd(mjd);
-  return IsoDate(moment.date) + "T" + TimeText(moment.seconds) + "Z";
+  return IsoDate(moment.date) + "T" + ClockSecondsText(moment.seconds) + "Z";
 }
 
 double Rounded(double value, int decimals) {
@@ -63,6 +43,43 @@ double Rounded(double value, int decimals) {
 std::string_view EventWord(precise::HorizonCrossing at) {
   return at == precise::HorizonCrossing::Rising ? "rising" : "setting";
 }
+
+bool Clock(std::string& out, const SunAnswer& a, const CsvDialect&) {
+  out += ClockIso(a.moment);
+  return true;
+}
+
+bool Utc(std::string& out, const SunAnswer& a, const CsvDialect&) {
+  out += UtcIso(a.sun->utMjd);
+  return true;
+}
+
+// A value of the Sun at the moment, rounded to its decimals; none where the Sun has none.
+template <auto value, int decimals>
+bool Rounding(std::string& out, const SunAnswer& a, const CsvDialect& dialect) {
+  const std::optional<double> v = (*a.sun).*value;
+  if (!v) return false;
+  out += NumberText(Rounded(*v, decimals), dialect.decimal);
+  return true;
+}
+
+using precise::SunAtMoment;
+constexpr std::string_view Degrees = "градусы";
+
+constexpr CsvColumn<SunAnswer> SunColumns[] = {
+    {"clock", "момент на часах места, ISO 8601 со смещением", Clock},
+    {"utc", "UTC, ISO 8601 с Z", Utc},
+    {"bearing", "истинный пеленг, градусы", Rounding<&SunAtMoment::bearing, AngleDecimals>},
+    {"apparent_altitude", "видимая высота, градусы; пусто, когда Солнце ниже -1°",
+     Rounding<&SunAtMoment::apparentAltitude, AngleDecimals>},
+    {"true_altitude", Degrees, Rounding<&SunAtMoment::trueAltitude, AngleDecimals>},
+    {"declination", Degrees, Rounding<&SunAtMoment::declination, AngleDecimals>},
+    {"greenwich_hour_angle", Degrees, Rounding<&SunAtMoment::greenwichHourAngle, AngleDecimals>},
+    {"local_hour_angle", Degrees, Rounding<&SunAtMoment::localHourAngle, AngleDecimals>},
+    {"equation_of_time", "минуты времени",
+     Rounding<&SunAtMoment::equationOfTime, TimeEquationDecimals>},
+    {"semidiameter", "угловые минуты", Rounding<&SunAtMoment::semiDiameter, SemiDiameterDecimals>},
+};
 
 }  // namespace
 
@@ -106,8 +123,8 @@ std::string SunJson(const SunAnswer& a, const SunContext& context) {
   JsonObject input;
   input.number("clockOffset", m.clockOffset)
       .number("height", m.heightOfEye)
-      .number("latitude", PlainNumber(NumberText(m.latitude, '.')))
-      .number("longitude", PlainNumber(NumberText(m.longitude, '.')));
+      .number("latitude", ShownNumber(m.latitude))
+      .number("longitude", ShownNumber(m.longitude));
   if (context.timeZone) {
     input.text("timeZone", *context.timeZone);
   } else {
@@ -129,29 +146,19 @@ std::string SunJson(const SunAnswer& a, const SunContext& context) {
 }
 
 std::string SunCsvHeader(const CsvDialect& dialect) {
-  std::string header = Columns;
-  for (char& c : header) {
-    if (c == ',') c = dialect.cell;
-  }
-  return header + RecordEnd;
+  std::string header;
+  bool first = true;
+  AppendCsvNames<SunAnswer>(header, SunColumns, dialect, first);
+  return header += CsvRecordEnd;
 }
 
 std::string SunCsvRow(const SunAnswer& a, const CsvDialect& dialect) {
-  const precise::SunAtMoment& sun = *a.sun;
-  std::string row = ClockIso(a.moment) + dialect.cell + UtcIso(sun.utMjd);
-  const auto cell = [&](std::optional<double> value, int decimals) {
-    row += dialect.cell;
-    if (value) row += NumberText(Rounded(*value, decimals), dialect.decimal);
-  };
-  cell(sun.bearing, AngleDecimals);
-  cell(sun.apparentAltitude, AngleDecimals);
-  cell(sun.trueAltitude, AngleDecimals);
-  cell(sun.declination, AngleDecimals);
-  cell(sun.greenwichHourAngle, AngleDecimals);
-  cell(sun.localHourAngle, AngleDecimals);
-  cell(sun.equationOfTime, TimeEquationDecimals);
-  cell(sun.semiDiameter, SemiDiameterDecimals);
-  return row + RecordEnd;
+  std::string row;
+  bool first = true;
+  AppendCsvCells<SunAnswer>(row, SunColumns, a, dialect, first);
+  return row += CsvRecordEnd;
 }
+
+std::string SunCsvColumnList() { return CsvColumnList<SunAnswer>(SunColumns); }
 
 }  // namespace ortivo
