@@ -16,7 +16,7 @@ std::string ClockSecondsText(int secondsOfDay);
 std::string IsoOffset(double hoursAhead);
 
 // A date as "15.12.2009", "01.06.2009" (the options' and the fields' own form has no leading
-// zeros: cli/places/command_places.h).
+// zeros: DateText of present/day_words.h).
 std::string PaddedDateText(const CalendarDate& date);
 
 }  // namespace ortivo

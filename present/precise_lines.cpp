@@ -85,9 +85,9 @@ std::string PreciseAngleLine(std::string_view name, std::optional<double> precis
          " град";
 }
 
-std::string DateText(const precise::CalendarDay& d) {
-  return PaddedDateText(
-      {static_cast<double>(d.day), static_cast<double>(d.month), static_cast<double>(d.year)});
+std::string PaddedDateText(const precise::CalendarDay& d) {
+  return PaddedDateText(CalendarDate{static_cast<double>(d.day), static_cast<double>(d.month),
+                                     static_cast<double>(d.year)});
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ std::vector<std::string> ComposePreciseLines(const DayEvents& program, const pre
   lines.push_back(PreciseAngleLine("Азимут захода", p.azimuthAtSet, separator));
   lines.push_back(PreciseAngleLine("Высота в верхней кульминации", p.altitudeAtTransit, separator));
   if (p.nextRising) {
-    lines.push_back("Следующий восход: " + DateText(p.nextRising->date) + " в " +
+    lines.push_back("Следующий восход: " + PaddedDateText(p.nextRising->date) + " в " +
                     PreciseTimeText(p.nextRising->seconds));
   }
   if (p.outsideEphemeris) {
