@@ -15,9 +15,12 @@ std::string ClockSecondsText(int secondsOfDay) {
 }
 
 std::string IsoOffset(double hoursAhead) {
-  const int minutes = static_cast<int>(std::lround(hoursAhead * MinutesPerHour));
-  const int whole = std::abs(minutes);
-  return (minutes < 0 ? "-" : "+") + TwoDigits(whole / MinutesPerHour) + ":" +
+  return IsoOffsetOfMinutes(static_cast<int>(std::lround(hoursAhead * MinutesPerHour)));
+}
+
+std::string IsoOffsetOfMinutes(int minutesAhead) {
+  const int whole = std::abs(minutesAhead);
+  return (minutesAhead < 0 ? "-" : "+") + TwoDigits(whole / MinutesPerHour) + ":" +
          TwoDigits(whole % MinutesPerHour);
 }
 

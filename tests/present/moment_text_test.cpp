@@ -21,6 +21,8 @@ TEST(MomentText, IsoOffsetsToTheMinute) {
   EXPECT_EQ(IsoOffset(-0.0001), "+00:00");  // rounds to no minute: no sign of its own
   EXPECT_EQ(IsoOffset(12.75), "+12:45");
   EXPECT_EQ(IsoOffset(-12), "-12:00");
+  EXPECT_EQ(IsoOffsetOfMinutes(-90), "-01:30");
+  EXPECT_EQ(IsoOffsetOfMinutes(0), "+00:00");
 }
 
 TEST(MomentText, DatesWithLeadingZeros) {
