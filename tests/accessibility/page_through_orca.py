@@ -7,7 +7,9 @@ typed over the selected texts, the seagull writes the year table, whose four fil
 their formats; Compute speaks the rising line once and nothing else; F2 goes to the panel «Пеленг Солнца»,
 whose fields Orca names, and its button speaks the compass error once, as `ortivo sun` prints it,
 and it is not read again later; the about box is read as it
-opens, keeps the focus on Tab and closes with Escape; the exit fish and «Да» say that the
+opens, keeps the focus on Tab and closes with Escape; the latitude's link opens the city page
+with the focus in its search, whose count is said once, and its «В расчет» fills this page's
+fields and says the place; the exit fish and «Да» say that the
 program has closed, and the browser ends with its tab.
 Every spoken text is a SPEECH OUTPUT line of the log; every wait has a bounded timeout.
 
@@ -50,6 +52,9 @@ PanelButton = "Рассчитать пеленг"
 PanelTexts = ["9:30", "138,5", "11E"]
 CompassError = "Поправка компаса ΔK"
 CoordinatesLink = "Введите широту: Координаты городов"
+CitySearch = "Поиск:"
+CityFound = "найдено: 1"
+ToCalculator = "В расчет: Мурманск"
 # The page writes numbers in the browser's language: Debian's chromium without chromium-l10n has
 # en-US alone (its clock says «2:22:07 AM»), whose decimal separator is a point.
 PageSeparator = "."
@@ -160,6 +165,26 @@ def check(log):
     settled(log, Clock)
     expect(log.count(ExitFish) == exits, "Tab left the about box")
     log.move_focus(AboutFish, "Escape")
+
+    # The city page from the latitude's link: it opens with the focus in its search, says the
+    # count once after typing pauses, and «В расчет» brings the place back to this calculator,
+    # whose fields take it and which says its name; then Tab on to the exit fish.
+    log.move_focus(CoordinatesLink, *["shift+Tab"] * 5)
+    log.move_focus(CitySearch, "Return")
+    log.show(CitySearch)
+    typed("murmansk")  # a Latin name: xdotool types the letters of the keyboard's layout
+    log.heard(CityFound)
+    log.move_focus(ToCalculator, "Tab", "Tab", "Tab")
+    log.show(ToCalculator)
+    # The page has no clock to settle by: the focus's moves came after the count, which was not
+    # said again before them.
+    expect(log.count(CityFound) == 1, "%r heard %d times" % (CityFound, log.count(CityFound)))
+    log.show(CityFound)
+    names = log.count("Мурманск")
+    keys("Return")
+    wait_for("the calculator to say the place", lambda: log.count("Мурманск") > names)
+    log.show("Мурманск")
+    log.move_focus(AboutFish, *["Tab"] * 5)
 
     # Leave through the exit fish: the question, then «Да». A tab with a history cannot be
     # closed by its page, which says what happened; the user closes the tab, and the browser ends.
