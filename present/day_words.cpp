@@ -49,10 +49,25 @@ std::string_view KindWord(DayKind kind) {
 }
 
 std::string IsoDate(const CalendarDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.year),
-                static_cast<int>(date.month), static_cast<int>(date.day));
-  return text;
+  const int year = static_cast<int>(date.year), month = static_cast<int>(date.month),
+            day = static_cast<int>(date.day);
+  if (!(year >= 0 && year <= 9999 && month >= 0 && month <= 99 && day >= 0 && day <= 99)) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+  }
+  // "%04d-%02d-%02d" by hand: printf is most of the cost of a table's row.
+  const char text[] = {static_cast<char>('0' + year / 1000),
+                       static_cast<char>('0' + year / 100 % 10),
+                       static_cast<char>('0' + year / 10 % 10),
+                       static_cast<char>('0' + year % 10),
+                       '-',
+                       static_cast<char>('0' + month / 10),
+                       static_cast<char>('0' + month % 10),
+                       '-',
+                       static_cast<char>('0' + day / 10),
+                       static_cast<char>('0' + day % 10)};
+  return std::string(text, sizeof text);
 }
 
 std::string EventDayWords(int dayOffset) {

@@ -1,8 +1,9 @@
 #include "cli/commands/sun_formats.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "cli/commands/json_text.h"
 #include "cli/places/angle_text.h"
@@ -24,35 +25,59 @@ constexpr char Columns[] =
     "clock,utc,bearing,apparent_altitude,true_altitude,declination,greenwich_hour_angle,"
     "local_hour_angle,equation_of_time,semidiameter";
 constexpr char RecordEnd[] = "\r\n";
+constexpr std::size_t RowLength = 128;  // room for a row of the table: no growing
 
-std::string Digits(int value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*d", width, value);
-  return text;
+// A whole number (0 or more) of at least `width` digits, zeros before: the clock's parts.
+void AppendDigits(std::string& text, int value, int width) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  for (auto count = end - digits; count < width; ++count) text += '0';
+  text.append(digits, static_cast<std::size_t>(end - digits));
 }
 
-std::string TimeText(int seconds) {
-  return Digits(seconds / SecondsPerHour, 2) + ":" +
-         Digits(seconds / SecondsPerMinute % MinutesPerHour, 2) + ":" +
-         Digits(seconds % SecondsPerMinute, 2);
+void AppendTime(std::string& text, int seconds) {
+  AppendDigits(text, seconds / SecondsPerHour, 2);
+  text += ':';
+  AppendDigits(text, seconds / SecondsPerMinute % MinutesPerHour, 2);
+  text += ':';
+  AppendDigits(text, seconds % SecondsPerMinute, 2);
 }
 
 // 2009-12-15T09:00:00+03:00: the moment on the clock, with its offset.
-std::string ClockIso(const precise::SunMomentRequest& m) {
+void AppendClockIso(std::string& text, const precise::SunMomentRequest& m) {
   const precise::TimeOfDay t = precise::TimeOfDayOf(m.seconds);
   const int seconds = (t.hour * MinutesPerHour + t.minute) * SecondsPerMinute + t.second;
   const CalendarDate date{static_cast<double>(m.day), static_cast<double>(m.month),
                           static_cast<double>(m.year)};
   const int offset = static_cast<int>(std::lround(m.clockOffset * MinutesPerHour));
-  return IsoDate(date) + "T" + TimeText(seconds) + (offset < 0 ? "-" : "+") +
-         Digits(std::abs(offset) / MinutesPerHour, 2) + ":" +
-         Digits(std::abs(offset) % MinutesPerHour, 2);
+  text += IsoDate(date);
+  text += 'T';
+  AppendTime(text, seconds);
+  text += offset < 0 ? '-' : '+';
+  AppendDigits(text, std::abs(offset) / MinutesPerHour, 2);
+  text += ':';
+  AppendDigits(text, std::abs(offset) % MinutesPerHour, 2);
 }
 
 // 2009-12-15T06:00:00Z: the moment in UTC (UT), to the second.
-std::string UtcIso(double mjd) {
+void AppendUtcIso(std::string& text, double mjd) {
   const DateAndSeconds moment = DateAndSecondsOfMjd(mjd);
-  return IsoDate(moment.date) + "T" + TimeText(moment.seconds) + "Z";
+  text += IsoDate(moment.date);
+  text += 'T';
+  AppendTime(text, moment.seconds);
+  text += 'Z';
+}
+
+std::string ClockIso(const precise::SunMomentRequest& m) {
+  std::string text;
+  AppendClockIso(text, m);
+  return text;
+}
+
+std::string UtcIso(double mjd) {
+  std::string text;
+  AppendUtcIso(text, mjd);
+  return text;
 }
 
 double Rounded(double value, int decimals) {
@@ -128,6 +153,27 @@ std::string SunJson(const SunAnswer& a, const SunContext& context) {
   return object.json();
 }
 
+// Every rounding is monotonic: the values between two that round alike round alike too.
+bool PrintsAlike(const precise::SunAtMoment& low, const precise::SunAtMoment& high) {
+  const auto alike = [](double a, double b, int decimals) {
+    return Rounded(a, decimals) == Rounded(b, decimals);
+  };
+  if (low.apparentAltitude.has_value() != high.apparentAltitude.has_value()) return false;
+  if (low.apparentAltitude &&
+      !alike(*low.apparentAltitude, *high.apparentAltitude, AngleDecimals)) {
+    return false;
+  }
+  return alike(low.bearing, high.bearing, AngleDecimals) &&
+         alike(low.trueAltitude, high.trueAltitude, AngleDecimals) &&
+         alike(low.declination, high.declination, AngleDecimals) &&
+         alike(low.greenwichHourAngle, high.greenwichHourAngle, AngleDecimals) &&
+         alike(low.localHourAngle, high.localHourAngle, AngleDecimals) &&
+         alike(low.equationOfTime, high.equationOfTime, TimeEquationDecimals) &&
+         alike(low.semiDiameter, high.semiDiameter, SemiDiameterDecimals) &&
+         alike(low.deltaT, high.deltaT, DeltaTDecimals) && low.utMjd == high.utMjd &&
+         SemicircularText(low.bearing, '.') == SemicircularText(high.bearing, '.');
+}
+
 std::string SunCsvHeader(const CsvDialect& dialect) {
   std::string header = Columns;
   for (char& c : header) {
@@ -138,10 +184,14 @@ std::string SunCsvHeader(const CsvDialect& dialect) {
 
 std::string SunCsvRow(const SunAnswer& a, const CsvDialect& dialect) {
   const precise::SunAtMoment& sun = *a.sun;
-  std::string row = ClockIso(a.moment) + dialect.cell + UtcIso(sun.utMjd);
+  std::string row;
+  row.reserve(RowLength);
+  AppendClockIso(row, a.moment);
+  row += dialect.cell;
+  AppendUtcIso(row, sun.utMjd);
   const auto cell = [&](std::optional<double> value, int decimals) {
     row += dialect.cell;
-    if (value) row += NumberText(Rounded(*value, decimals), dialect.decimal);
+    if (value) row += RoundedNumberText(*value, decimals, dialect.decimal);
   };
   cell(sun.bearing, AngleDecimals);
   cell(sun.apparentAltitude, AngleDecimals);
