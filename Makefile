@@ -71,7 +71,7 @@ fuzz: deps
 
 # The native benchmarks, then the page in headless Chromium against the native program, then the
 # precise year and the watch's table against astronomy-engine.
-# A benchmark that misses a goal says so («MISSED: …») and fails; the others still run, and make
+# A benchmark that misses a goal says so and fails; the others still run, and make
 # fails after the last of them.
 bench: build web
 	@failed=0; \

@@ -1,6 +1,6 @@
 #include "cli/commands/sun_watch_rows.h"
 
-#include "cli/commands/sun_formats.h"
+#include "formats/sun_formats.h"
 
 namespace ortivo {
 

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "cli/commands/sun_formats.h"
+#include "formats/sun_formats.h"
 #include "engine/arithmetic.h"
 
 namespace ortivo {

@@ -27,4 +27,7 @@ bool PrintsAlike(const precise::SunAtMoment& low, const precise::SunAtMoment& hi
 std::string SunCsvHeader(const CsvDialect& dialect);
 std::string SunCsvRow(const SunAnswer& answer, const CsvDialect& dialect);
 
+// The manual's list of the table's columns.
+std::string SunCsvColumnList();
+
 }  // namespace ortivo
