@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "formats/sun_formats.h"
 #include "engine/arithmetic.h"
+#include "formats/sun_formats.h"
 
 namespace ortivo {
 namespace {
