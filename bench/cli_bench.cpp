@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   const std::map<std::string, double>& times = reporter.times;
+  ortivo::PrintLoad();
   ortivo::MissedGoals missed;
   const auto reference = times.find("BM_CProgramPrintsOneLine");
   for (const auto& [name, figure] : {std::pair{"BM_ProgramDay", "ortivo day"},

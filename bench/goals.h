@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ortivo {
@@ -12,6 +14,15 @@ namespace ortivo {
 struct MissedGoals {
   std::vector<std::string> lines;
 };
+
+// The machine's load, which other work on its cores raises and the figures with it.
+inline void PrintLoad() {
+  double load[3] = {0, 0, 0};
+  if (getloadavg(load, 3) > 0) {
+    std::printf("load average %.2f %.2f %.2f on %u cores\n", load[0], load[1], load[2],
+                std::thread::hardware_concurrency());
+  }
+}
 
 // Prints "  figure  value unit  (goal: at most goal unit)", and keeps it when it misses.
 inline void CheckAtMost(MissedGoals& missed, const std::string& figure, double value, double goal,

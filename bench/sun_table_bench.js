@@ -8,6 +8,7 @@
 'use strict';
 
 const { spawnSync } = require('node:child_process');
+const os = require('node:os');
 const { performance } = require('node:perf_hooks');
 
 const Rounds = 9;
@@ -66,7 +67,9 @@ function main() {
   const program = process.argv[2];
   if (!program) throw new Error('usage: sun_table_bench.js BUILD/app/ortivo');
   const ms = (value) => value.toFixed(1).padStart(8) + ' ms';
-  console.log(`The watch's table, a day of Moscow (15.12.2009), whole processes, median of ${Rounds}:`);
+  const load = os.loadavg().map((value) => value.toFixed(2)).join(' ');
+  console.log(`The watch's table, a day of Moscow (15.12.2009), whole processes, median of ${Rounds}` +
+              ` (load average ${load} on ${os.cpus().length} cores):`);
   const missed = [];
   for (const table of Tables) {
     const reference = timeProcess(process.execPath,
