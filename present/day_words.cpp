@@ -72,9 +72,18 @@ std::string IsoDate(const CalendarDate& date) {
   return text;
 }
 
+std::string_view ClockReadingWords(ClockReading reading) {
+  if (reading == ClockReading::Summer) return " (летнее время)";
+  if (reading == ClockReading::Standard) return " (зимнее время)";
+  return "";
+}
+
 std::string DateText(const CalendarDate& date) {
-  return NumberText(date.day, '.') + "." + NumberText(date.month, '.') + "." +
-         NumberText(date.year, '.');
+  // The year with the four digits that the date's field takes: 2.1.0001, never 2.1.1.
+  constexpr std::size_t YearDigits = 4;
+  std::string year = NumberText(date.year, '.');
+  if (year.size() < YearDigits) year.insert(0, YearDigits - year.size(), '0');
+  return NumberText(date.day, '.') + "." + NumberText(date.month, '.') + "." + year;
 }
 
 std::string EventDayWords(int dayOffset) {

@@ -35,11 +35,15 @@ std::string_view KindWord(DayKind kind);
 // 2009-12-15.
 std::string IsoDate(const CalendarDate& date);
 
-// The date in the fields' form: 15.12.2009.
+// The date in the fields' form, its year of four digits: 15.12.2009, 2.1.0001.
 std::string DateText(const CalendarDate& date);
 
 // What follows a clock time that falls on another day than the date: " накануне", " назавтра",
 // " (+2 сут.)" further away; nothing on the date itself.
 std::string EventDayWords(int dayOffset);
+
+// After a time the clocks show twice (the autumn's repeated hour): which reading it is,
+// " (летнее время)" or " (зимнее время)"; nothing for every other time.
+std::string_view ClockReadingWords(ClockReading reading);
 
 }  // namespace ortivo

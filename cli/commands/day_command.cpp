@@ -11,6 +11,7 @@
 #include "cli/options/shown_text.h"
 #include "cli/places/command_places.h"
 #include "cli/places/place_fields.h"
+#include "cli/zones/zone_failure_text.h"
 #include "engine/calendar.h"
 #include "engine/clock_shift.h"
 #include "engine/day_kind.h"
@@ -76,7 +77,7 @@ std::optional<DateReading> DateReadingOf(const std::string& date) {
 
 RowDay RowDayOf(const std::string& date, std::string_view option) {
   const PlaceFields fields = FieldsAnywhere(date, option);
-  const std::string named = std::string(option) + " «" + ShownText(date) + "»: ";
+  const std::string named = std::string(option) + " «" + ShownValue(date) + "»: ";
   if (!fields.texts) {
     if (fields.status == ExitUsage) return {std::nullopt, UsageError(fields.message, Command::Day)};
     return {std::nullopt, {fields.status, "", named + OneLine(fields.message) + "\n"}};
@@ -115,8 +116,8 @@ DateRow DatesOf(const CommandOptions& options, const CalendarDate& todayDate) {
     return row;
   }
   // The row as typed, for a message about the whole of it.
-  const std::string typed = firstOption + " «" + ShownText(firstText) + "» " +
-                            (options.to ? "--to «" + ShownText(*options.to) + "»"
+  const std::string typed = firstOption + " «" + ShownValue(firstText) + "» " +
+                            (options.to ? "--to «" + ShownValue(*options.to) + "»"
                                         : "--days " + std::to_string(options.days.value_or(1)));
   const double start = *first.julianNoon;
   double end = start + (options.days ? *options.days - 1 : 0);
@@ -173,8 +174,14 @@ FormatChoice ChosenFormat(const CommandOptions& options) {
   FormatChoice choice;
   if (options.format) {
     const std::optional<DayFormatEntry> named = DayFormatNamed(*options.format);
-    if (!named || (options.json && named->format != DayFormat::Json)) {
-      choice.error = UsageError("неверное значение --format «" + ShownText(*options.format) +
+    if (named && options.json && named->format != DayFormat::Json) {
+      choice.error = UsageError("--json и --format " + ShownValue(*options.format) +
+                                    " противоречат друг другу: выберите одно",
+                                Command::Day);
+      return choice;
+    }
+    if (!named) {
+      choice.error = UsageError("неверное значение --format «" + ShownValue(*options.format) +
                                     "»: ожидается " + DayFormatNames(),
                                 Command::Day);
       return choice;
@@ -228,6 +235,11 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
                          precise::PreciseEphemeris& ephemeris) {
   DateOutcome outcome;
   const DatedOptions dated = OptionsOnDate(place, date.text, date.date);
+  if (dated.skipped) {
+    outcome.message = SkippedDateText(place.timeZoneName.value_or(""));
+    outcome.code = "outOfRange";
+    return outcome;
+  }
   std::optional<DayReading> reading = KnownReading(known, dated.options, date);
   if (!reading) {
     const PlaceFields fields = FieldsOfPlace(dated.options);
@@ -276,6 +288,9 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
     }
     record.precise = precise.day;
   }
+  // Each time on the clock of its instant, once the precise day has been paired on the day's.
+  record.instantClock = dated.instantClock;
+  record.events = OnInstantClocks(record.events, record.instantClock);
   outcome.record = std::move(record);
   outcome.status = ExitOk;
   return outcome;

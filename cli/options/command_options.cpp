@@ -480,7 +480,7 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
       const std::string name = given.substr(2, given.find('=') - 2);
       if (name != longOptions[static_cast<std::size_t>(longIndex)].name) {
         return {std::nullopt,
-                UsageError("неизвестный параметр: " + ShownText("--" + name), command)};
+                UsageError("неизвестный параметр: " + ShownValue("--" + name), command)};
       }
     }
     const std::string typed = optind >= 1 && optind <= argc ? argv[optind - 1] : "";
@@ -488,11 +488,11 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
       const OptionDefinition* row = rowOf(optopt);
       if (row != nullptr) {
         return {std::nullopt,
-                UsageError("параметр не принимает значения: " + ShownText(typed), command)};
+                UsageError("параметр не принимает значения: " + ShownValue(typed), command)};
       }
       const std::string given = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
                                             : typed.substr(0, typed.find('='));
-      return {std::nullopt, UsageError("неизвестный параметр: " + ShownText(given), command)};
+      return {std::nullopt, UsageError("неизвестный параметр: " + ShownValue(given), command)};
     }
     const OptionDefinition* row = rowOf(found == ':' ? optopt : found);
     if (row == nullptr) return {std::nullopt, UsageError("неизвестный параметр", command)};
@@ -500,15 +500,21 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
       return {std::nullopt, UsageError("у параметра нет значения: " + OptionName(*row), command)};
     }
     const std::string value = optarg != nullptr ? optarg : "";
+    // A value forgotten before the next option: getopt took that option for the value
+    // ("--date --lat 55:45N"). No value of an option starts with two dashes.
+    const bool separate = optarg != nullptr && optind >= 2 && optarg == argv[optind - 1];
+    if (separate && value.rfind("--", 0) == 0) {
+      return {std::nullopt, UsageError("у параметра нет значения: " + OptionName(*row), command)};
+    }
     if (const auto refusal = row->read(options, value)) {
       return {std::nullopt, UsageError("неверное значение " + OptionName(*row) + " «" +
-                                           ShownText(value) + "»: " + *refusal,
+                                           ShownValue(value) + "»: " + *refusal,
                                        command)};
     }
   }
   if (optind < argc) {
     return {std::nullopt,
-            UsageError("лишний аргумент: " + ShownText(argv[static_cast<std::size_t>(optind)]),
+            UsageError("лишний аргумент: " + ShownValue(argv[static_cast<std::size_t>(optind)]),
                        command)};
   }
   if (options.heightOfEye && !options.precise && command != Command::Sun) {

@@ -7,7 +7,9 @@
 #include "engine/calendar.h"
 #include "engine/julian.h"
 #include "engine/units.h"
-#include "files/system_calls.h"
+#include "files/ordinary_file.h"
+#include "files/system_port.h"
+#include "report/day_clock.h"
 
 namespace ortivo {
 
@@ -229,6 +231,27 @@ ZoneOffset RuleAt(const PosixZoneRule& rule, std::int64_t utc) {
 
 }  // namespace
 
+ReadingInstant InstantOfReading(const TimeZoneRules& zone, std::int64_t local) {
+  const ReadingInstants instants = InstantsOfReading(
+      [&zone](std::int64_t utc) {
+        const ZoneOffset offset = zone.at(utc);
+        return UtcOffset{offset.seconds, offset.summer};
+      },
+      local);
+  ReadingInstant reading;
+  reading.utc = instants.first;
+  reading.repeated = instants.second.has_value();
+  if (instants.first) reading.offset = zone.at(*instants.first);
+  return reading;
+}
+
+bool SkipsDate(const TimeZoneRules& zone, std::int64_t days) {
+  for (const int seconds : {0, SecondsPerDay / 2, SecondsPerDay - 1}) {
+    if (InstantOfReading(zone, days * SecondsPerDay + seconds).utc) return false;
+  }
+  return true;
+}
+
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
   // The engine's calendar: its Julian date of noon is the proleptic Gregorian one of every year.
   return static_cast<std::int64_t>(JulianNoonOfDate(day, month, static_cast<double>(year)) -
@@ -345,6 +368,9 @@ ZoneReading ReadTimeZone(const std::string& folder, std::string_view name) {
     case FileReading::Missing:
     case FileReading::NotOrdinary:
       reading.failure = IsFolder(folder) ? Failure::Unknown : Failure::NoFolder;
+      break;
+    case FileReading::LinkLoop:
+      reading.failure = Failure::LinkLoop;
       break;
     case FileReading::TooLarge:
     case FileReading::Failed:

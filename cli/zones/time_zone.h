@@ -53,6 +53,20 @@ class TimeZoneRules {
   std::optional<PosixZoneRule> rule_;  // after the last transition
 };
 
+// The instant of a reading of the zone's clock (seconds from 1970 as if the clock were UTC): none
+// where the clock skips the reading (spring's change); where it shows the reading twice (autumn's),
+// the first, on summer time, and `repeated` says so.
+struct ReadingInstant {
+  std::optional<std::int64_t> utc;
+  bool repeated = false;
+  ZoneOffset offset;  // in force at the instant taken
+};
+ReadingInstant InstantOfReading(const TimeZoneRules& zone, std::int64_t local);
+
+// Whether the zone's clock skips the whole date, days from 1970 (Pacific/Apia's 30.12.2011): none
+// of its readings, at its start, noon or end, has an instant.
+bool SkipsDate(const TimeZoneRules& zone, std::int64_t days);
+
 // The zone read from its file, or why there is none.
 struct ZoneReading {
   enum class Failure {
@@ -60,6 +74,7 @@ struct ZoneReading {
     Unknown,   // no such zone: no plain relative name, or no file of that name
     NoFolder,  // the folder of tzdata's files is missing
     Damaged,   // the file is there but is no zone (cut short, corrupt, an offset beyond ±26 h)
+    LinkLoop,  // the zone's name leads through symbolic links round in a circle
   } failure = Failure::None;
   std::optional<TimeZoneRules> rules;
   std::string path;  // the file read
