@@ -255,13 +255,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  ortivo::PrintLoad();
   std::printf(
       "The window's start against a bare Qt window (QLabel), %d rounds in turn on Xvfb %s;\n"
       "medians: to the mapped window, to its first drawing, the resident set then.\n",
       rounds, server->display.c_str());
   std::printf("  %-15s %7.1f ms %7.1f ms %7.1f MB\n", "bare Qt window", Median(mapped[0]),
               Median(drawn[0]), Median(memory[0]));
-  ortivo::PrintLoad();
   ortivo::MissedGoals missed;
   for (std::size_t which = 1; which < count; ++which) {
     const std::string name = argc > 2 ? programs[which] : "ortivo";
