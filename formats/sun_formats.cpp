@@ -1,6 +1,5 @@
 #include "formats/sun_formats.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/units.h"
 #include "formats/json_text.h"
 #include "present/day_words.h"
+#include "present/moment_text.h"
 
 namespace ortivo {
 
@@ -22,57 +22,19 @@ constexpr int DeltaTDecimals = 1;        // seconds
 constexpr int CompassDecimals = 1;       // degrees, as a compass is read
 constexpr std::size_t RowLength = 128;   // room for a row of the table: no growing
 
-// A whole number (0 or more) of at least `width` digits, zeros before: the clock's parts.
-void AppendDigits(std::string& text, int value, int width) {
-  char digits[16];
-  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  for (auto count = end - digits; count < width; ++count) text += '0';
-  text.append(digits, static_cast<std::size_t>(end - digits));
-}
-
-void AppendTime(std::string& text, int seconds) {
-  AppendDigits(text, seconds / SecondsPerHour, 2);
-  text += ':';
-  AppendDigits(text, seconds / SecondsPerMinute % MinutesPerHour, 2);
-  text += ':';
-  AppendDigits(text, seconds % SecondsPerMinute, 2);
-}
-
 // 2009-12-15T09:00:00+03:00: the moment on the clock, with its offset.
-void AppendClockIso(std::string& text, const precise::SunMomentRequest& m) {
+std::string ClockIso(const precise::SunMomentRequest& m) {
   const precise::TimeOfDay t = precise::TimeOfDayOf(m.seconds);
   const int seconds = (t.hour * MinutesPerHour + t.minute) * SecondsPerMinute + t.second;
   const CalendarDate date{static_cast<double>(m.day), static_cast<double>(m.month),
                           static_cast<double>(m.year)};
-  const int offset = static_cast<int>(std::lround(m.clockOffset * MinutesPerHour));
-  text += IsoDate(date);
-  text += 'T';
-  AppendTime(text, seconds);
-  text += offset < 0 ? '-' : '+';
-  AppendDigits(text, std::abs(offset) / MinutesPerHour, 2);
-  text += ':';
-  AppendDigits(text, std::abs(offset) % MinutesPerHour, 2);
+  return IsoDate(date) + "T" + ClockSecondsText(seconds) + IsoOffset(m.clockOffset);
 }
 
 // 2009-12-15T06:00:00Z: the moment in UTC (UT), to the second.
-void AppendUtcIso(std::string& text, double mjd) {
-  const DateAndSeconds moment = DateAndSecondsOfMjd(mjd);
-  text += IsoDate(moment.date);
-  text += 'T';
-  AppendTime(text, moment.seconds);
-  text += 'Z';
-}
-
-std::string ClockIso(const precise::SunMomentRequest& m) {
-  std::string text;
-  AppendClockIso(text, m);
-  return text;
-}
-
 std::string UtcIso(double mjd) {
-  std::string text;
-  AppendUtcIso(text, mjd);
-  return text;
+  const DateAndSeconds moment = DateAndSecondsOfMjd(mjd);
+  return IsoDate(moment.date) + "T" + ClockSecondsText(moment.seconds) + "Z";
 }
 
 double Rounded(double value, int decimals) {
@@ -85,12 +47,12 @@ std::string_view EventWord(precise::HorizonCrossing at) {
 }
 
 bool Clock(std::string& out, const SunAnswer& a, const CsvDialect&) {
-  AppendClockIso(out, a.moment);
+  out += ClockIso(a.moment);
   return true;
 }
 
 bool Utc(std::string& out, const SunAnswer& a, const CsvDialect&) {
-  AppendUtcIso(out, a.sun->utMjd);
+  out += UtcIso(a.sun->utMjd);
   return true;
 }
 
