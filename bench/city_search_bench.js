@@ -1,7 +1,8 @@
 // The city page's search on a phone-class processor: Chromium's CPU throttled 4 times (the
 // DevTools protocol's Emulation.setCPUThrottlingRate), the time from the end of the typing pause
 // to the found rows shown (the next frame after the table changed), for searches in Russian, in
-// English, with a slip of a letter and one that finds thousands.
+// English, with a slip of a letter and one that finds thousands. It fails when one takes more
+// than 50 ms.
 // Usage: node bench/city_search_bench.js BUILD/web BUILD/app/ortivo
 'use strict';
 
@@ -9,6 +10,7 @@ const path = require('node:path');
 const h = require('../web/tests/harness');
 
 const Throttling = 4;
+const GoalMilliseconds = 50;  // a search answers within this of the pause
 const Rounds = 7;
 const PauseMilliseconds = 300;  // the page's pause before it searches
 const Searches = ['мурманск', 'Мурманкс', 'Arkhangelsk', 'Петропавловск Камчатский', 'Cape Town', 'тикси',
@@ -79,6 +81,10 @@ async function measure(browser, pageFolder, name, viewport) {
       `  ${worst.toFixed(1).padStart(6)} ms  (${found[text]})`);
   }
   console.log(`  slowest of all: ${slowest.toFixed(1)} ms after the pause`);
+  if (slowest > GoalMilliseconds) {
+    console.log(`  MISSED: the goal is ${GoalMilliseconds} ms`);
+    process.exitCode = 1;
+  }
   await page.close();
 }
 
