@@ -225,4 +225,18 @@ SunAnswer AnswerSunPanel(const ObserverInput& input, std::string_view timeText,
   return AnswerSun(question, separator);
 }
 
+std::string ClockSecondsText(double seconds) {
+  const precise::TimeOfDay clock = precise::TimeOfDayOf(seconds);
+  return ClockText((clock.hour * MinutesPerHour + clock.minute) * SecondsPerMinute + clock.second);
+}
+
+std::string MomentText(const precise::SunMomentRequest& m, double utMjd) {
+  const CalendarDate clockDate{static_cast<double>(m.day), static_cast<double>(m.month),
+                               static_cast<double>(m.year)};
+  return DateText(clockDate) + " " + ClockSecondsText(m.seconds) + " (" +
+         OffsetText(m.clockOffset) + "), всемирное " + MjdText(utMjd);
+}
+
+std::string OneDecimalText(double value, char separator) { return OneDecimal(value, separator); }
+
 }  // namespace ortivo

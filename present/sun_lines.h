@@ -67,4 +67,13 @@ DateAndSeconds DateAndSecondsOfMjd(double mjd);
 // The clock's offset: "UTC+3", "UTC+5:30", "UTC-5", "UTC".
 std::string OffsetText(double clockOffset);
 
+// A moment of the clock and its UT: "15.12.2009 10:30:00 (UTC+3), всемирное 15.12.2009 07:30:00".
+std::string MomentText(const precise::SunMomentRequest& moment, double utMjd);
+
+// A value with one decimal always shown: "134,6", "16,0".
+std::string OneDecimalText(double value, char decimalSeparator);
+
+// Seconds of a clock's day to the second: "07:05:09".
+std::string ClockSecondsText(double seconds);
+
 }  // namespace ortivo
