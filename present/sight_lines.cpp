@@ -336,7 +336,8 @@ SightAnswer AnswerSight(const SightRequest& r, char separator) {
     answer.error = "Полуденная высота — одно наблюдение!";
     return answer;
   }
-  if (!(r.run.speed >= 0 && r.run.speed <= 60) || !(r.run.course >= 0 && r.run.course <= 360)) {
+  if (!(r.run.speed >= 0 && r.run.speed <= HighestSpeed) ||
+      !(r.run.course >= 0 && r.run.course <= FullCircle)) {
     answer.error = "Курс должен быть от 0 до 360°, скорость от 0 до 60 узлов!";
     return answer;
   }

@@ -67,6 +67,7 @@ struct SightAnswer {
 inline constexpr double HighestIndexCorrection = 10;                             // arc minutes
 inline constexpr double LowestAirTemperature = -50, HighestAirTemperature = 50;  // degrees Celsius
 inline constexpr double LowestAirPressure = 850, HighestAirPressure = 1100;      // hectopascals
+inline constexpr double HighestSpeed = 60;                                       // knots
 
 // Below this observed altitude the refraction is too uncertain for a good line.
 inline constexpr double LowestSureAltitude = 5;  // degrees

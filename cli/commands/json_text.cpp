@@ -104,4 +104,23 @@ JsonObject& JsonObject::object(std::string_view name, const JsonObject& value) {
   return *this;
 }
 
+JsonObject& JsonObject::objects(std::string_view name, const std::vector<JsonObject>& values) {
+  key(name);
+  members_ += '[';
+  for (std::size_t i = 0; i < values.size(); ++i) members_ += (i > 0 ? "," : "") + values[i].json();
+  members_ += ']';
+  return *this;
+}
+
+JsonObject& JsonObject::texts(std::string_view name, const std::vector<std::string>& values) {
+  key(name);
+  members_ += '[';
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) members_ += ',';
+    AppendJsonString(members_, values[i]);
+  }
+  members_ += ']';
+  return *this;
+}
+
 }  // namespace ortivo

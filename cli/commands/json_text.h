@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ortivo {
 
@@ -16,6 +17,8 @@ class JsonObject {
   JsonObject& boolean(std::string_view key, bool value);
   JsonObject& null(std::string_view key);
   JsonObject& object(std::string_view key, const JsonObject& value);
+  JsonObject& objects(std::string_view key, const std::vector<JsonObject>& values);
+  JsonObject& texts(std::string_view key, const std::vector<std::string>& values);
 
   // {"a":1,"b":"x"}
   std::string json() const { return "{" + members_ + "}"; }

@@ -154,4 +154,8 @@ std::string SunCsvRow(const SunAnswer& a, const CsvDialect& dialect) {
   return row + RecordEnd;
 }
 
+std::string ClockIsoText(const precise::SunMomentRequest& moment) { return ClockIso(moment); }
+
+std::string UtcIsoText(double utMjd) { return UtcIso(utMjd); }
+
 }  // namespace ortivo
