@@ -47,9 +47,7 @@ std::string MilesText(double miles, char separator) {
 }
 
 std::string_view LimbWord(precise::Limb limb) {
-  return limb == precise::Limb::Lower   ? "нижний край"
-         : limb == precise::Limb::Upper ? "верхний край"
-                                        : "центр";
+  return SightLimbChoices[static_cast<std::size_t>(limb)].second;
 }
 
 std::string InterceptText(double miles, char separator) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/observer.h"
@@ -79,7 +80,7 @@ SightAnswer AnswerSight(const SightRequest& request, char decimalSeparator);
 // of its fields and button.
 struct SightPanelTexts {
   std::string_view title = "Обсервация по Солнцу";
-  std::string_view time = "Время по часам (ЧЧ:ММ:СС)";
+  std::string_view time = "Время наблюдения по часам (ЧЧ:ММ:СС)";
   std::string_view altitude = "Высота по секстану Hs (23:45,6)";
   std::string_view limb = "Край Солнца";
   std::string_view indexCorrection = "Поправка индекса, минуты (на дуге со знаком минус)";
@@ -89,7 +90,13 @@ struct SightPanelTexts {
   std::string_view noon = "Полуденная высота (широта по меридианной высоте)";
   std::string_view button = "Рассчитать линию положения";
   std::string_view hint = "Счислимое место, дата и пояс — из полей окна.";
+  std::string_view sheet = "Лист прокладки: счислимое место и линия положения";
 };
+
+// The limbs in the order of precise::Limb, as the command line names them and as the lines and the
+// panel show them.
+inline constexpr std::pair<std::string_view, std::string_view> SightLimbChoices[] = {
+    {"lower", "нижний край"}, {"upper", "верхний край"}, {"centre", "центр"}};
 
 // The panel's fields as typed; empty ones take their defaults (lower limb, no index correction,
 // the eye at the sea, the standard air), an empty time at the noon sight the meridian passage.

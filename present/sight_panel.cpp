@@ -69,9 +69,9 @@ Reading ReadSextantAltitude(std::string_view given) {
 
 std::optional<precise::Limb> ReadLimb(std::string_view text) {
   text = Trimmed(text);
-  if (text == "lower") return precise::Limb::Lower;
-  if (text == "upper") return precise::Limb::Upper;
-  if (text == "centre") return precise::Limb::Centre;
+  for (std::size_t i = 0; i < std::size(SightLimbChoices); ++i) {
+    if (text == SightLimbChoices[i].first) return static_cast<precise::Limb>(i);
+  }
   return std::nullopt;
 }
 
