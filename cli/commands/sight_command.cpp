@@ -5,11 +5,11 @@
 #include <ostream>
 #include <system_error>
 
-#include "cli/commands/sight_formats.h"
 #include "cli/commands/sights_file.h"
 #include "cli/options/shown_text.h"
 #include "cli/places/place_clock.h"
 #include "engine/units.h"
+#include "formats/sight_json.h"
 #include "formats/sight_svg.h"
 #include "present/sight_lines.h"
 

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "cli/commands/day_formats.h"
+#include "cli/commands/day_command.h"
 #include "cli/commands/year_command.h"
 #include "cli/options/shown_text.h"
 #include "engine/units.h"
@@ -124,13 +124,24 @@ std::optional<std::string> ReadDecimal(CommandOptions& o, const std::string& val
   return std::nullopt;
 }
 
+// The cores a run of --places takes at once: a whole number from 1.
+std::optional<std::string> ReadJobs(CommandOptions& o, const std::string& value) {
+  int jobs = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+  if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > MostJobs) {
+    return "ожидается число ядер от 1 до " + std::to_string(MostJobs);
+  }
+  o.jobs = jobs;
+  return std::nullopt;
+}
+
 std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
   o.precise = true;
   return std::nullopt;
 }
 
 // The option table: the order of the help.
-constexpr std::array<OptionDefinition, 42> Options = {{
+constexpr std::array<OptionDefinition, 43> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
      "дата: день, месяц и год четырьмя цифрами, или ГГГГ-ММ-ДД (по умолчанию — сегодня по "
      "местному времени, с --tz — в его зоне)",
@@ -217,6 +228,10 @@ constexpr std::array<OptionDefinition, 42> Options = {{
                                                        o.separator = v.front();
                                                        return std::nullopt;
                                                      }},
+    {"jobs", 0, "N",
+     "считать места --places на N ядрах сразу (по умолчанию — на всех); вывод тот же, в порядке "
+     "мест",
+     DayOnly, ReadJobs},
     {"json", 0, nullptr, "вывести каждый день объектом JSON в строке (как --format json)", DayOnly,
      [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
        o.json = true;

@@ -28,4 +28,7 @@ std::string UtcIsoText(double utMjd);
 std::string SunCsvHeader(const CsvDialect& dialect);
 std::string SunCsvRow(const SunAnswer& answer, const CsvDialect& dialect);
 
+// The manual's list of the table's columns.
+std::string SunCsvColumnList();
+
 }  // namespace ortivo

@@ -1,8 +1,8 @@
-#include "cli/commands/sight_formats.h"
+#include "formats/sight_json.h"
 
-#include "cli/commands/json_text.h"
-#include "cli/commands/sun_formats.h"
 #include "engine/arithmetic.h"
+#include "formats/json_text.h"
+#include "formats/sun_formats.h"
 
 namespace ortivo {
 
@@ -146,13 +146,20 @@ std::string SightJson(const SightRequest& request, const SightAnswer& a) {
   }
   object.object(
       "run", JsonObject().number("course", request.run.course).number("speed", request.run.speed));
-  std::vector<JsonObject> sights;
-  for (const ReducedSight& s : a.sights) sights.push_back(SightObject(s, !a.noon));
-  object.objects("sights", sights);
+  std::string sights = "[";
+  for (const ReducedSight& s : a.sights) {
+    sights += (sights.size() > 1 ? "," : "") + SightObject(s, !a.noon).json();
+  }
+  object.json("sights", sights + "]");
   JsonObject units;
   for (const SightJsonUnit& unit : SightJsonUnits()) units.text(unit.key, unit.unit);
   object.object("units", units);
-  object.texts("warnings", a.warnings);
+  std::string warnings = "[";
+  for (const std::string& warning : a.warnings) {
+    if (warnings.size() > 1) warnings += ',';
+    AppendJsonString(warnings, warning);
+  }
+  object.json("warnings", warnings + "]");
   return object.json();
 }
 
