@@ -28,7 +28,6 @@ enum CommandSet : unsigned {
   Both = 3,
   SunOnly = 4,
   SightOnly = 8,
-  SunAndSight = 12,
   Every = 15,  // day, year, sun and sight
 };
 
@@ -135,13 +134,19 @@ std::optional<std::string> ReadJobs(CommandOptions& o, const std::string& value)
   return std::nullopt;
 }
 
+std::optional<std::string> ReadTime(CommandOptions& o, const std::string& value) {
+  if (ReadClockTime(value).malformed) return "ожидается ЧЧ:ММ или ЧЧ:ММ:СС";
+  o.time = value;
+  return std::nullopt;
+}
+
 std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
   o.precise = true;
   return std::nullopt;
 }
 
 // The option table: the order of the help.
-constexpr std::array<OptionDefinition, 43> Options = {{
+constexpr std::array<OptionDefinition, 44> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
      "дата: день, месяц и год четырьмя цифрами, или ГГГГ-ММ-ДД (по умолчанию — сегодня по "
      "местному времени, с --tz — в его зоне)",
@@ -266,15 +271,7 @@ constexpr std::array<OptionDefinition, 43> Options = {{
      "высота глаза над морем для точного расчета: наклонение видимого горизонта 1,76′ × √h "
      "раньше восход и позже заход (только с --precise)",
      Both, ReadHeight},
-    {"time", 0, "ЧЧ:ММ[:СС]",
-     "время по часам места (по умолчанию — сейчас; в sight — момент наблюдения, для --noon по "
-     "умолчанию — кульминация)",
-     SunAndSight,
-     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
-       if (ReadClockTime(v).malformed) return "ожидается ЧЧ:ММ или ЧЧ:ММ:СС";
-       o.time = v;
-       return std::nullopt;
-     }},
+    {"time", 0, "ЧЧ:ММ[:СС]", "время по часам места (по умолчанию — сейчас)", SunOnly, ReadTime},
     {"from", 0, "[ДД.ММ.ГГГГ] ЧЧ:ММ[:СС]",
      "начало вахты: таблица CSV от этого момента до --to с шагом --step (дата — из --date)",
      SunOnly, ReadWatchEnd<&CommandOptions::from>},
@@ -322,6 +319,9 @@ constexpr std::array<OptionDefinition, 43> Options = {{
                                                      o.json = true;
                                                      return std::nullopt;
                                                    }},
+    {"time", 0, "ЧЧ:ММ[:СС]",
+     "время наблюдения по часам места (с --noon по умолчанию — момент кульминации)", SightOnly,
+     ReadTime},
     {"hs", 0, "ВЫСОТА",
      "высота Солнца по секстану: градусы и минуты 23:45.6, 23°45,6′ или градусы 23.76", SightOnly,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
@@ -392,7 +392,7 @@ constexpr std::array<OptionDefinition, 43> Options = {{
     {"format", 0, "svg", "лист прокладки SVG: счислимое место, линии положения и обсервация",
      SightOnly,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
-       if (v != "svg" && v != "text") return "ожидается svg";
+       if (v != "svg") return "ожидается svg";
        o.format = v;
        return std::nullopt;
      }},
