@@ -138,6 +138,16 @@ def check_sheet():
     lines = [l for l in root.iter(svg + "line") if l.get("stroke-width") == "2"
              and l.get("stroke") == "#1f4e9c"]
     check(len(lines) == 3, f"three lines of position: {len(lines)}")
+    # The lines advanced to the last sight all pass through the fix, the red circle's centre: within
+    # 4 px, some 0.3 mile on this sheet, the straight line's departure from the circle of equal
+    # altitude 20 miles from the DR.
+    fix = [c for c in root.iter(svg + "circle") if c.get("stroke") == "#c0392b"]
+    check(len(fix) == 1, "one fix")
+    fx, fy = float(fix[0].get("cx")), float(fix[0].get("cy"))
+    for line in lines:
+        x1, y1, x2, y2 = (float(line.get(k)) for k in ("x1", "y1", "x2", "y2"))
+        off = abs((x2 - x1) * (y1 - fy) - (x1 - fx) * (y2 - y1)) / ((x2 - x1) ** 2 + (y2 - y1) ** 2) ** 0.5
+        check(off < 4, f"a line {off:.1f} px from the fix")
     check(run("--sights", "-", *DR, "--format", "svg", stdin=SIGHTS, locale="ru_RU.UTF-8")[1] ==
           out, "svg in ru_RU")
 

@@ -296,6 +296,11 @@ TEST(SightFixes, TheFixOfSightsMadeAtAKnownPositionComesBackToIt) {
     const SightFix fix = FixOfSights(sights, c.dr, c.run);
     ASSERT_TRUE(fix.fix);
     EXPECT_EQ(fix.iterated, c.iterated);
+    // The lines as plotted: from the DR, or reduced again from the first fix, whose intercepts
+    // are then short.
+    for (const PositionLine& line : fix.lines) {
+      if (c.iterated) EXPECT_LT(std::fabs(line.intercept), LongestIntercept);
+    }
     const double miles = BearingOf(c.truth, *fix.fix).miles;
     EXPECT_LE(miles, FixTolerance);
     EXPECT_LE(fix.largestDistance, FixTolerance);
