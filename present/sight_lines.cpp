@@ -267,7 +267,9 @@ void AnswerLines(SightAnswer& answer, const SightRequest& r, char separator) {
     sights[i].computed = {.altitude = lines[i].computedAltitude, .azimuth = lines[i].azimuth};
   }
   std::vector<std::string>& out = answer.lines;
-  out.push_back("Счислимое место: " + PointText(r.dr, separator));
+  out.push_back((sights.size() > 1 ? "Счислимое место на момент последнего наблюдения: "
+                                   : "Счислимое место: ") +
+                PointText(r.dr, separator));
   if (sights.size() > 1) {
     out.push_back("Плавание: курс " + OneDecimalText(r.run.course, separator) + "°, скорость " +
                   OneDecimalText(r.run.speed, separator) + " уз");
