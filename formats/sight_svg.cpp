@@ -25,7 +25,10 @@ constexpr std::array<double, 9> HalfSides = {5, 10, 15, 20, 30, 50, 75, 100, 150
 constexpr double RoomRound = 1.4;
 // The grid's step in arc minutes for each half side (about five lines a side).
 constexpr std::array<double, 9> GridSteps = {2, 5, 5, 10, 10, 20, 30, 30, 60};
-constexpr double TagAlong = 0.3;  // of the half side: where a line's number stands along it
+// A line's number stands where the line leaves the frame toward north or east, this far inside
+// the frame and this far beside the line.
+constexpr double TagInset = 24;  // pixels
+constexpr double TagAside = 10;  // pixels
 constexpr char LineColour[] = "#1f4e9c";
 constexpr char FixColour[] = "#c0392b";
 constexpr char GridColour[] = "#b8c4d6";
@@ -58,6 +61,19 @@ std::string GridLabel(double minutes, char positive, char negative) {
   const int rest = static_cast<int>(whole) % MinutesPerDegree;
   return std::to_string(degrees) + "°" + (rest < 10 ? "0" : "") + std::to_string(rest) + "′ " +
          (minutes < 0 ? negative : positive);
+}
+
+// The share of the way from a point inside the frame toward another at which the way comes to
+// TagInset from the frame's edge.
+double LeavingAt(double x0, double y0, double x1, double y1) {
+  const double low = Margin + TagInset, high = Margin + Size - TagInset;
+  double t = 1;
+  for (const auto& [from, to] : {std::pair{x0, x1}, std::pair{y0, y1}}) {
+    const double d = to - from;
+    if (d > 0) t = std::min(t, (high - from) / d);
+    if (d < 0) t = std::min(t, (low - from) / d);
+  }
+  return std::max(0.0, t);
 }
 
 std::string Line(double x1, double y1, double x2, double y2, const std::string& style) {
@@ -156,10 +172,13 @@ std::string SightSvg(const precise::ChartPoint& dr, const SightAnswer& a) {
                 map.y(other.latitude), lineStyle);
     svg += Line(map.x(reference.longitude), map.y(reference.latitude), map.x(p.longitude),
                 map.y(p.latitude), interceptStyle);
-    const precise::ChartPoint tag = precise::RunAlong(p, lines[i].direction, halfSide * TagAlong);
-    svg += "<text x=\"" + N(map.x(tag.longitude) + 6) + "\" y=\"" + N(map.y(tag.latitude) - 6) +
-           "\" fill=\"" + LineColour + "\" font-weight=\"bold\">" + std::to_string(i + 1) +
-           "</text>\n";
+    const double px = map.x(p.longitude), py = map.y(p.latitude);
+    const double dx = map.x(one.longitude) - px, dy = map.y(one.latitude) - py;
+    const double t = LeavingAt(px, py, px + dx, py + dy);
+    const double length = std::hypot(dx, dy);
+    svg += "<text x=\"" + N(px + t * dx - dy / length * TagAside) + "\" y=\"" +
+           N(py + t * dy + dx / length * TagAside + 4) + "\" text-anchor=\"middle\" fill=\"" +
+           LineColour + "\" font-weight=\"bold\">" + std::to_string(i + 1) + "</text>\n";
   }
   if (a.noon) {
     const double y = map.y(a.noon->latitude);
