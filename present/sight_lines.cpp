@@ -18,10 +18,7 @@ constexpr double LowestApparentAltitude = -1;  // degrees: below it Bennett's fo
 constexpr double LowestComputedAltitude = -1;  // degrees: the Sun is then below the horizon
 constexpr double HalfCircle = FullCircle / 2.0;
 
-std::string Refused(SightAnswer& answer, std::string message) {
-  answer.error = std::move(message);
-  return {};
-}
+void Refused(SightAnswer& answer, std::string message) { answer.error = std::move(message); }
 
 // A correction as it is added, in arc minutes to 0.1′: "+16,3′", "-6,1′", "0,0′".
 std::string CorrectionMinutes(double minutes, char separator) {
@@ -31,7 +28,7 @@ std::string CorrectionMinutes(double minutes, char separator) {
 }
 
 std::string LatitudeText(double degrees, char separator) {
-  return DegreesMinutesText(std::fabs(degrees), separator) + (degrees < 0 ? " S" : " N");
+  return DeclinationText(degrees, separator);
 }
 
 std::string LongitudeText(double degrees, char separator) {
@@ -90,15 +87,6 @@ void AddCorrectionLines(std::vector<std::string>& lines, const ReducedSight& s, 
   lines.push_back("Параллакс p: " + CorrectionMinutes(c.parallax, separator) + " (горизонтальный " +
                   OneDecimalText(c.horizontalParallax, separator) + "′)");
   lines.push_back("Наблюденная высота Ho: " + DegreesMinutesText(c.observedAltitude, separator));
-}
-
-std::string DeclinationText(double degrees, char separator) {
-  return LatitudeText(degrees, separator);
-}
-
-std::string HourAngleText(double degrees, char separator) {
-  const double tenths = RoundHalfEven(degrees * MinutesPerDegree * 10);
-  return DegreesMinutesText(tenths >= FullCircle * MinutesPerDegree * 10 ? 0 : degrees, separator);
 }
 
 void AddLineLines(std::vector<std::string>& lines, const ReducedSight& s, char separator) {

@@ -56,17 +56,6 @@ std::string EquationOfTimeText(double minutes) {
          TwoDigits(whole % SecondsPerMinute) + " с";
 }
 
-std::string DeclinationText(double degrees, char separator) {
-  return DegreesMinutesText(std::fabs(degrees), separator) + (degrees < 0 ? " S" : " N");
-}
-
-// An hour angle, 0 up to 360: 359°59,96′ is shown as 0°00,0′.
-std::string HourAngleText(double degrees, char separator) {
-  const double tenths = RoundHalfEven(degrees * MinutesPerDegree * ArcMinuteTenths);
-  return DegreesMinutesText(tenths >= FullCircle * MinutesPerDegree * ArcMinuteTenths ? 0 : degrees,
-                            separator);
-}
-
 std::string HorizonRefusal(precise::HorizonCrossing at, precise::DaySide side) {
   const bool rising = at == precise::HorizonCrossing::Rising;
   if (side == precise::DaySide::AlwaysBelow) {
@@ -82,6 +71,16 @@ std::string HorizonRefusal(precise::HorizonCrossing at, precise::DaySide side) {
 }
 
 }  // namespace
+
+std::string DeclinationText(double degrees, char separator) {
+  return DegreesMinutesText(std::fabs(degrees), separator) + (degrees < 0 ? " S" : " N");
+}
+
+std::string HourAngleText(double degrees, char separator) {
+  const double tenths = RoundHalfEven(degrees * MinutesPerDegree * ArcMinuteTenths);
+  return DegreesMinutesText(tenths >= FullCircle * MinutesPerDegree * ArcMinuteTenths ? 0 : degrees,
+                            separator);
+}
 
 DateAndSeconds DateAndSecondsOfMjd(double mjd) {
   const double total = RoundHalfEven(mjd * SecondsPerDay);

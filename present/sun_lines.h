@@ -54,6 +54,11 @@ SunAnswer AnswerSun(const SunQuestion& question, char decimalSeparator);
 // Degrees as degrees and minutes to 0.1′: "23°05,2′", "-0°34,0′".
 std::string DegreesMinutesText(double degrees, char decimalSeparator);
 
+// A declination with its letter: "23°16,8′ S"; an hour angle, 0 up to 360 (359°59,96′ is shown
+// as 0°00,0′).
+std::string DeclinationText(double degrees, char decimalSeparator);
+std::string HourAngleText(double degrees, char decimalSeparator);
+
 // A bearing in the semicircular form, counted from north to east or west: "N 134,6° E".
 std::string SemicircularText(double bearing, char decimalSeparator);
 
