@@ -8,6 +8,7 @@
 #include "cli/commands/sights_file.h"
 #include "cli/options/shown_text.h"
 #include "cli/places/place_clock.h"
+#include "cli/zones/zone_failure_text.h"
 #include "engine/units.h"
 #include "formats/sight_json.h"
 #include "formats/sight_svg.h"
@@ -40,6 +41,7 @@ std::optional<CommandOutput> UsageOf(const CommandOptions& o) {
 // One sight's moment on the place's clock, or the answer that refuses it.
 struct Moment {
   std::optional<SightObservation> observation;
+  std::optional<std::string> repeated;  // the note on a reading the clock shows twice
   CommandOutput refusal;
 };
 
@@ -59,12 +61,13 @@ Moment MomentOf(const CommandPlace& place, const ClockOfPlace& clock, const std:
   if (seconds) {
     const std::int64_t local =
         DaysOfDate(day.date) * SecondsPerDay + static_cast<std::int64_t>(*seconds);
-    const std::optional<std::int64_t> utc = clock.utcOf(local);
-    if (!utc) {
+    const ReadingInstant instant = clock.utcOf(local);
+    if (!instant.utc) {
       moment.refusal = {ExitRefused, "", SkippedTimeText};
       return moment;
     }
-    o.clockOffset = static_cast<double>(clock.offsetAt(*utc)) / SecondsPerHour;
+    moment.repeated = RepeatedReadingText(instant);
+    o.clockOffset = static_cast<double>(clock.offsetAt(*instant.utc)) / SecondsPerHour;
     o.seconds = seconds;
   }
   moment.observation = o;
@@ -74,6 +77,7 @@ Moment MomentOf(const CommandPlace& place, const ClockOfPlace& clock, const std:
 // The sights of --sights, each on its date's clock; the answer that refuses them, with the line.
 struct SightsReading {
   std::vector<SightObservation> sights;
+  std::vector<std::string> notes;  // of the readings the clock shows twice, with their lines
   std::optional<CommandOutput> refusal;
 };
 
@@ -101,6 +105,9 @@ SightsReading ReadSights(std::istream& in, const std::string& shown, const Comma
       }
       return refuse(line->line, message.substr(0, message.find('\n')));
     }
+    if (moment.repeated) {
+      reading.notes.push_back("строка " + std::to_string(line->line) + ": " + *moment.repeated);
+    }
     SightObservation o = *moment.observation;
     o.sextantAltitude = line->altitude;
     o.limb = line->limb;
@@ -124,7 +131,9 @@ SightsReading SightsOfFile(const CommandOptions& options, const CommandContext& 
                            const SightObservation& defaults) {
   const std::string& name = *options.sights;
   const std::string shown = "--sights «" + ShownText(name) + "»";
-  const auto usage = [](const std::string& message) { return SightsReading{{}, Usage(message)}; };
+  const auto usage = [](const std::string& message) {
+    return SightsReading{{}, {}, Usage(message)};
+  };
   if (name == StandardInputName) {
     if (context.input == nullptr) return usage("не удалось прочитать " + shown);
     return ReadSights(*context.input, shown, place, clock, defaults);
@@ -169,10 +178,12 @@ int RunSightCommand(const CommandOptions& options, const CommandContext& context
   request.dr = {.latitude = first.input->latitude, .longitude = first.input->longitude};
   request.noon = options.noon;
   request.run = {.course = options.course.value_or(0), .speed = options.speed.value_or(0)};
+  std::vector<std::string> notes;
   if (options.sights) {
     SightsReading reading = SightsOfFile(options, context, place, clock, defaults);
     if (reading.refusal) return Fail(*reading.refusal, err);
     request.sights = std::move(reading.sights);
+    notes = std::move(reading.notes);
   } else {
     std::optional<double> seconds;
     if (options.time) {
@@ -185,6 +196,7 @@ int RunSightCommand(const CommandOptions& options, const CommandContext& context
     }
     const Moment moment = MomentOf(place, clock, options.date.value_or(today), seconds);
     if (!moment.observation) return Fail(moment.refusal, err);
+    if (moment.repeated) notes.push_back(*moment.repeated);
     SightObservation o = *moment.observation;
     const Reading altitude = ReadSextantAltitude(*options.altitude);
     if (!altitude.value) return Fail({ExitRefused, "", std::string(BadAltitudeText) + "\n"}, err);
@@ -202,6 +214,7 @@ int RunSightCommand(const CommandOptions& options, const CommandContext& context
   } else if (options.format && *options.format == "svg") {
     out << SightSvg(request.dr, answer);
   } else {
+    for (const std::string& note : notes) out << note << "\n";
     for (const std::string& line : answer.lines) out << line << "\n";
   }
   return ExitOk;

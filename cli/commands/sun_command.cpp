@@ -7,6 +7,7 @@
 #include "cli/places/command_places.h"
 #include "cli/places/place_clock.h"
 #include "cli/places/place_fields.h"
+#include "cli/zones/zone_failure_text.h"
 #include "engine/units.h"
 #include "formats/sun_formats.h"
 #include "input/observer_reading.h"
@@ -104,6 +105,7 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
   // One moment of the clock on a date's text: its UTC instant, or the answer that refuses it.
   struct Local {
     std::optional<std::int64_t> utc;
+    std::optional<std::string> repeated;  // the note on a reading the clock shows twice
     PlaceReading place;
     CommandOutput refusal;
   };
@@ -129,7 +131,9 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
     std::int64_t reading = DaysOf(local.place.date) * SecondsPerDay + seconds;
     // A watch's end without its date ends on the next day when it reads earlier than the start.
     if (after && dateText.empty() && reading <= *after) reading += SecondsPerDay;
-    local.utc = clock.utcOf(reading);
+    const ReadingInstant instant = clock.utcOf(reading);
+    local.utc = instant.utc;
+    local.repeated = RepeatedReadingText(instant);
     if (!local.utc) {
       local.refusal = {ExitRefused, "", SkippedTimeText};
     }
@@ -155,6 +159,7 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
     question.compass = compass;
     question.variation = variation;
     question.at = sunContext.at;
+    std::optional<std::string> repeated;
     if (question.at) {
       // The date's own clock, at its noon.
       const PlaceReading day = ReadPlace(place, options.date.value_or(today));
@@ -167,6 +172,7 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
       if (!local.utc) return Fail(local.refusal, err);
       const std::int64_t offset = clock.offsetAt(*local.utc);
       question.moment = MomentOf(*local.place.input, *local.utc + offset, offset, height);
+      repeated = local.repeated;
     }
     const SunAnswer answer = AnswerSun(question, separator);
     if (answer.error) return Fail({ExitRefused, "", *answer.error + "\n"}, err);
@@ -174,6 +180,7 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
       out << SunJson(answer, sunContext) << "\n";
     } else {
       for (const std::string& line : answer.lines) out << line << "\n";
+      if (repeated) out << *repeated << "\n";
     }
     return ExitOk;
   }

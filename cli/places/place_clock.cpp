@@ -43,15 +43,9 @@ std::int64_t ClockOfPlace::offsetAt(std::int64_t utc) const {
   return std::llround(fixedOffset * SecondsPerHour);
 }
 
-std::optional<std::int64_t> ClockOfPlace::utcOf(std::int64_t local) const {
-  if (place.utc || !place.timeZone) return local - offsetAt(0);
-  std::optional<std::int64_t> best;
-  for (const std::int64_t near : {local - SecondsPerDay, local, local + SecondsPerDay}) {
-    const std::int64_t offset = place.timeZone->at(near).seconds;
-    if (place.timeZone->at(local - offset).seconds != offset) continue;
-    if (!best || local - offset < *best) best = local - offset;
-  }
-  return best;
+ReadingInstant ClockOfPlace::utcOf(std::int64_t local) const {
+  if (place.utc || !place.timeZone) return {local - offsetAt(0), false, {}};
+  return InstantOfReading(*place.timeZone, local);
 }
 
 std::int64_t DaysOfDate(const CalendarDate& d) {

@@ -29,8 +29,9 @@ struct ClockOfPlace {
   double fixedOffset;  // hours: the fields' zone and summer time, without --tz and --utc
 
   std::int64_t offsetAt(std::int64_t utc) const;
-  // Of two readings that fall back, the first (the earlier instant).
-  std::optional<std::int64_t> utcOf(std::int64_t local) const;
+  // Of two readings that fall back, the first (the earlier instant); none where the clock skips
+  // the reading.
+  ReadingInstant utcOf(std::int64_t local) const;
 };
 
 // The message of a reading the clock skips.
