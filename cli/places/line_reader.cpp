@@ -13,8 +13,10 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
+// Room for the longest line, the CR of a CR LF line, and one byte more, which tells a line that is
+// too long.
 LineReader::LineReader(std::istream& in, std::size_t longest)
-    : in_(in), longest_(longest), line_(longest + 2, '\0') {}
+    : in_(in), longest_(longest), line_(longest + 3, '\0') {}
 
 std::optional<TextLine> LineReader::next() {
   while (!stopped_) {
@@ -33,8 +35,10 @@ std::optional<TextLine> LineReader::next() {
     }
     // Without its line feed: all that was read at the end of the stream, one byte less before.
     const std::size_t length = atEnd || in_.fail() ? count : count - 1;
+    // The CR of a CR LF line is the line's end, not part of its length.
+    const bool crLf = length > 0 && line_[length - 1] == '\r';
     ++number_;
-    if (length > longest_ || (in_.fail() && !atEnd)) {
+    if (length - (crLf ? 1 : 0) > longest_ || (in_.fail() && !atEnd)) {
       stopped_ = true;
       return TextLine{.number = number_, .text = {}, .tooLong = true};
     }
