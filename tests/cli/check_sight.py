@@ -90,6 +90,8 @@ def check_fix():
         from_file = run("--sights", path, *DR)
     from_input = run("--sights", "-", *DR, stdin=SIGHTS)
     check(from_file == from_input, "the file and the standard input give the same fix")
+    check(run("--sights", "-", *DR, stdin=SIGHTS.replace("\n", "\r\n")) == from_input,
+          "lines ending with CR LF")
     status, out, err = from_file
     check(status == 0 and err == "", f"fix: {status} {err!r}")
     check("Обсервованное место: 40°30.0′ N, 20°15.0′ W" in out, f"fix: {out}")
