@@ -9,6 +9,7 @@
 #include "cli/commands/day_command.h"
 #include "cli/commands/year_command.h"
 #include "cli/options/shown_text.h"
+#include "engine/arithmetic.h"
 #include "engine/units.h"
 #include "precise/horizon.h"
 #include "present/compass_error.h"
@@ -113,14 +114,29 @@ std::optional<std::string> ReadStep(CommandOptions& o, const std::string& value)
   return std::nullopt;
 }
 
-// A decimal number within limits, with a decimal point or comma.
+// A decimal number within limits, with a decimal point or comma; the refusal names what is
+// expected: "ожидается скорость от 0 до 60 узлов".
 template <std::optional<double> CommandOptions::*field>
 std::optional<std::string> ReadDecimal(CommandOptions& o, const std::string& value, double lowest,
-                                       double highest, const char* expected) {
+                                       double highest, const char* what, const char* unit = "") {
   const std::optional<double> number = PlainDecimal(value);
-  if (!number || !(*number >= lowest && *number <= highest)) return std::string(expected);
+  if (!number || !(*number >= lowest && *number <= highest)) {
+    return std::string("ожидается ") + what + " от " + NumberText(lowest, '.') + " до " +
+           NumberText(highest, '.') + unit;
+  }
   o.*field = number;
   return std::nullopt;
+}
+
+// The air of the refraction, with its standard values.
+std::string TemperatureHelp() {
+  return "температура воздуха для рефракции (по умолчанию " +
+         NumberText(precise::StandardTemperature, '.') + "): множитель (P / " +
+         NumberText(precise::StandardPressure, '.') + ") × 283 / (273 + T)";
+}
+std::string PressureHelp() {
+  return "давление воздуха в гектопаскалях для рефракции (по умолчанию " +
+         NumberText(precise::StandardPressure, '.') + ")";
 }
 
 // The cores a run of --places takes at once: a whole number from 1.
@@ -342,25 +358,22 @@ constexpr std::array<OptionDefinition, 44> Options = {{
      SightOnly,
      [](CommandOptions& o, const std::string& v) {
        return ReadDecimal<&CommandOptions::indexCorrection>(
-           o, v, -HighestIndexCorrection, HighestIndexCorrection,
-           "ожидается поправка в минутах от -10 до 10");
+           o, v, -HighestIndexCorrection, HighestIndexCorrection, "поправка в минутах");
      }},
     {"height", 0, "МЕТРЫ", "высота глаза над морем: наклонение горизонта 1,76′ × √h", SightOnly,
      ReadHeight},
-    {"temperature", 0, "°C",
-     "температура воздуха для рефракции (по умолчанию 10): множитель (P / 1010) × 283 / (273 + T)",
-     SightOnly,
+    {"temperature", 0, "°C", nullptr, SightOnly,
      [](CommandOptions& o, const std::string& v) {
        return ReadDecimal<&CommandOptions::temperature>(o, v, LowestAirTemperature,
-                                                         HighestAirTemperature,
-                                                         "ожидается температура от -50 до 50");
-     }},
-    {"pressure", 0, "ГПА", "давление воздуха в гектопаскалях для рефракции (по умолчанию 1010)",
-     SightOnly,
+                                                         HighestAirTemperature, "температура");
+     },
+     TemperatureHelp},
+    {"pressure", 0, "ГПА", nullptr, SightOnly,
      [](CommandOptions& o, const std::string& v) {
        return ReadDecimal<&CommandOptions::pressure>(o, v, LowestAirPressure, HighestAirPressure,
-                                                      "ожидается давление от 850 до 1100");
-     }},
+                                                      "давление");
+     },
+     PressureHelp},
     {"noon", 0, nullptr,
      "полуденная (меридианная) высота: широта по высоте и склонению и время кульминации на "
      "долготе места",
@@ -381,13 +394,11 @@ constexpr std::array<OptionDefinition, 44> Options = {{
      }},
     {"course", 0, "ГРАДУСЫ", "истинный курс судна между наблюдениями (с --sights)", SightOnly,
      [](CommandOptions& o, const std::string& v) {
-       return ReadDecimal<&CommandOptions::course>(o, v, 0, FullCircle,
-                                                    "ожидается курс от 0 до 360");
+       return ReadDecimal<&CommandOptions::course>(o, v, 0, FullCircle, "курс");
      }},
     {"speed", 0, "УЗЛЫ", "скорость судна в узлах между наблюдениями (с --sights)", SightOnly,
      [](CommandOptions& o, const std::string& v) {
-       return ReadDecimal<&CommandOptions::speed>(o, v, 0, HighestSpeed,
-                                                   "ожидается скорость от 0 до 60 узлов");
+       return ReadDecimal<&CommandOptions::speed>(o, v, 0, HighestSpeed, "скорость", " узлов");
      }},
     {"format", 0, "svg", "лист прокладки SVG: счислимое место, линии положения и обсервация",
      SightOnly,
