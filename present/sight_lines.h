@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "engine/observer.h"
+#include "input/sun_readings.h"
 #include "precise/meridian_passage.h"
 #include "precise/sight_fix.h"
 #include "precise/sight_reduction.h"
 #include "precise/sun_moment.h"
-#include "present/compass_error.h"
 
 namespace ortivo {
 
