@@ -106,7 +106,7 @@ class Row {
     }
     angle(p.declinationAtRise);
     angle(p.azimuthAtRise);
-    number(p.heightOfEye);
+    number(p.horizon.heightOfEye);
     // The Sun above the twilight's limit all night (twilight all night) against a twilight that
     // never comes: both have no times.
     for (const precise::AltitudeCrossings* c : twilights) {

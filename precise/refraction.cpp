@@ -25,8 +25,14 @@ std::optional<double> StandardRefractionAt(double h) {
   return arcMinutes / ArcMinutesPerDegree;
 }
 
-double VisibleHorizonAltitude(double heightOfEye) {
-  return -StandardRefraction / ArcMinutesPerDegree - DipOfHorizon(heightOfEye);
+std::optional<double> RefractionAt(double h, const ObserverHorizon& horizon) {
+  const std::optional<double> standard = StandardRefractionAt(h);
+  if (!standard) return std::nullopt;
+  return *standard * RefractionFactor(horizon);
+}
+
+double VisibleHorizonAltitude(const ObserverHorizon& horizon) {
+  return -StandardRefraction / ArcMinutesPerDegree - DipOfHorizon(horizon);
 }
 
 }  // namespace ortivo::precise

@@ -25,8 +25,8 @@ double Degrees(double radians) { return radians * ERFA_DR2D; }
 double Radians(double degrees) { return degrees / ERFA_DR2D; }
 
 std::optional<PreciseError> Refusal(const SunMomentRequest& r) {
-  if (const auto refusal = PlaceRefusal(r.year, r.month, r.day, r.latitude, r.longitude,
-                                        r.clockOffset, r.heightOfEye)) {
+  if (const auto refusal =
+          PlaceRefusal(r.year, r.month, r.day, r.latitude, r.longitude, r.clockOffset, r.horizon)) {
     return refusal;
   }
   if (!(r.seconds >= 0 && r.seconds <= SecondsPerDay)) return PreciseError::BadTime;
@@ -58,7 +58,7 @@ SunMomentOutcome ComputeSunAtMoment(const SunMomentRequest& r) {
   SunAtMoment sun;
   sun.bearing = Degrees(eraAnp(seen.azimuth));
   sun.trueAltitude = Degrees(seen.altitude);
-  if (const auto refraction = StandardRefractionAt(sun.trueAltitude)) {
+  if (const auto refraction = RefractionAt(sun.trueAltitude, r.horizon)) {
     sun.apparentAltitude = sun.trueAltitude + *refraction;
   }
   sun.declination = Degrees(seen.declination);
@@ -86,8 +86,8 @@ HorizonMoment FindHorizonMoment(const SunMomentRequest& r, HorizonCrossing cross
                            .latitude = r.latitude,
                            .longitude = r.longitude,
                            .clockOffset = r.clockOffset,
-                           .heightOfEye = r.heightOfEye,
-                           .civilAltitude = VisibleHorizonAltitude(r.heightOfEye)};
+                           .horizon = r.horizon,
+                           .civilAltitude = VisibleHorizonAltitude(r.horizon)};
   const PreciseOutcome outcome = ComputePreciseDay(day);
   if (!outcome.day)
     return {.seconds = std::nullopt, .side = DaySide::Crosses, .error = outcome.error};

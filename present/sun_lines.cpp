@@ -12,8 +12,9 @@ namespace ortivo {
 
 namespace {
 
-constexpr int BearingDecimals = 1;   // degrees, as a compass is read
-constexpr int ArcMinuteTenths = 10;  // the almanac's 0.1′
+constexpr int BearingDecimals = 1;    // degrees, as a compass is read
+constexpr int ArcMinuteTenths = 10;   // the almanac's 0.1′
+constexpr int AirFactorDecimals = 3;  // of the refraction's factor: 0.1′ of a 34′ refraction
 constexpr double HalfCircle = FullCircle / 2.0;
 constexpr double MjdOfJulianNoon = 2400001;  // the Julian date of the noon of MJD 0's date
 
@@ -158,8 +159,8 @@ SunAnswer AnswerSun(const SunQuestion& q, char separator) {
     lines.push_back(std::string(*q.at == precise::HorizonCrossing::Rising ? "Восход" : "Заход") +
                     ": центр Солнца на видимом горизонте в " + ClockText(clockSeconds));
     lines.push_back("Видимый горизонт: истинная высота центра " +
-                    DegreesMinutesText(precise::VisibleHorizonAltitude(m.heightOfEye), separator) +
-                    ", высота глаза " + NumberText(m.heightOfEye, separator) + " м");
+                    DegreesMinutesText(precise::VisibleHorizonAltitude(m.horizon), separator) +
+                    ", высота глаза " + NumberText(m.horizon.heightOfEye, separator) + " м");
   }
   const CalendarDate clockDate{static_cast<double>(m.day), static_cast<double>(m.month),
                                static_cast<double>(m.year)};
@@ -170,6 +171,11 @@ SunAnswer AnswerSun(const SunQuestion& q, char separator) {
   lines.push_back("Видимая высота: " + (sun.apparentAltitude
                                             ? DegreesMinutesText(*sun.apparentAltitude, separator)
                                             : std::string("нет, Солнце под горизонтом")));
+  if (const double factor = precise::RefractionFactor(m.horizon); factor != 1) {
+    lines.push_back("Воздух: " + NumberText(m.horizon.temperature, separator) + " °C, " +
+                    NumberText(m.horizon.pressure, separator) + " гПа, рефракция × " +
+                    NumberText(RoundToDecimals(factor, AirFactorDecimals), separator));
+  }
   lines.push_back("Истинная высота: " + DegreesMinutesText(sun.trueAltitude, separator));
   lines.push_back("Склонение: " + DeclinationText(sun.declination, separator));
   lines.push_back("Гринвичский часовой угол: " + HourAngleText(sun.greenwichHourAngle, separator));
@@ -202,7 +208,7 @@ SunAnswer AnswerSunPanel(const ObserverInput& input, std::string_view timeText,
                      .latitude = input.latitude,
                      .longitude = input.longitude,
                      .clockOffset = input.clockOffset,
-                     .heightOfEye = 0};
+                     .horizon = {}};
   const auto refused = [](std::string message) {
     SunAnswer answer;
     answer.error = std::move(message);

@@ -206,8 +206,7 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
   record.timeZone = place.timeZoneName.value_or("");
   if (options.precise) {
     // The precise day on the shown clock, whatever the fields could hold of it.
-    precise::PreciseRequest request =
-        PreciseRequestOf(*reading.input, options.heightOfEye.value_or(0));
+    precise::PreciseRequest request = PreciseRequestOf(*reading.input, HorizonOf(options));
     request.clockOffset = record.shownOffset;
     request.targets = PreciseTargetsOf(record.events);
     const precise::PreciseOutcome precise = precise::ComputePreciseDay(request, ephemeris);

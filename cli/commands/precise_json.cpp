@@ -61,7 +61,7 @@ JsonObject PreciseJson(const precise::PreciseDay& day, double julianNoon, double
   AddAngle(object, "azimuth", day.azimuthAtRise);
   object.object("civil", TwilightJson(clock, day.civil));
   AddAngle(object, "declination", day.declinationAtRise);
-  object.number("height", day.heightOfEye).text("kind", PreciseKindWord(day));
+  object.number("height", day.horizon.heightOfEye).text("kind", PreciseKindWord(day));
   object.object("nautical", TwilightJson(clock, day.nautical));
   if (day.nextRising) {
     const precise::TimeOfDay t = precise::TimeOfDayOf(day.nextRising->seconds);

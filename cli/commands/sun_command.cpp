@@ -88,7 +88,7 @@ struct PlaceClock {
 };
 
 precise::SunMomentRequest MomentOf(const ObserverInput& input, std::int64_t local,
-                                   std::int64_t offset, double height) {
+                                   std::int64_t offset, const precise::ObserverHorizon& horizon) {
   const std::int64_t days = FloorDiv(local, SecondsPerDay);
   const CalendarDate date = JulianDateToCalendar(UnixEpochJulianNoon + static_cast<double>(days));
   return {.year = static_cast<int>(date.year),
@@ -98,7 +98,7 @@ precise::SunMomentRequest MomentOf(const ObserverInput& input, std::int64_t loca
           .latitude = input.latitude,
           .longitude = input.longitude,
           .clockOffset = static_cast<double>(offset) / SecondsPerHour,
-          .heightOfEye = height};
+          .horizon = horizon};
 }
 
 int Fail(const CommandOutput& output, std::ostream& err) {
@@ -141,7 +141,7 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
   const std::optional<CommandPlace> only = places.next();
   if (!only) return Fail(*places.failure(), err);
   const CommandPlace& place = *only;
-  const double height = options.heightOfEye.value_or(0);
+  const precise::ObserverHorizon horizon = HorizonOf(options);
   const char separator = options.separator.value_or(context.decimalSeparator);
 
   // The clock's zone and summer time, which without --tz hold on every date: read on the date
@@ -213,12 +213,12 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
       if (!day.input) return Fail(day.refusal, err);
       const std::int64_t noon = DaysOf(day.date) * SecondsPerDay + NoonSeconds;
       const std::int64_t offset = std::llround(day.noonOffset * SecondsPerHour);
-      question.moment = MomentOf(*day.input, noon, offset, height);
+      question.moment = MomentOf(*day.input, noon, offset, horizon);
     } else {
       const Local local = localOf("", options.time, std::nullopt);
       if (!local.utc) return Fail(local.refusal, err);
       const std::int64_t offset = clock.offsetAt(*local.utc);
-      question.moment = MomentOf(*local.place.input, *local.utc + offset, offset, height);
+      question.moment = MomentOf(*local.place.input, *local.utc + offset, offset, horizon);
     }
     const SunAnswer answer = AnswerSun(question, separator);
     if (answer.error) return Fail({ExitRefused, "", *answer.error + "\n"}, err);
@@ -248,7 +248,7 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
   for (std::int64_t utc = *start.utc; utc <= *end.utc; utc += step) {
     const std::int64_t offset = clock.offsetAt(utc);
     SunQuestion question;
-    question.moment = MomentOf(*start.place.input, utc + offset, offset, height);
+    question.moment = MomentOf(*start.place.input, utc + offset, offset, horizon);
     const SunAnswer answer = AnswerSun(question, separator);
     if (answer.error) return Fail({ExitRefused, "", *answer.error + "\n"}, err);
     out << (options.json ? SunJson(answer, sunContext) + "\n" : SunCsvRow(answer, dialect));

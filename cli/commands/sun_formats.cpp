@@ -105,9 +105,11 @@ std::string SunJson(const SunAnswer& a, const SunContext& context) {
   object.number("greenwichHourAngle", Rounded(sun.greenwichHourAngle, AngleDecimals));
   JsonObject input;
   input.number("clockOffset", m.clockOffset)
-      .number("height", m.heightOfEye)
+      .number("height", m.horizon.heightOfEye)
       .number("latitude", PlainNumber(NumberText(m.latitude, '.')))
-      .number("longitude", PlainNumber(NumberText(m.longitude, '.')));
+      .number("longitude", PlainNumber(NumberText(m.longitude, '.')))
+      .number("pressure", m.horizon.pressure)
+      .number("temperature", m.horizon.temperature);
   if (context.timeZone) {
     input.text("timeZone", *context.timeZone);
   } else {
@@ -121,7 +123,7 @@ std::string SunJson(const SunAnswer& a, const SunContext& context) {
       .number("trueAltitude", Rounded(sun.trueAltitude, AngleDecimals));
   if (context.at) {
     object.number("visibleHorizon",
-                  Rounded(precise::VisibleHorizonAltitude(m.heightOfEye), AngleDecimals));
+                  Rounded(precise::VisibleHorizonAltitude(m.horizon), AngleDecimals));
   } else {
     object.null("visibleHorizon");
   }

@@ -56,11 +56,11 @@ struct PreciseYear {
   std::optional<std::string> error;
 };
 PreciseYear PreciseDaysOf(const ObserverInput& input, const std::vector<YearDay>& days,
-                          double heightOfEye) {
+                          const precise::ObserverHorizon& horizon) {
   PreciseYear year;
   precise::PreciseEphemeris ephemeris;  // the Sun's nodes and the next rising, for every day
   for (const YearDay& day : days) {
-    precise::PreciseRequest request = PreciseRequestOf(input, heightOfEye);
+    precise::PreciseRequest request = PreciseRequestOf(input, horizon);
     request.year = static_cast<int>(day.when.date.year);
     request.month = static_cast<int>(day.when.date.month);
     request.day = static_cast<int>(day.when.date.day);
@@ -302,17 +302,16 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
       continue;
     }
     const ObserverInput& input = *reading.input;
-    PlaceYear year{
-        place,
-        {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
-        ComputeYearDays(
-            input, reading.numbers,
-            ClockPolicyOf(place, Command::Year, TextOf(*fields.texts, Field::SummerTime))),
-        {},
-        IcsInputKey(input, place.timeZoneName.value_or(""),
-                    options.precise ? options.heightOfEye.value_or(0) : std::optional<double>())};
+    PlaceYear year{place,
+                   {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
+                   ComputeYearDays(input, reading.numbers,
+                                   ClockPolicyOf(place, Command::Year,
+                                                 TextOf(*fields.texts, Field::SummerTime))),
+                   {},
+                   IcsInputKey(input, place.timeZoneName.value_or(""),
+                               options.precise ? std::optional(HorizonOf(options)) : std::nullopt)};
     if (options.precise) {
-      PreciseYear precise = PreciseDaysOf(input, year.days, options.heightOfEye.value_or(0));
+      PreciseYear precise = PreciseDaysOf(input, year.days, HorizonOf(options));
       if (precise.error) {
         refuse(ExitRefused, *precise.error);
         continue;

@@ -4,11 +4,13 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "cli/commands/day_formats.h"
 #include "cli/commands/year_command.h"
 #include "cli/options/shown_text.h"
+#include "engine/arithmetic.h"
 #include "engine/units.h"
 #include "precise/horizon.h"
 #include "present/compass_error.h"
@@ -69,15 +71,103 @@ std::optional<std::string> ReadDays(CommandOptions& o, const std::string& value)
   return std::nullopt;
 }
 
+// A number of the help and of the messages, with the decimal comma: "1,76", "-60".
+std::string Shown(double value) { return NumberText(value, ','); }
+
+// "от -60 до 60 °C": the range of a setting.
+std::string RangeText(double lowest, double highest, std::string_view unit) {
+  return "от " + Shown(lowest) + " до " + Shown(highest) + " " + std::string(unit);
+}
+
+// A signed decimal number with a point or a comma ("-5", "+12,5", "1013.2"), or none.
+std::optional<double> SignedDecimal(std::string value) {
+  if (!value.empty() && value.front() == '+') value.erase(0, 1);
+  for (char& c : value) {
+    if (c == ',') c = '.';
+  }
+  double number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number)) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+// Stores one setting of the observer's horizon, the others kept as given or standard.
+void SetHorizon(CommandOptions& o, double precise::ObserverHorizon::*setting, double value) {
+  if (!o.horizon) o.horizon.emplace();
+  (*o.horizon).*setting = value;
+}
+
 // A height of eye in metres, with a decimal point or comma, from 0 to the highest the dip of the
 // horizon holds for.
 std::optional<std::string> ReadHeight(CommandOptions& o, const std::string& value) {
-  o.heightOfEye = ReadHeightOfEye(value);
-  if (!o.heightOfEye) {
-    return "ожидается высота глаза в метрах от 0 до " +
-           std::to_string(static_cast<int>(precise::HighestEye));
-  }
+  const std::optional<double> height = ReadHeightOfEye(value);
+  if (!height) return "ожидается высота глаза в метрах от 0 до " + Shown(precise::HighestEye);
+  SetHorizon(o, &precise::ObserverHorizon::heightOfEye, *height);
   return std::nullopt;
+}
+
+// The air of the refraction: its temperature in degrees Celsius and its pressure in hectopascals,
+// each a signed decimal in its range.
+struct AirSetting {
+  double precise::ObserverHorizon::*setting;
+  bool (*inRange)(double);
+  const char* what;
+  double lowest, highest;
+  const char* unit;
+};
+constexpr AirSetting Temperature{&precise::ObserverHorizon::temperature,
+                                 precise::TemperatureInRange,
+                                 "температура воздуха",
+                                 precise::LowestTemperature,
+                                 precise::HighestTemperature,
+                                 "°C"};
+constexpr AirSetting Pressure{&precise::ObserverHorizon::pressure,
+                              precise::PressureInRange,
+                              "давление воздуха",
+                              precise::LowestPressure,
+                              precise::HighestPressure,
+                              "гПа"};
+
+template <const AirSetting& air>
+std::optional<std::string> ReadAir(CommandOptions& o, const std::string& value) {
+  const std::optional<double> number = SignedDecimal(value);
+  if (!number || !air.inRange(*number)) {
+    return "ожидается " + std::string(air.what) + " " +
+           RangeText(air.lowest, air.highest, air.unit);
+  }
+  SetHorizon(o, air.setting, *number);
+  return std::nullopt;
+}
+
+// The helps of the horizon's rows, from its constants.
+std::string DipText() {
+  return "наклонение видимого горизонта " + Shown(precise::DipPerRootMetre) + "′ × √h";
+}
+
+std::string PreciseHeightHelp() {
+  return "высота глаза над морем для точного расчета: " + DipText() +
+         " раньше восход и позже заход (только с --precise)";
+}
+
+std::string SunHeightHelp() { return "высота глаза над морем: " + DipText() + " для --at"; }
+
+std::string AtHelp() {
+  return "момент восхода или захода центра Солнца на видимом горизонте (истинная высота -" +
+         Shown(precise::StandardRefraction) + "′ и наклонение горизонта) в эту дату, вместо --time";
+}
+
+std::string TemperatureHelp() {
+  return "температура воздуха для рефракции, " +
+         RangeText(precise::LowestTemperature, precise::HighestTemperature, "°C") +
+         " (по умолчанию " + Shown(precise::StandardTemperature) + ")";
+}
+
+std::string PressureHelp() {
+  return "давление воздуха для рефракции, " +
+         RangeText(precise::LowestPressure, precise::HighestPressure, "гПа") + " (по умолчанию " +
+         Shown(precise::StandardPressure) + ")";
 }
 
 // A moment of a watch's table: "ЧЧ:ММ[:СС]" on the date of --date, or "ДД.ММ.ГГГГ ЧЧ:ММ[:СС]".
@@ -115,7 +205,7 @@ std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
 }
 
 // The option table: the order of the help.
-constexpr std::array<OptionDefinition, 30> Options = {{
+constexpr std::array<OptionDefinition, 32> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
      "дата: день, месяц и год четырьмя цифрами, или ГГГГ-ММ-ДД (по умолчанию — сегодня по "
      "местному времени, с --tz — в его зоне)",
@@ -232,10 +322,7 @@ constexpr std::array<OptionDefinition, 30> Options = {{
      "рядом с расчетом программы точный расчет (ERFA) с секундами и разницей в минутах; в году — "
      "только с форматом csv, ics или svg",
      Both, ReadPrecise},
-    {"height", 0, "МЕТРЫ",
-     "высота глаза над морем для точного расчета: наклонение видимого горизонта 1,76′ × √h "
-     "раньше восход и позже заход (только с --precise)",
-     Both, ReadHeight},
+    {"height", 0, "МЕТРЫ", nullptr, Both, ReadHeight, PreciseHeightHelp},
     {"time", 0, "ЧЧ:ММ[:СС]", "время по часам места (по умолчанию — сейчас)", SunOnly,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        if (ReadClockTime(v).malformed) return "ожидается ЧЧ:ММ или ЧЧ:ММ:СС";
@@ -249,17 +336,13 @@ constexpr std::array<OptionDefinition, 30> Options = {{
      "конец вахты; время без даты раньше начала — следующих суток", SunOnly,
      ReadWatchEnd<&CommandOptions::to>},
     {"step", 0, "ШАГ", "шаг таблицы: 10m (по умолчанию), 30s, 1h", SunOnly, ReadStep},
-    {"at", 0, "rising|setting",
-     "момент восхода или захода центра Солнца на видимом горизонте (истинная высота -34′ и "
-     "наклонение горизонта) в эту дату, вместо --time",
-     SunOnly,
-     [](CommandOptions& o, const std::string& v) -> std::
-                                                     optional<std::string> {
-                                                       if (v != "rising" && v != "setting")
-                                                         return "ожидается rising или setting";
-                                                       o.at = v;
-                                                       return std::nullopt;
-                                                     }},
+    {"at", 0, "rising|setting", nullptr, SunOnly,
+     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
+       if (v != "rising" && v != "setting") return "ожидается rising или setting";
+       o.at = v;
+       return std::nullopt;
+     },
+     AtHelp},
     {"compass", 0, "ГРАДУСЫ",
      "пеленг Солнца по компасу: поправка компаса ΔK = истинный пеленг − компасный", SunOnly,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
@@ -279,9 +362,9 @@ constexpr std::array<OptionDefinition, 30> Options = {{
                                     o.variation = v;
                                     return std::nullopt;
                                   }},
-    {"height", 0, "МЕТРЫ",
-     "высота глаза над морем: наклонение видимого горизонта 1,76′ × √h для --at", SunOnly,
-     ReadHeight},
+    {"height", 0, "МЕТРЫ", nullptr, SunOnly, ReadHeight, SunHeightHelp},
+    {"temperature", 0, "ГРАДУСЫ", nullptr, SunOnly, ReadAir<Temperature>, TemperatureHelp},
+    {"pressure", 0, "ГПА", nullptr, SunOnly, ReadAir<Pressure>, PressureHelp},
     {"json", 0, nullptr, "вывести ответ объектом JSON (с --from и --to — по объекту в строке)",
      SunOnly,
      [](CommandOptions& o, const std::string&) -> std::
@@ -369,6 +452,10 @@ std::string_view CommandName(Command command) {
       return "sun";
   }
   return "";
+}
+
+precise::ObserverHorizon HorizonOf(const CommandOptions& options) {
+  return options.horizon.value_or(precise::ObserverHorizon{});
 }
 
 CommandOutput UsageError(const std::string& message, std::optional<Command> command) {
@@ -481,7 +568,7 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
             UsageError("лишний аргумент: " + ShownText(argv[static_cast<std::size_t>(optind)]),
                        command)};
   }
-  if (options.heightOfEye && !options.precise && command != Command::Sun) {
+  if (options.horizon && !options.precise && command != Command::Sun) {
     return {std::nullopt, UsageError("--height только вместе с --precise", command)};
   }
   return {options, std::nullopt};

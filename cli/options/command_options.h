@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/command_output.h"
+#include "precise/horizon.h"
 
 namespace ortivo {
 
@@ -28,8 +29,10 @@ struct CommandOptions {
   bool json = false;
   std::optional<std::string> output;
   bool twilight = false;
-  bool precise = false;                           // the precise opinion beside the program's
-  std::optional<double> heightOfEye;              // metres; only with precise (for sun, always)
+  bool precise = false;  // the precise opinion beside the program's
+  // --height, --temperature, --pressure: none given, none here; height only with precise (for
+  // sun, always)
+  std::optional<precise::ObserverHorizon> horizon;
   std::optional<std::string> time;                // sun: ЧЧ:ММ[:СС] of the clock
   std::optional<std::string> compass, variation;  // sun: degrees, as typed
   std::optional<std::string> at;                  // sun: rising or setting
@@ -41,6 +44,9 @@ struct ParsedOptions {
   std::optional<CommandOptions> options;
   std::optional<CommandOutput> error;  // a usage error
 };
+
+// The observer's horizon of the options: the standard one where none of its options is given.
+precise::ObserverHorizon HorizonOf(const CommandOptions& options);
 
 // arguments: the program's name, then the command's options (the command itself left out).
 ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string>& arguments);

@@ -140,7 +140,8 @@ def check_json_and_now():
     check(data["moment"] == {"clock": "2009-12-15T09:30:15+03:00", "utc": "2009-12-15T06:30:15Z"},
           f"moment {data['moment']}")
     check(data["input"] == {"clockOffset": 3, "height": 0, "latitude": 55.75,
-                            "longitude": 37.6166666666667, "timeZone": None}, f"{data['input']}")
+                            "longitude": 37.6166666666667, "pressure": 1010, "temperature": 10,
+                            "timeZone": None}, f"{data['input']}")
     check(data["semicircular"].startswith("N ") and data["semicircular"].endswith("° E"), "semicircle")
     before = time.time()
     now = sun_json(*MOSCOW)

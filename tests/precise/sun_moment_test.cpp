@@ -106,7 +106,7 @@ TEST(SunAtMoment, TheVisibleHorizonMomentsAgreeWithAstronomyEngine) {
         // At that moment the centre stands on the visible horizon.
         SunMomentRequest at = RequestOf(row);
         at.seconds = *ours.seconds;
-        EXPECT_NEAR(ComputeSunAtMoment(at).sun->trueAltitude, VisibleHorizonAltitude(0), 1e-4);
+        EXPECT_NEAR(ComputeSunAtMoment(at).sun->trueAltitude, VisibleHorizonAltitude({}), 1e-4);
       } else if (ours.seconds || theirs) {
         // Only one: a grazing, or so near the date's edge that the other puts it on the next date.
         const double only = ours.seconds ? *ours.seconds : *theirs;
@@ -169,7 +169,7 @@ TEST(SunAtMoment, RefusesWhatIsNoMoment) {
        PreciseError::BadLatitude},
       {{.year = 2009, .month = 2, .day = 3, .seconds = 86401}, PreciseError::BadTime},
       {{.year = 2009, .month = 2, .day = 3, .seconds = -1}, PreciseError::BadTime},
-      {{.year = 2009, .month = 2, .day = 3, .seconds = 0, .heightOfEye = -1},
+      {{.year = 2009, .month = 2, .day = 3, .seconds = 0, .horizon = {.heightOfEye = -1}},
        PreciseError::BadHeightOfEye},
   };
   for (const Case& c : cases) {
@@ -177,6 +177,37 @@ TEST(SunAtMoment, RefusesWhatIsNoMoment) {
     EXPECT_FALSE(outcome.sun);
     EXPECT_EQ(outcome.error, c.error);
   }
+}
+
+// The horizon's air scales the refraction of the apparent altitude and nothing else.
+TEST(SunAtMoment, TheAirScalesTheApparentAltitudesRefraction) {
+  const SunMomentRequest standard{.year = 2009,
+                                  .month = 12,
+                                  .day = 15,
+                                  .seconds = 9 * 3600,
+                                  .latitude = 55.75,
+                                  .longitude = 37.6,
+                                  .clockOffset = 3,
+                                  .horizon = {}};
+  const SunAtMoment atStandard = *ComputeSunAtMoment(standard).sun;
+  for (const ObserverHorizon air : {ObserverHorizon{.temperature = -20, .pressure = 1040},
+                                    ObserverHorizon{.temperature = 35, .pressure = 990}}) {
+    SunMomentRequest request = standard;
+    request.horizon = air;
+    const SunAtMoment sun = *ComputeSunAtMoment(request).sun;
+    EXPECT_EQ(sun.trueAltitude, atStandard.trueAltitude);
+    EXPECT_EQ(sun.bearing, atStandard.bearing);
+    EXPECT_NEAR(*sun.apparentAltitude - sun.trueAltitude,
+                (*atStandard.apparentAltitude - atStandard.trueAltitude) * RefractionFactor(air),
+                1e-12);
+    EXPECT_NE(*sun.apparentAltitude, *atStandard.apparentAltitude);
+  }
+  SunMomentRequest hot = standard;
+  hot.horizon.temperature = 61;
+  EXPECT_EQ(ComputeSunAtMoment(hot).error, PreciseError::BadTemperature);
+  SunMomentRequest low = standard;
+  low.horizon.pressure = 800;
+  EXPECT_EQ(ComputeSunAtMoment(low).error, PreciseError::BadPressure);
 }
 
 TEST(SunAtMoment, APolarNightHasNoRisingAndAPolarDayNoSetting) {
@@ -196,8 +227,9 @@ TEST(SunAtMoment, TheHeightOfEyeLowersTheHorizonAndTheSunRisesEarlier) {
   const SunMomentRequest sea{
       .year = 2009, .month = 12, .day = 15, .latitude = 55.75, .longitude = 37.6, .clockOffset = 3};
   SunMomentRequest bridge = sea;
-  bridge.heightOfEye = 16;
-  EXPECT_DOUBLE_EQ(VisibleHorizonAltitude(16), -34.0 / 60 - DipOfHorizon(16));
+  bridge.horizon.heightOfEye = 16;
+  EXPECT_DOUBLE_EQ(VisibleHorizonAltitude(bridge.horizon),
+                   -StandardRefraction / 60 - DipOfHorizon(16));
   const double atSea = *FindHorizonMoment(sea, HorizonCrossing::Rising).seconds;
   const double fromBridge = *FindHorizonMoment(bridge, HorizonCrossing::Rising).seconds;
   EXPECT_LT(fromBridge, atSea - 30);
