@@ -46,8 +46,9 @@ enum class PreciseError {
   BadTemperature,
   BadPressure,
   BadCivilAltitude,
-  BadTime,           // a moment of the clock outside its day (sun_moment.h)
-  WithoutEphemeris,  // the program was built without ERFA
+  BadTime,                 // a moment of the clock outside its day (sun_moment.h)
+  HorizonBelowRefraction,  // the visible horizon lies below the refraction's reach (sun_moment.h)
+  WithoutEphemeris,        // the program was built without ERFA
 };
 
 // The message for a refused request.

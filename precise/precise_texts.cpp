@@ -26,6 +26,8 @@ std::string_view PreciseErrorText(PreciseError error) {
       return "Высота Солнца в конце гражданских сумерек не может быть больше 90 градусов!";
     case PreciseError::BadTime:
       return "Такого времени нет: часы от 0 до 23, минуты и секунды от 0 до 59!";
+    case PreciseError::HorizonBelowRefraction:
+      return "С такой высоты глаза видимый горизонт ниже -1°, где формула рефракции не действует!";
     case PreciseError::WithoutEphemeris:
       return "Эта сборка программы сделана без библиотеки ERFA: точного расчета в ней нет!";
   }

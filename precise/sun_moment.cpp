@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/units.h"
 #include "precise/delta_t.h"
 #include "precise/horizon.h"
 #include "precise/sun_position.h"
@@ -16,7 +17,6 @@ namespace {
 inline constexpr double HoursPerDay = 24;
 inline constexpr double SecondsPerDay = ERFA_DAYSEC;
 inline constexpr double MinutesOfTimePerDegree = 4;
-inline constexpr double HalfCircle = 180;  // degrees
 
 // The Sun's semi-diameter at one astronomical unit, from the IAU 2015 nominal solar radius.
 inline constexpr double SemiDiameterAtOneAu = 959.63 / 60;  // arc minutes
@@ -78,6 +78,15 @@ SunMomentOutcome ComputeSunAtMoment(const SunMomentRequest& r) {
 }
 
 HorizonMoment FindHorizonMoment(const SunMomentRequest& r, HorizonCrossing crossing) {
+  if (const auto refusal = Refusal(r)) {
+    return {.seconds = std::nullopt, .side = DaySide::Crosses, .error = refusal};
+  }
+  const std::optional<double> horizonAltitude = VisibleHorizonAltitude(r.horizon);
+  if (!horizonAltitude) {
+    return {.seconds = std::nullopt,
+            .side = DaySide::Crosses,
+            .error = PreciseError::HorizonBelowRefraction};
+  }
   // The precise day's search, with the visible horizon's altitude of the centre in the place of
   // the end of civil twilight.
   const PreciseRequest day{.year = r.year,
@@ -87,7 +96,8 @@ HorizonMoment FindHorizonMoment(const SunMomentRequest& r, HorizonCrossing cross
                            .longitude = r.longitude,
                            .clockOffset = r.clockOffset,
                            .horizon = r.horizon,
-                           .civilAltitude = VisibleHorizonAltitude(r.horizon)};
+                           .civilAltitude = *horizonAltitude,
+                           .targets = {}};
   const PreciseOutcome outcome = ComputePreciseDay(day);
   if (!outcome.day)
     return {.seconds = std::nullopt, .side = DaySide::Crosses, .error = outcome.error};

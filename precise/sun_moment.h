@@ -55,9 +55,19 @@ inline constexpr double LowestRefractedAltitude = -1;  // degrees
 // The same scaled by the factor of the horizon's air (horizon.h).
 std::optional<double> RefractionAt(double trueAltitude, const ObserverHorizon& horizon);
 
-// The true altitude of the centre on the visible horizon seen from the horizon's height of eye:
-// the refraction at the horizon (34') less the dip, in degrees.
-double VisibleHorizonAltitude(const ObserverHorizon& horizon);
+// The true altitude of the centre, in degrees, at which its apparent altitude (by RefractionAt, the
+// refraction the apparent altitude is given with) is minus the dip: the centre on the visible
+// horizon. None where that horizon lies below LowestRefractedAltitude (an eye above some 145 m in
+// the standard air), where the refraction's formula does not hold.
+std::optional<double> VisibleHorizonAltitude(const ObserverHorizon& horizon);
+
+// The altitudes a sextant reads from the visible horizon: the apparent altitude of the centre and
+// of each limb plus the dip, in degrees; none for one below the refraction's reach.
+struct SextantAltitudes {
+  std::optional<double> centre, lowerLimb, upperLimb;
+};
+SextantAltitudes AltitudesAboveVisibleHorizon(const SunAtMoment& sun,
+                                              const ObserverHorizon& horizon);
 
 enum class HorizonCrossing { Rising, Setting };
 

@@ -15,16 +15,26 @@
 
 namespace ortivo {
 
+// How the bearing's half circle is counted: from the north always, or as a navigator counts it,
+// from the elevated pole (from the south in south latitudes).
+enum class BearingHalfCircle { FromNorth, FromElevatedPole };
+
 struct SunQuestion {
   precise::SunMomentRequest moment;            // with at, the seconds are left out
   std::optional<precise::HorizonCrossing> at;  // the moment of rising or setting of the date
   std::optional<double> compass;               // degrees, as read
   std::optional<double> variation;             // degrees, east positive; only with a compass
+  // Without at: the altitudes above the visible horizon of the moment's horizon, as a sextant
+  // reads them, for the centre and both limbs.
+  bool sextant = false;
+  BearingHalfCircle halfCircle = BearingHalfCircle::FromNorth;
 };
 
 struct SunAnswer {
   precise::SunMomentRequest moment;  // the moment taken (with at, its seconds found)
   std::optional<precise::SunAtMoment> sun;
+  std::optional<double> visibleHorizon;  // with at: the true altitude of the centre on it
+  std::optional<precise::SextantAltitudes> sextant;  // with the question's sextant
   std::optional<CompassError> compass;
   std::vector<std::string> lines;
   std::string compassLine;  // «Поправка компаса ΔK = +1,4° (E)», or empty without a compass
@@ -56,6 +66,14 @@ std::string DegreesMinutesText(double degrees, char decimalSeparator);
 
 // A bearing in the semicircular form, counted from north to east or west: "N 134,6° E".
 std::string SemicircularText(double bearing, char decimalSeparator);
+
+// The same counted from the elevated pole: from the north in north latitudes (and on the
+// equator), from the south in south ones: 92.8 at 33°S is "S 87,2° E".
+std::string PoleSemicircularText(double bearing, double latitude, char decimalSeparator);
+
+// An hour angle, 0 up to 360 degrees, as degrees and minutes to 0.1′: one that rounds to
+// 360°00,0′ reads 0°00,0′.
+std::string HourAngleText(double degrees, char decimalSeparator);
 
 // A Modified Julian Date as a calendar date and seconds of that date, rounded to the second.
 struct DateAndSeconds {

@@ -151,11 +151,10 @@ std::string PreciseHeightHelp() {
          " раньше восход и позже заход (только с --precise)";
 }
 
-std::string SunHeightHelp() { return "высота глаза над морем: " + DipText() + " для --at"; }
-
-std::string AtHelp() {
-  return "момент восхода или захода центра Солнца на видимом горизонте (истинная высота -" +
-         Shown(precise::StandardRefraction) + "′ и наклонение горизонта) в эту дату, вместо --time";
+std::string SunHeightHelp() {
+  return "высота глаза над морем: " + DipText() +
+         " для --at; без --at — высоты центра и краев Солнца над видимым горизонтом (видимая "
+         "плюс наклонение), как их берет секстан";
 }
 
 std::string TemperatureHelp() {
@@ -205,7 +204,7 @@ std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
 }
 
 // The option table: the order of the help.
-constexpr std::array<OptionDefinition, 32> Options = {{
+constexpr std::array<OptionDefinition, 33> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
      "дата: день, месяц и год четырьмя цифрами, или ГГГГ-ММ-ДД (по умолчанию — сегодня по "
      "местному времени, с --tz — в его зоне)",
@@ -336,13 +335,17 @@ constexpr std::array<OptionDefinition, 32> Options = {{
      "конец вахты; время без даты раньше начала — следующих суток", SunOnly,
      ReadWatchEnd<&CommandOptions::to>},
     {"step", 0, "ШАГ", "шаг таблицы: 10m (по умолчанию), 30s, 1h", SunOnly, ReadStep},
-    {"at", 0, "rising|setting", nullptr, SunOnly,
-     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
-       if (v != "rising" && v != "setting") return "ожидается rising или setting";
-       o.at = v;
-       return std::nullopt;
-     },
-     AtHelp},
+    {"at", 0, "rising|setting",
+     "момент восхода или захода центра Солнца на видимом горизонте (видимая высота с той же "
+     "рефракцией Сэмундссона равна минус наклонение горизонта) в эту дату, вместо --time",
+     SunOnly,
+     [](CommandOptions& o, const std::string& v) -> std::
+                                                     optional<std::string> {
+                                                       if (v != "rising" && v != "setting")
+                                                         return "ожидается rising или setting";
+                                                       o.at = v;
+                                                       return std::nullopt;
+                                                     }},
     {"compass", 0, "ГРАДУСЫ",
      "пеленг Солнца по компасу: поправка компаса ΔK = истинный пеленг − компасный", SunOnly,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
@@ -362,6 +365,17 @@ constexpr std::array<OptionDefinition, 32> Options = {{
                                     o.variation = v;
                                     return std::nullopt;
                                   }},
+    {"half-circle", 0, "north|pole",
+     "полукруговой пеленг от севера (по умолчанию) или, как считает штурман, от повышенного "
+     "полюса: в южных широтах от юга, S 87,2° E",
+     SunOnly,
+     [](CommandOptions& o, const std::string& v) -> std::
+                                                     optional<std::string> {
+                                                       if (v != "north" && v != "pole")
+                                                         return "ожидается north или pole";
+                                                       o.halfCircleFromPole = v == "pole";
+                                                       return std::nullopt;
+                                                     }},
     {"height", 0, "МЕТРЫ", nullptr, SunOnly, ReadHeight, SunHeightHelp},
     {"temperature", 0, "ГРАДУСЫ", nullptr, SunOnly, ReadAir<Temperature>, TemperatureHelp},
     {"pressure", 0, "ГПА", nullptr, SunOnly, ReadAir<Pressure>, PressureHelp},

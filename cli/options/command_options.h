@@ -36,6 +36,7 @@ struct CommandOptions {
   std::optional<std::string> time;                // sun: ЧЧ:ММ[:СС] of the clock
   std::optional<std::string> compass, variation;  // sun: degrees, as typed
   std::optional<std::string> at;                  // sun: rising or setting
+  bool halfCircleFromPole = false;                // sun: --half-circle pole
   std::optional<int> stepSeconds;                 // sun: of a table from --from to --to
   bool help = false;
 };

@@ -1,7 +1,8 @@
 // The Sun at a moment against astronomy-engine (tests/data/precise/astronomy_engine_moments.tsv,
 // written by tests/precise/reference/make_sun_reference.js) at random places up to 80 degrees and
-// random moments: the true bearing and the altitudes within 0.01 degree, the moments on the
-// visible horizon within a few seconds. The run prints the largest difference of each.
+// random moments: the true bearing and the altitudes within 0.01 degree, the altitude above the
+// visible horizon of a random height of eye as much, and the moments on that horizon within a few
+// seconds. The run prints the largest difference of each.
 #include "precise/sun_moment.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ SunMomentRequest RequestOf(const ReferenceRow& row) {
   request.latitude = row.Number("latitude");
   request.longitude = row.Number("longitude");
   request.clockOffset = row.Number("offset");
+  request.horizon.heightOfEye = row.Number("height");
   return request;
 }
 
@@ -48,7 +50,7 @@ struct Largest {
 TEST(SunAtMoment, EveryMomentAgreesWithAstronomyEngine) {
   const std::vector<ReferenceRow> rows = ReadReferenceRows("astronomy_engine_moments.tsv");
   ASSERT_GE(rows.size(), 300u);
-  Largest bearing, altitude, refracted, declination, hourAngle;
+  Largest bearing, altitude, refracted, aboveHorizon, declination, hourAngle;
   int refractedRows = 0;
   for (const ReferenceRow& row : rows) {
     const SunMomentOutcome outcome = ComputeSunAtMoment(RequestOf(row));
@@ -71,6 +73,11 @@ TEST(SunAtMoment, EveryMomentAgreesWithAstronomyEngine) {
         << "line " << row.line;
     if (sun.apparentAltitude) {
       check("apparent altitude", *sun.apparentAltitude, row.Number("refracted"), refracted);
+      // What a sextant reads from the visible horizon: the apparent altitude and the dip.
+      const double dip = 1.76 / 60 * std::sqrt(row.Number("height"));
+      check("above the visible horizon",
+            *AltitudesAboveVisibleHorizon(sun, RequestOf(row).horizon).centre,
+            row.Number("refracted") + dip, aboveHorizon);
       ++refractedRows;
     }
     // The Greenwich hour angle is the local one less the east longitude.
@@ -81,6 +88,7 @@ TEST(SunAtMoment, EveryMomentAgreesWithAstronomyEngine) {
   for (const auto& [name, largest] : {std::pair{"bearing", bearing},
                                       {"true altitude", altitude},
                                       {"apparent altitude", refracted},
+                                      {"above the visible horizon", aboveHorizon},
                                       {"declination", declination},
                                       {"local hour angle", hourAngle}}) {
     std::printf("largest difference, %s: %.5f degrees (line %d)\n", name, largest.difference,
@@ -95,7 +103,11 @@ TEST(SunAtMoment, TheVisibleHorizonMomentsAgreeWithAstronomyEngine) {
   for (const ReferenceRow& row : rows) {
     for (const auto& [crossing, column] :
          {std::pair{HorizonCrossing::Rising, "rise"}, std::pair{HorizonCrossing::Setting, "set"}}) {
-      const HorizonMoment ours = FindHorizonMoment(RequestOf(row), crossing);
+      const SunMomentRequest request = RequestOf(row);
+      // The same horizon: where the refracted altitude is minus the dip.
+      EXPECT_NEAR(*VisibleHorizonAltitude(request.horizon), row.Number("horizon"), 2e-6)
+          << "line " << row.line;
+      const HorizonMoment ours = FindHorizonMoment(request, crossing);
       ASSERT_FALSE(ours.error) << "line " << row.line;
       const std::optional<double> theirs = row.Seconds(column);
       if (ours.seconds && theirs) {
@@ -104,9 +116,11 @@ TEST(SunAtMoment, TheVisibleHorizonMomentsAgreeWithAstronomyEngine) {
         largest.add(d, row.line);
         ++compared;
         // At that moment the centre stands on the visible horizon.
-        SunMomentRequest at = RequestOf(row);
+        SunMomentRequest at = request;
         at.seconds = *ours.seconds;
-        EXPECT_NEAR(ComputeSunAtMoment(at).sun->trueAltitude, VisibleHorizonAltitude({}), 1e-4);
+        const SunAtMoment sun = *ComputeSunAtMoment(at).sun;
+        EXPECT_NEAR(sun.trueAltitude, *VisibleHorizonAltitude(at.horizon), 1e-4);
+        EXPECT_NEAR(*sun.apparentAltitude, -DipOfHorizon(at.horizon), 1e-4);
       } else if (ours.seconds || theirs) {
         // Only one: a grazing, or so near the date's edge that the other puts it on the next date.
         const double only = ours.seconds ? *ours.seconds : *theirs;
@@ -210,6 +224,19 @@ TEST(SunAtMoment, TheAirScalesTheApparentAltitudesRefraction) {
   EXPECT_EQ(ComputeSunAtMoment(low).error, PreciseError::BadPressure);
 }
 
+// Above some 145 m the visible horizon lies below the refraction formula's reach: refused, never a
+// horizon of another refraction.
+TEST(SunAtMoment, AHorizonBelowTheRefractionsReachIsRefused) {
+  EXPECT_TRUE(VisibleHorizonAltitude({.heightOfEye = 140}));
+  EXPECT_FALSE(VisibleHorizonAltitude({.heightOfEye = 150}));
+  SunMomentRequest high{
+      .year = 2009, .month = 12, .day = 15, .latitude = 55.75, .longitude = 37.6, .clockOffset = 3};
+  high.horizon.heightOfEye = 150;
+  const HorizonMoment moment = FindHorizonMoment(high, HorizonCrossing::Rising);
+  EXPECT_FALSE(moment.seconds);
+  EXPECT_EQ(moment.error, PreciseError::HorizonBelowRefraction);
+}
+
 TEST(SunAtMoment, APolarNightHasNoRisingAndAPolarDayNoSetting) {
   const SunMomentRequest night{
       .year = 2009, .month = 12, .day = 15, .latitude = 78.2, .longitude = 15.6, .clockOffset = 1};
@@ -228,8 +255,9 @@ TEST(SunAtMoment, TheHeightOfEyeLowersTheHorizonAndTheSunRisesEarlier) {
       .year = 2009, .month = 12, .day = 15, .latitude = 55.75, .longitude = 37.6, .clockOffset = 3};
   SunMomentRequest bridge = sea;
   bridge.horizon.heightOfEye = 16;
-  EXPECT_DOUBLE_EQ(VisibleHorizonAltitude(bridge.horizon),
-                   -StandardRefraction / 60 - DipOfHorizon(16));
+  // One refraction: on the visible horizon the apparent altitude is minus the dip.
+  const double horizon = *VisibleHorizonAltitude(bridge.horizon);
+  EXPECT_NEAR(horizon + *RefractionAt(horizon, bridge.horizon), -DipOfHorizon(16), 1e-12);
   const double atSea = *FindHorizonMoment(sea, HorizonCrossing::Rising).seconds;
   const double fromBridge = *FindHorizonMoment(bridge, HorizonCrossing::Rising).seconds;
   EXPECT_LT(fromBridge, atSea - 30);
