@@ -12,6 +12,7 @@ namespace ortivo {
 
 namespace {
 
+constexpr std::string_view BearingLineStart = "Истинный пеленг Солнца: ";
 constexpr int ArcMinuteTenths = 10;   // the almanac's 0.1′
 constexpr int AirFactorDecimals = 3;  // of the refraction's factor: 0.1′ of a 34′ refraction
 constexpr double MjdOfJulianNoon = 2400001;  // the Julian date of the noon of MJD 0's date
@@ -183,7 +184,7 @@ std::vector<std::string> MomentLines(const SunQuestion& q, const SunAnswer& a, c
   std::vector<std::string> lines;
   lines.push_back("Время: " + DateText(clockDate) + " " + ClockText(ClockSecondsOf(m)) + " (" +
                   OffsetText(m.clockOffset) + "), всемирное " + MjdText(sun.utMjd));
-  lines.push_back("Истинный пеленг Солнца: " + OneDecimal(sun.bearing, separator) + "° (" +
+  lines.push_back(std::string(BearingLineStart) + OneDecimal(sun.bearing, separator) + "° (" +
                   halfCircle + ")");
   lines.push_back("Видимая высота: " + (sun.apparentAltitude
                                             ? DegreesMinutesText(*sun.apparentAltitude, separator)
@@ -286,6 +287,27 @@ SunAnswer AnswerSunPanel(const ObserverInput& input, std::string_view timeText,
     question.variation = variation.value;
   }
   return AnswerSun(question, separator);
+}
+
+SunAnswer AnswerSunPanelOfFields(const FieldTexts& fields, std::string_view time,
+                                 std::string_view compass, std::string_view variation,
+                                 char separator) {
+  const ObserverReading reading = ReadObserverInput(fields);
+  if (!reading.input) {
+    SunAnswer answer;
+    answer.error = std::string(InputErrorText(*reading.error));
+    return answer;
+  }
+  return AnswerSunPanel(*reading.input, time, compass, variation, separator);
+}
+
+std::string SpokenSunAnswer(const SunAnswer& answer) {
+  if (answer.error) return *answer.error;
+  if (!answer.compassLine.empty()) return answer.compassLine;
+  for (const std::string& line : answer.lines) {
+    if (line.starts_with(BearingLineStart)) return line;
+  }
+  return answer.lines.empty() ? std::string() : answer.lines.front();
 }
 
 }  // namespace ortivo

@@ -10,6 +10,7 @@
 
 #include "engine/julian.h"
 #include "engine/observer.h"
+#include "input/observer_reading.h"
 #include "precise/sun_moment.h"
 #include "present/compass_error.h"
 
@@ -57,6 +58,20 @@ struct SunPanelTexts {
 SunAnswer AnswerSunPanel(const ObserverInput& input, std::string_view time,
                          std::string_view compass, std::string_view variation,
                          char decimalSeparator);
+
+// The same from the window's field texts, which the window's validation reads: its message
+// refuses them as it refuses a Compute.
+SunAnswer AnswerSunPanelOfFields(const FieldTexts& fields, std::string_view time,
+                                 std::string_view compass, std::string_view variation,
+                                 char decimalSeparator);
+
+// What a screen reader says of a panel's answer, once: the refusal, else the compass error, else
+// the true bearing's line.
+std::string SpokenSunAnswer(const SunAnswer& answer);
+
+// The title of the desktop window's companion that holds the panels «Пеленг Солнца» and
+// «Обсервация по Солнцу».
+inline constexpr std::string_view CompanionWindowTitle = "Солнце: пеленг и обсервация";
 
 // The Sun of the question and its lines; numbers with the decimal separator given.
 SunAnswer AnswerSun(const SunQuestion& question, char decimalSeparator);

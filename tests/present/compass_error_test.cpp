@@ -153,6 +153,36 @@ TEST(SunTexts, AnHourAngleRoundingToAFullCircleReadsZero) {
   for (const auto& [degrees, text] : cases) EXPECT_EQ(HourAngleText(degrees, ','), text) << degrees;
 }
 
+// A screen reader hears the refusal, else the compass error, else the true bearing: once.
+TEST(SunAnswers, WhatIsSpokenIsTheResult) {
+  FieldTexts fields;
+  const auto set = [&](Field f, const char* text) { fields[IndexOf(f)] = text; };
+  for (const auto& [f, text] : {std::pair{Field::Day, "15"},
+                                {Field::Month, "12"},
+                                {Field::Year, "2009"},
+                                {Field::LatitudeDegrees, "55"},
+                                {Field::LatitudeMinutes, "45"},
+                                {Field::LatitudeName, "N"},
+                                {Field::LongitudeDegrees, "37"},
+                                {Field::LongitudeMinutes, "37"},
+                                {Field::LongitudeName, "E"},
+                                {Field::Zone, "3"},
+                                {Field::CivilAltitude, "-6"}}) {
+    set(f, text);
+  }
+  const SunAnswer plain = AnswerSunPanelOfFields(fields, "09:30", "", "", ',');
+  ASSERT_FALSE(plain.error);
+  EXPECT_EQ(SpokenSunAnswer(plain), plain.lines[1]);
+  EXPECT_TRUE(plain.lines[1].starts_with("Истинный пеленг Солнца: 140,6°"));
+  const SunAnswer checked = AnswerSunPanelOfFields(fields, "09:30", "130", "7.5W", ',');
+  EXPECT_EQ(SpokenSunAnswer(checked), "Поправка компаса ΔK = +10,6° (E)");
+  const SunAnswer late = AnswerSunPanelOfFields(fields, "24:00", "", "", ',');
+  EXPECT_EQ(SpokenSunAnswer(late), precise::PreciseErrorText(precise::PreciseError::BadTime));
+  set(Field::Zone, "");
+  EXPECT_EQ(SpokenSunAnswer(AnswerSunPanelOfFields(fields, "09:30", "", "", ',')),
+            InputErrorText(InputError::NoZone));
+}
+
 TEST(SunAnswers, RefuseABearingOrAVariationOutOfRange) {
   SunQuestion q;
   q.moment = {.year = 2009,
