@@ -35,6 +35,11 @@ AboutBoxTitle = 'ЛБ "Румбель-2008"'
 DialogRole = "диалог"
 AboutHeading = "Расчет восхода и захода Солнца"
 AboutTextStart = "В данной автономной программе вы сможете вычислить восход и заход Солнца"
+CompanionTitle = "Солнце: пеленг и обсервация"
+CompanionTime = "Время по часам (ЧЧ:ММ или ЧЧ:ММ:СС)"
+# Moscow, 15.12.2009 09:30 by the clock of zone 3: the true bearing 140.6, read on the compass as
+# 130.5 (with the point, whatever the locale).
+CompassError = "Поправка компаса ΔK = +10,1° (E)"
 
 # Orca's log line of a spoken text: SPEECH OUTPUT: 'text' followed by the voice.
 Spoken = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
@@ -189,6 +194,30 @@ def check(log):
     log.show(MoscowRising)
     expect(len(said) == 1, "the rising line heard as %r" % said)
 
+    # F2: the companion window with the panel «Пеленг Солнца», over the window's fields; the
+    # compass error said once. F2 there goes back to the window, its focus on Compute.
+    keys("F2")
+    wait_for("the companion to open", lambda: visible_windows(CompanionTitle))
+    arrived = focus_on(CompanionTime)
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", CompanionTitle, "windowfocus"],
+                   check=True)
+    arrived()
+    keys("ctrl+a")
+    typed("09:30")
+    keys("Tab")
+    typed("130.5")
+    keys("Tab")
+    typed("7.5W")
+    keys("Return")
+    heard(Notification + CompassError)
+    time.sleep(1)
+    said = [line for line in log.spoken() if "Поправка компаса" in line]
+    log.show("Поправка компаса")
+    expect(said == [Notification + CompassError], "the compass error heard as %r" % said)
+    keys("F2")
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", Title, "windowfocus"],
+                   check=True)
+
     # The about fish: Tab over the eight fields behind Compute, the link and the seagull, which
     # the result hides. The box is a dialog, whose texts Orca reads as it opens; Escape closes it.
     arrived = focus_on(AboutFish)
@@ -213,7 +242,7 @@ def check(log):
     keys("Return")
 
     # The clock line changes every second and is never spoken.
-    clock = [line for line in log.spoken() if ClockStart in line]
+    clock = [line for line in log.spoken() if re.search(ClockStart + r"\d", line)]
     expect(clock == [], "the clock was spoken: %r" % clock)
 
 
