@@ -1,28 +1,19 @@
 // The command line as a whole process: `ortivo day` against a C program that prints one line (the
-// cost of any process at all), `ortivo year` over a leap year into a file, and a batch of 1,000
-// places by 365 days as JSON Lines in one process, per place-day against the engine alone.
+// cost of any process at all) and `ortivo year` over a leap year into a file. The batch of many
+// places is bench/batch_bench.cpp.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
-
-#include "engine/day_kind.h"
-#include "input/observer_reading.h"
 
 extern char** environ;
 
 namespace ortivo {
 namespace {
-
-constexpr int BatchPlaces = 1000;
-constexpr int BatchDays = 365;
-constexpr double PlaceDays = double{BatchPlaces} * BatchDays;
 
 // Runs the program to its end with its output into /dev/null; false when it did not end with 0 (or
 // with 1 where refused lines are expected).
@@ -86,85 +77,6 @@ void BM_ProgramYear366Days(benchmark::State& state) {
   std::filesystem::remove(page);
 }
 BENCHMARK(BM_ProgramYear366Days)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
-
-// A thousand places between the polar circles, each in its longitude's zone.
-struct Place {
-  int latitude, latitudeMinutes, longitude, longitudeMinutes;
-  bool south, west;
-  int zone;
-};
-std::vector<Place> BatchPlaceList() {
-  std::mt19937 random(2009);
-  std::vector<Place> places;
-  for (int i = 0; i < BatchPlaces; ++i) {
-    Place p{static_cast<int>(random() % 66),
-            static_cast<int>(random() % 60),
-            static_cast<int>(random() % 180),
-            static_cast<int>(random() % 60),
-            random() % 2 == 0,
-            random() % 2 == 0,
-            0};
-    p.zone = static_cast<int>((p.longitude + 7.5) / 15) * (p.west ? -1 : 1);
-    places.push_back(p);
-  }
-  return places;
-}
-
-void BM_ProgramBatchJsonLinesPerPlaceDay(benchmark::State& state) {
-  const std::string file = (BenchFolder() / "places.txt").string();
-  {
-    std::ofstream out(file);
-    int n = 0;
-    for (const Place& p : BatchPlaceList()) {
-      out << "place " << ++n << ";" << p.latitude << ":" << p.latitudeMinutes
-          << (p.south ? 'S' : 'N') << ";" << p.longitude << ":" << p.longitudeMinutes
-          << (p.west ? 'W' : 'E') << ";" << p.zone << "\n";
-    }
-  }
-  for (auto _ : state) {
-    if (!RunProgram(ORTIVO_PROGRAM, {"day", "--places", file, "--from", "1.1.2009", "--days",
-                                     std::to_string(BatchDays), "--json"})) {
-      state.SkipWithError("ortivo day --places failed");
-    }
-  }
-  state.counters["per_place_day"] = benchmark::Counter(
-      PlaceDays, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  std::filesystem::remove(file);
-}
-BENCHMARK(BM_ProgramBatchJsonLinesPerPlaceDay)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The engine alone on the same place-days: the validation of the field texts and ComputeDay.
-void BM_EngineAlonePerPlaceDay(benchmark::State& state) {
-  const std::vector<Place> places = BatchPlaceList();
-  for (auto _ : state) {
-    for (const Place& p : places) {
-      FieldTexts texts{"1",
-                       "1",
-                       "2009",
-                       std::to_string(p.latitude),
-                       std::to_string(p.longitude),
-                       std::to_string(p.zone),
-                       std::to_string(p.latitudeMinutes),
-                       std::to_string(p.longitudeMinutes),
-                       p.south ? "S" : "N",
-                       p.west ? "W" : "E",
-                       "",
-                       "-6"};
-      const ObserverReading reading = ReadObserverInput(texts);
-      if (!reading.input) continue;
-      DayNumbers numbers = reading.numbers;
-      for (int day = 0; day < BatchDays; ++day) {
-        benchmark::DoNotOptimize(ComputeDay(*reading.input, numbers));
-        numbers =
-            DayNumbersOfJulianNoon(numbers.isLeap, static_cast<std::int16_t>(numbers.dayOfYear + 1),
-                                   numbers.julianNoon + 1);
-      }
-    }
-  }
-  state.counters["per_place_day"] = benchmark::Counter(
-      PlaceDays, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_EngineAlonePerPlaceDay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace ortivo

@@ -1,10 +1,10 @@
 #include <cstdio>
-#include <initializer_list>
 #include <optional>
 
 #include "engine/arithmetic.h"
 #include "engine/calendar.h"
 #include "engine/units.h"
+#include "formats/csv_table.h"
 #include "formats/year_tables.h"
 #include "present/day_words.h"
 #include "present/precise_lines.h"
@@ -13,115 +13,235 @@ namespace ortivo {
 
 namespace {
 
-constexpr char PlaceColumn[] = "place";
-constexpr char Columns[] =
-    "date,kind,clock_offset,sunrise,sunset,civil_begin,civil_end,civil_length,nautical_begin,"
-    "nautical_end,nautical_length,astronomical_begin,astronomical_end,astronomical_length,"
-    "declination,azimuth,day_length,transit,"
-    // The day each time falls on, from the row's date: -1 the evening before, 1 the morning after.
-    "sunrise_day_offset,sunset_day_offset,civil_begin_day_offset,civil_end_day_offset,"
-    "nautical_begin_day_offset,nautical_end_day_offset,astronomical_begin_day_offset,"
-    "astronomical_end_day_offset,transit_day_offset";
-constexpr int DayOffsetColumns = 9;
-constexpr char PreciseColumns[] =
-    ",precise_kind,precise_sunrise,precise_sunset,precise_transit,precise_civil_begin,"
-    "precise_civil_end,precise_nautical_begin,precise_nautical_end,precise_astronomical_begin,"
-    "precise_astronomical_end,precise_declination,precise_azimuth,precise_height,"
-    "precise_civil_all_night,precise_nautical_all_night,precise_astronomical_all_night";
 constexpr int AngleDecimals = 2;  // degrees, as the window shows them
-constexpr char RecordEnd[] = "\r\n";
 constexpr char Quote = '"';
 
+// A row of the table: the day, and the Julian date of its date for the precise times.
+struct CsvDayRow {
+  const CsvDay& day;
+  double julianNoon = 0;
+};
+using Column = CsvColumn<CsvDayRow>;
+
+void Number(std::string& out, double value, const CsvDialect& dialect) {
+  out += NumberText(value, dialect.decimal);
+}
+
 // HH:MM on the clock of the day the time falls on.
-std::string ClockText(const ClockTime& time) {
+void Clock(std::string& out, const ClockTime& time) {
   char text[8];
   std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(time.hour),
                 static_cast<int>(time.minute));
-  return text;
+  out += text;
 }
 
-class Row {
- public:
-  explicit Row(const CsvDialect& dialect) : dialect_(dialect) {}
-  void cell(const std::string& text) {
-    if (!first_) text_ += dialect_.cell;
-    first_ = false;
-    text_ += text;
-  }
-  // A text that may hold the separator, a quotation mark or a line end: quoted (RFC 4180).
-  void quoted(const std::string& text) {
-    if (text.find_first_of(std::string{dialect_.cell, Quote, '\r', '\n'}) == std::string::npos) {
-      return cell(text);
-    }
-    std::string q(1, Quote);
-    for (const char c : text) {
-      if (c == Quote) q += Quote;
-      q += c;
-    }
-    cell(q + Quote);
-  }
-  void number(double value) { cell(NumberText(value, dialect_.decimal)); }
-  void empty(int cells) {
-    for (int i = 0; i < cells; ++i) cell("");
-  }
-  void twilight(const Twilight& twilight) {
-    if (twilight.happens()) {
-      cell(ClockText(twilight.begin));
-      cell(ClockText(twilight.end));
-      number(twilight.length);
-    } else {
-      // No begin, no end, no length: the cells JSON gives null.
-      empty(3);
-    }
-  }
-  void dayOffset(const ClockTime& time) { cell(std::to_string(time.dayOffset())); }
-  void dayOffsets(const Twilight& twilight) {
-    if (!twilight.happens()) return empty(2);
-    dayOffset(twilight.begin);
-    dayOffset(twilight.end);
-  }
-  void declination(const DayEvents& events) {
-    if (!events.declinationKnown) return cell("");
-    number(events.declinationAtRise);
-  }
-  // A precise time as an ISO 8601 date-time on the row's clock (its day may be the one before or
-  // after the row's date), empty where the precise day has none.
-  void seconds(const std::optional<double>& seconds, double julianNoon, double clockOffset) {
-    if (!seconds) return cell("");
-    cell(PreciseIsoTime(*seconds, julianNoon, clockOffset));
-  }
-  void angle(const std::optional<double>& degrees) {
-    if (!degrees) return cell("");
-    number(RoundToDecimals(*degrees, AngleDecimals));
-  }
-  void precise(const precise::PreciseDay& p, double julianNoon, double clockOffset) {
-    cell(std::string(PreciseKindWord(p)));
-    seconds(p.sun.up, julianNoon, clockOffset);
-    seconds(p.sun.down, julianNoon, clockOffset);
-    seconds(p.transit, julianNoon, clockOffset);
-    const precise::AltitudeCrossings* twilights[] = {&p.civil, &p.nautical, &p.astronomical};
-    for (const precise::AltitudeCrossings* c : twilights) {
-      seconds(c->up, julianNoon, clockOffset);
-      seconds(c->down, julianNoon, clockOffset);
-    }
-    angle(p.declinationAtRise);
-    angle(p.azimuthAtRise);
-    number(p.horizon.heightOfEye);
-    // The Sun above the twilight's limit all night (twilight all night) against a twilight that
-    // never comes: both have no times.
-    for (const precise::AltitudeCrossings* c : twilights) {
-      cell(c->side == precise::DaySide::AlwaysAbove ? "true" : "false");
-    }
-  }
-  std::string take() { return text_ + RecordEnd; }
+// The day a time falls on, from the row's date: -1 the evening before, 1 the morning after.
+void DayOffset(std::string& out, const ClockTime& time) { out += std::to_string(time.dayOffset()); }
 
- private:
-  const CsvDialect& dialect_;
-  std::string text_;
-  bool first_ = true;
+bool Place(std::string& out, const CsvDayRow& r, const CsvDialect& dialect) {
+  if (r.day.place == nullptr) return false;
+  AppendCsvText(out, *r.day.place, dialect);
+  return true;
+}
+
+bool Date(std::string& out, const CsvDayRow& r, const CsvDialect&) {
+  out += IsoDate(r.day.date);
+  return true;
+}
+
+bool Kind(std::string& out, const CsvDayRow& r, const CsvDialect&) {
+  out += KindWord(r.day.events.kind);
+  return true;
+}
+
+bool ClockOffset(std::string& out, const CsvDayRow& r, const CsvDialect& dialect) {
+  Number(out, r.day.clockOffset, dialect);
+  return true;
+}
+
+// A time of a day with rising and setting, as written (its clock or its day); a polar day or
+// night has none.
+using TimeWriter = void (*)(std::string&, const ClockTime&);
+template <ClockTime DayEvents::*time, TimeWriter write>
+bool Time(std::string& out, const CsvDayRow& r, const CsvDialect&) {
+  if (r.day.events.polar()) return false;
+  write(out, r.day.events.*time);
+  return true;
+}
+
+// A twilight's begin, end and length where it happens: none lasting all night, as JSON's null.
+template <Twilight DayEvents::*twilight>
+const Twilight* Happening(const CsvDayRow& r) {
+  const Twilight& t = r.day.events.*twilight;
+  return !r.day.events.polar() && t.happens() ? &t : nullptr;
+}
+
+template <Twilight DayEvents::*twilight, ClockTime Twilight::*end, TimeWriter write>
+bool TwilightTime(std::string& out, const CsvDayRow& r, const CsvDialect&) {
+  const Twilight* t = Happening<twilight>(r);
+  if (t == nullptr) return false;
+  write(out, t->*end);
+  return true;
+}
+
+template <Twilight DayEvents::*twilight>
+bool TwilightLength(std::string& out, const CsvDayRow& r, const CsvDialect& dialect) {
+  const Twilight* t = Happening<twilight>(r);
+  if (t == nullptr) return false;
+  Number(out, t->length, dialect);
+  return true;
+}
+
+// The declination is known on a polar day too where the day was computed further (the year's).
+bool Declination(std::string& out, const CsvDayRow& r, const CsvDialect& dialect) {
+  if (!r.day.events.declinationKnown) return false;
+  Number(out, r.day.events.declinationAtRise, dialect);
+  return true;
+}
+
+bool Azimuth(std::string& out, const CsvDayRow& r, const CsvDialect& dialect) {
+  if (r.day.events.polar()) return false;
+  Number(out, r.day.events.risingAzimuth, dialect);
+  return true;
+}
+
+bool DayLengthMinutes(std::string& out, const CsvDayRow& r, const CsvDialect& dialect) {
+  if (r.day.events.polar()) return false;
+  const DayLength& length = r.day.events.dayLength;
+  Number(out, length.hours * MinutesPerHour + length.minutes, dialect);
+  return true;
+}
+
+constexpr std::string_view Times = "ЧЧ:ММ";
+constexpr std::string_view Minutes = "минуты";
+constexpr std::string_view Degrees = "градусы";
+constexpr std::string_view Days =
+    "день каждого времени от даты строки, как dayOffset в JSON: -1 — накануне, 0, 1 — назавтра";
+
+constexpr Column PlaceColumns[] = {{"place", "", Place}};
+
+constexpr Column DayColumns[] = {
+    {"date", "ГГГГ-ММ-ДД", Date},
+    {"kind", "", Kind},
+    {"clock_offset", "часы", ClockOffset},
+    {"sunrise", Times, Time<&DayEvents::rise, Clock>},
+    {"sunset", Times, Time<&DayEvents::set, Clock>},
+    {"civil_begin", Times, TwilightTime<&DayEvents::civil, &Twilight::begin, Clock>},
+    {"civil_end", Times, TwilightTime<&DayEvents::civil, &Twilight::end, Clock>},
+    {"civil_length", Minutes, TwilightLength<&DayEvents::civil>},
+    {"nautical_begin", Times, TwilightTime<&DayEvents::nautical, &Twilight::begin, Clock>},
+    {"nautical_end", Times, TwilightTime<&DayEvents::nautical, &Twilight::end, Clock>},
+    {"nautical_length", Minutes, TwilightLength<&DayEvents::nautical>},
+    {"astronomical_begin", Times, TwilightTime<&DayEvents::astronomical, &Twilight::begin, Clock>},
+    {"astronomical_end", Times, TwilightTime<&DayEvents::astronomical, &Twilight::end, Clock>},
+    {"astronomical_length", Minutes, TwilightLength<&DayEvents::astronomical>},
+    {"declination", Degrees, Declination},
+    {"azimuth", Degrees, Azimuth},
+    {"day_length", Minutes, DayLengthMinutes},
+    {"transit", Times, Time<&DayEvents::transit, Clock>},
+    {"sunrise_day_offset", Days, Time<&DayEvents::rise, DayOffset>},
+    {"sunset_day_offset", Days, Time<&DayEvents::set, DayOffset>},
+    {"civil_begin_day_offset", Days, TwilightTime<&DayEvents::civil, &Twilight::begin, DayOffset>},
+    {"civil_end_day_offset", Days, TwilightTime<&DayEvents::civil, &Twilight::end, DayOffset>},
+    {"nautical_begin_day_offset", Days,
+     TwilightTime<&DayEvents::nautical, &Twilight::begin, DayOffset>},
+    {"nautical_end_day_offset", Days,
+     TwilightTime<&DayEvents::nautical, &Twilight::end, DayOffset>},
+    {"astronomical_begin_day_offset", Days,
+     TwilightTime<&DayEvents::astronomical, &Twilight::begin, DayOffset>},
+    {"astronomical_end_day_offset", Days,
+     TwilightTime<&DayEvents::astronomical, &Twilight::end, DayOffset>},
+    {"transit_day_offset", Days, Time<&DayEvents::transit, DayOffset>},
+};
+
+const precise::PreciseDay& PreciseOf(const CsvDayRow& r) { return *r.day.precise; }
+
+bool PreciseKind(std::string& out, const CsvDayRow& r, const CsvDialect&) {
+  out += PreciseKindWord(PreciseOf(r));
+  return true;
+}
+
+// A precise time as an ISO 8601 date-time on the row's clock (its day may be the one before or
+// after the row's date), none where the precise day has none.
+bool PreciseTime(std::string& out, const std::optional<double>& seconds, const CsvDayRow& r) {
+  if (!seconds) return false;
+  out += PreciseIsoTime(*seconds, r.julianNoon, r.day.clockOffset);
+  return true;
+}
+
+bool PreciseTransit(std::string& out, const CsvDayRow& r, const CsvDialect&) {
+  return PreciseTime(out, PreciseOf(r).transit, r);
+}
+
+template <precise::AltitudeCrossings precise::PreciseDay::*crossings>
+bool PreciseUp(std::string& out, const CsvDayRow& r, const CsvDialect&) {
+  return PreciseTime(out, (PreciseOf(r).*crossings).up, r);
+}
+
+template <precise::AltitudeCrossings precise::PreciseDay::*crossings>
+bool PreciseDown(std::string& out, const CsvDayRow& r, const CsvDialect&) {
+  return PreciseTime(out, (PreciseOf(r).*crossings).down, r);
+}
+
+template <std::optional<double> precise::PreciseDay::*angle>
+bool PreciseAngle(std::string& out, const CsvDayRow& r, const CsvDialect& dialect) {
+  const std::optional<double>& degrees = PreciseOf(r).*angle;
+  if (!degrees) return false;
+  Number(out, RoundToDecimals(*degrees, AngleDecimals), dialect);
+  return true;
+}
+
+bool PreciseHeight(std::string& out, const CsvDayRow& r, const CsvDialect& dialect) {
+  Number(out, PreciseOf(r).horizon.heightOfEye, dialect);
+  return true;
+}
+
+// The Sun above the twilight's limit all night (twilight all night) against a twilight that never
+// comes: both have no times.
+template <precise::AltitudeCrossings precise::PreciseDay::*crossings>
+bool PreciseAllNight(std::string& out, const CsvDayRow& r, const CsvDialect&) {
+  out += (PreciseOf(r).*crossings).side == precise::DaySide::AlwaysAbove ? "true" : "false";
+  return true;
+}
+
+using precise::PreciseDay;
+constexpr std::string_view IsoSeconds =
+    "дата и время ISO 8601 до секунды, с датой того дня, на который событие приходится";
+constexpr std::string_view AllNight = "true — эти сумерки всю ночь, false — нет";
+
+constexpr Column PreciseColumns[] = {
+    {"precise_kind", "", PreciseKind},
+    {"precise_sunrise", IsoSeconds, PreciseUp<&PreciseDay::sun>},
+    {"precise_sunset", IsoSeconds, PreciseDown<&PreciseDay::sun>},
+    {"precise_transit", IsoSeconds, PreciseTransit},
+    {"precise_civil_begin", IsoSeconds, PreciseUp<&PreciseDay::civil>},
+    {"precise_civil_end", IsoSeconds, PreciseDown<&PreciseDay::civil>},
+    {"precise_nautical_begin", IsoSeconds, PreciseUp<&PreciseDay::nautical>},
+    {"precise_nautical_end", IsoSeconds, PreciseDown<&PreciseDay::nautical>},
+    {"precise_astronomical_begin", IsoSeconds, PreciseUp<&PreciseDay::astronomical>},
+    {"precise_astronomical_end", IsoSeconds, PreciseDown<&PreciseDay::astronomical>},
+    {"precise_declination", Degrees, PreciseAngle<&PreciseDay::declinationAtRise>},
+    {"precise_azimuth", Degrees, PreciseAngle<&PreciseDay::azimuthAtRise>},
+    {"precise_height", "метры", PreciseHeight},
+    {"precise_civil_all_night", AllNight, PreciseAllNight<&PreciseDay::civil>},
+    {"precise_nautical_all_night", AllNight, PreciseAllNight<&PreciseDay::nautical>},
+    {"precise_astronomical_all_night", AllNight, PreciseAllNight<&PreciseDay::astronomical>},
 };
 
 }  // namespace
+
+void AppendCsvText(std::string& out, std::string_view text, const CsvDialect& dialect) {
+  if (text.find_first_of(std::string{dialect.cell, Quote, '\r', '\n'}) == std::string::npos) {
+    out += text;
+    return;
+  }
+  out += Quote;
+  for (const char c : text) {
+    if (c == Quote) out += Quote;
+    out += c;
+  }
+  out += Quote;
+}
 
 CsvDialect CsvDialectOf(char decimalSeparator) {
   if (decimalSeparator == ',') return {';', ','};
@@ -141,50 +261,28 @@ std::string PlaceTitle(const YearPlace& place) {
 }
 
 std::string CsvHeader(const CsvDialect& dialect, bool places, bool precise) {
-  std::string header = places ? std::string(PlaceColumn) + "," + Columns : std::string(Columns);
-  if (precise) header += PreciseColumns;
-  for (char& c : header) {
-    if (c == ',') c = dialect.cell;
-  }
-  return header + RecordEnd;
+  std::string header;
+  bool first = true;
+  if (places) AppendCsvNames<CsvDayRow>(header, PlaceColumns, dialect, first);
+  AppendCsvNames<CsvDayRow>(header, DayColumns, dialect, first);
+  if (precise) AppendCsvNames<CsvDayRow>(header, PreciseColumns, dialect, first);
+  return header += CsvRecordEnd;
 }
 
 std::string CsvRow(const CsvDialect& dialect, const CsvDay& day) {
-  const DayEvents& e = day.events;
-  Row row(dialect);
-  if (day.place != nullptr) row.quoted(*day.place);
-  row.cell(IsoDate(day.date));
-  row.cell(std::string(KindWord(e.kind)));
-  row.number(day.clockOffset);
-  if (e.polar()) {
-    row.empty(11);
-    row.declination(e);
-    row.empty(3);
-    row.empty(DayOffsetColumns);
-  } else {
-    row.cell(ClockText(e.rise));
-    row.cell(ClockText(e.set));
-    row.twilight(e.civil);
-    row.twilight(e.nautical);
-    row.twilight(e.astronomical);
-    row.declination(e);
-    row.number(e.risingAzimuth);
-    row.number(e.dayLength.hours * MinutesPerHour + e.dayLength.minutes);
-    row.cell(ClockText(e.transit));
-    row.dayOffset(e.rise);
-    row.dayOffset(e.set);
-    row.dayOffsets(e.civil);
-    row.dayOffsets(e.nautical);
-    row.dayOffsets(e.astronomical);
-    row.dayOffset(e.transit);
-  }
+  CsvDayRow row{day};
+  std::string text;
+  bool first = true;
+  if (day.place != nullptr) AppendCsvCells<CsvDayRow>(text, PlaceColumns, row, dialect, first);
+  AppendCsvCells<CsvDayRow>(text, DayColumns, row, dialect, first);
   if (day.precise != nullptr) {
     const std::optional<DayNumbers> numbers =
         ComputeDayNumbers(static_cast<std::int16_t>(day.date.day),
                           static_cast<std::int16_t>(day.date.month), day.date.year);
-    row.precise(*day.precise, numbers ? numbers->julianNoon : 0, day.clockOffset);
+    row.julianNoon = numbers ? numbers->julianNoon : 0;
+    AppendCsvCells<CsvDayRow>(text, PreciseColumns, row, dialect, first);
   }
-  return row.take();
+  return text += CsvRecordEnd;
 }
 
 std::string YearCsv(const std::vector<YearDay>& days, const CsvDialect& dialect) {
@@ -194,5 +292,9 @@ std::string YearCsv(const std::vector<YearDay>& days, const CsvDialect& dialect)
   }
   return csv;
 }
+
+std::string DayCsvColumnList() { return CsvColumnList<CsvDayRow>(DayColumns); }
+
+std::string PreciseCsvColumnList() { return CsvColumnList<CsvDayRow>(PreciseColumns); }
 
 }  // namespace ortivo

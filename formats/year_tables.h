@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/csv_table.h"
 #include "precise/precise_day.h"
 #include "report/page_writer.h"
 #include "report/year_days.h"
@@ -16,12 +17,6 @@ namespace ortivo {
 // "55° 45′ N, 37° 37′ E".
 std::string PlaceTitle(const YearPlace& place);
 
-// The CSV's dialect: commas between cells and decimal points, or (for a spreadsheet in a Russian
-// locale, which reads "10,97" as a number) semicolons between cells and decimal commas.
-struct CsvDialect {
-  char cell = ',';
-  char decimal = '.';
-};
 // The dialect of a decimal separator: '.' the first, ',' the second.
 CsvDialect CsvDialectOf(char decimalSeparator);
 // The dialect of every table of the command line: --separator's, without it the first whatever
@@ -48,6 +43,10 @@ std::string CsvRow(const CsvDialect& dialect, const CsvDay& day);
 
 // The header and a row for each day.
 std::string YearCsv(const std::vector<YearDay>& days, const CsvDialect& dialect = {});
+
+// The manual's lists of the columns after the place: the day's, and the precise ones.
+std::string DayCsvColumnList();
+std::string PreciseCsvColumnList();
 
 // A place's days for the calendar: its name of --places (none without) and where it lies.
 struct IcsPlace {

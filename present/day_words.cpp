@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/arithmetic.h"
+
 namespace ortivo {
 
 std::string_view PolarText(DayKind kind) {
@@ -49,10 +51,30 @@ std::string_view KindWord(DayKind kind) {
 }
 
 std::string IsoDate(const CalendarDate& date) {
+  const int year = static_cast<int>(date.year), month = static_cast<int>(date.month),
+            day = static_cast<int>(date.day);
+  // The dates of the calendar written digit by digit: a run of many days writes one for each.
+  if (year >= 0 && year <= 9999 && month >= 0 && month <= 99 && day >= 0 && day <= 99) {
+    const auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
+    return {digit(year / 1000),
+            digit(year / 100),
+            digit(year / 10),
+            digit(year),
+            '-',
+            digit(month / 10),
+            digit(month),
+            '-',
+            digit(day / 10),
+            digit(day)};
+  }
   char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.year),
-                static_cast<int>(date.month), static_cast<int>(date.day));
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
   return text;
+}
+
+std::string DateText(const CalendarDate& date) {
+  return NumberText(date.day, '.') + "." + NumberText(date.month, '.') + "." +
+         NumberText(date.year, '.');
 }
 
 std::string EventDayWords(int dayOffset) {

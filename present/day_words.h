@@ -35,6 +35,9 @@ std::string_view KindWord(DayKind kind);
 // 2009-12-15.
 std::string IsoDate(const CalendarDate& date);
 
+// The date in the fields' form: 15.12.2009.
+std::string DateText(const CalendarDate& date);
+
 // What follows a clock time that falls on another day than the date: " накануне", " назавтра",
 // " (+2 сут.)" further away; nothing on the date itself.
 std::string EventDayWords(int dayOffset);

@@ -23,19 +23,6 @@ void AppendTwoDigits(std::string& line, double value, char separator) {
   line += NumberText(value, separator);
 }
 
-// "<tr><td><h3>" and the date as 01.02.2008.
-std::string RowStart(const CalendarDate& date, char separator) {
-  std::string line;
-  line.reserve(RowLineCapacity);
-  line += "<tr><td><h3>";
-  AppendTwoDigits(line, date.day, separator);
-  line += '.';
-  AppendTwoDigits(line, date.month, separator);
-  line += '.';
-  line += NumberText(date.year, separator);
-  return line;
-}
-
 // Hours and minutes as "7 ч 5 м ".
 void AppendTimePair(std::string& line, const ClockTime& time, char separator) {
   line += NumberText(time.hour, separator);
@@ -54,13 +41,126 @@ void AppendTwilightCell(std::string& line, const Twilight& twilight, char separa
   line += " м ";
 }
 
-// The second line of a polar row: the three twilight cells say the same, the declination is still
-// written and the azimuth cell is empty.
-std::string PolarSecondLine(std::string_view name, double declination, char separator) {
-  const std::string cell(name);
-  return "<td><h3>" + cell + "</td><td><h3 align=center>" + cell + "</td><td><h3 align=center>" +
-         cell + "</td><td><h3 align=center>" + NumberText(declination, separator) +
-         "</td><td> - </td></tr>";
+// What a cell of a row is written from.
+struct PageDay {
+  const CalendarDate& date;
+  const DayEvents& events;
+  char separator;
+};
+
+// Where a row's line ends after a column: nowhere, on a day with rising and setting only (the
+// polar row joins its twilights, declination and azimuth in one line), or on every day.
+enum class LineEnd { None, RisingDays, Always };
+
+// A column of the page's table: its head's caption, and the inside of its cell on a day with rising
+// and setting and on a polar day or night, each cell between <td> and </td>.
+struct PageColumn {
+  std::string_view caption;
+  std::string_view subCaption;  // what the cells hold, under the caption
+  bool narrow;                  // a tenth of the table's width
+  bool headOfLines;  // the head's cell on lines of its own: its opening, its caption, its close
+  LineEnd lineEnd;
+  void (*cell)(std::string& line, const PageDay& day);
+  void (*polarCell)(std::string& line, const PageDay& day);
+};
+
+void DateCell(std::string& line, const PageDay& d) {
+  line += "<h3>";
+  AppendTwoDigits(line, d.date.day, d.separator);
+  line += '.';
+  AppendTwoDigits(line, d.date.month, d.separator);
+  line += '.';
+  line += NumberText(d.date.year, d.separator);
+}
+
+template <ClockTime DayEvents::*time>
+void TimeCell(std::string& line, const PageDay& d) {
+  line += "<h3>";
+  AppendTimePair(line, d.events.*time, d.separator);
+}
+
+bool PolarNight(const PageDay& d) { return d.events.kind == DayKind::PolarNight; }
+
+void PolarRiseCell(std::string& line, const PageDay& d) {
+  line += PolarNight(d) ? "<h3>Солнце не восходит" : "<h3> - ";
+}
+
+void PolarSetCell(std::string& line, const PageDay& d) {
+  line += PolarNight(d) ? "<h3> - " : "<h3>Солнце не заходит";
+}
+
+template <Twilight DayEvents::*twilight>
+void TwilightCell(std::string& line, const PageDay& d) {
+  line += "<h4>";
+  AppendTwilightCell(line, d.events.*twilight, d.separator);
+}
+
+// The three twilight cells of a polar row say what the day is; the first is not centred.
+void PolarName(std::string& line, const PageDay& d, std::string_view heading) {
+  line += heading;
+  line += PolarNight(d) ? PolarNightName : PolarDayName;
+}
+void FirstPolarTwilightCell(std::string& line, const PageDay& d) { PolarName(line, d, "<h3>"); }
+void PolarTwilightCell(std::string& line, const PageDay& d) {
+  PolarName(line, d, "<h3 align=center>");
+}
+
+// The declination is written on a polar day too.
+void DeclinationCell(std::string& line, const PageDay& d) {
+  line += "<h3 align=center>";
+  line += NumberText(d.events.declinationAtRise, d.separator);
+}
+
+void AzimuthCell(std::string& line, const PageDay& d) {
+  line += "<h3 align=center>";
+  line += AzimuthOrigin;
+  line += ' ';
+  line += NumberText(std::fabs(d.events.risingAzimuth), d.separator);
+  line += " E";
+}
+
+void PolarAzimuthCell(std::string& line, const PageDay&) { line += " - "; }
+
+constexpr std::string_view Twilights = "сумерки </h3><br><h4 align=center>начало/конец/длит.";
+
+constexpr PageColumn PageColumns[] = {
+    {"<h3 align=center>Дата", "", true, true, LineEnd::None, DateCell, DateCell},
+    {"<h3 align=center>Восход", "", true, true, LineEnd::None, TimeCell<&DayEvents::rise>,
+     PolarRiseCell},
+    {"<h3 align=center>Заход", "", true, true, LineEnd::Always, TimeCell<&DayEvents::set>,
+     PolarSetCell},
+    {"<h3 align=center>Гражданские <br>", Twilights, false, false, LineEnd::None,
+     TwilightCell<&DayEvents::civil>, FirstPolarTwilightCell},
+    {"<h3 align=center>Навигационные <br>", Twilights, false, false, LineEnd::None,
+     TwilightCell<&DayEvents::nautical>, PolarTwilightCell},
+    {"<h3 align=center>Астрономические <br>", Twilights, false, false, LineEnd::RisingDays,
+     TwilightCell<&DayEvents::astronomical>, PolarTwilightCell},
+    {"<h3 align=center>Склонение <br>на t<sub>восх</sub>", "", true, false, LineEnd::None,
+     DeclinationCell, DeclinationCell},
+    {"<h3 align=center>Азимут восхода", "", true, false, LineEnd::None, AzimuthCell,
+     PolarAzimuthCell},
+};
+
+// The head of the table: the captions of its columns, the first ones each over lines of its own.
+void AppendTableHead(ReportLines& lines) {
+  std::string line =
+      "<table align=center border=1 width=70% bordercolor=navy cellpadding=10 cellspacing=0><tr>";
+  for (const PageColumn& column : PageColumns) {
+    line += column.narrow ? "<td width=10%>" : "<td>";
+    const std::string caption = std::string(column.caption) + std::string(column.subCaption);
+    if (column.headOfLines) {
+      lines.push_back(std::move(line));
+      lines.push_back(std::move(caption));
+      line = "</td>";
+      continue;
+    }
+    line += caption + "</td>";
+    if (column.lineEnd == LineEnd::RisingDays) {
+      lines.push_back(std::move(line));
+      line.clear();
+    }
+  }
+  lines.push_back(line + "</tr>");
 }
 
 }  // namespace
@@ -81,7 +181,7 @@ ReportHeadValues ReportHeadValuesOf(const ObserverInput& input, const FieldTexts
 
 ReportLines WriteReportHead(const ReportHeadValues& head, char separator) {
   const std::string iconAddress = "http://" + std::string(ClubHost) + std::string(FaviconPath);
-  return {
+  ReportLines lines = {
       "<html><head><title>Морской интернет-клуб Румбель</title><LINK REL='SHORTCUT ICON' HREF='" +
           iconAddress +
           "'></head><body><h2 align=center><font color=blue><i>Расчет восхода и захода "
@@ -94,64 +194,30 @@ ReportLines WriteReportHead(const ReportHeadValues& head, char separator) {
       "<br>Долгота " + NumberText(head.longitudeDegrees, separator) + " град. " +
           NumberText(head.longitudeMinutes, separator) + " мин. " + " " + head.longitudeLetter,
       "</font></h3><br><br>" + std::string(LineBreak),
-      "<table align=center border=1 width=70% bordercolor=navy cellpadding=10 "
-      "cellspacing=0><tr><td width=10%>",
-      "<h3 align=center>Дата",
-      "</td><td width=10%>",
-      "<h3 align=center>Восход",
-      "</td><td width=10%>",
-      "<h3 align=center>Заход",
-      "</td><td><h3 align=center>Гражданские <br>сумерки </h3><br><h4 "
-      "align=center>начало/конец/длит.</td>"
-      "<td><h3 align=center>Навигационные <br>сумерки </h3><br><h4 "
-      "align=center>начало/конец/длит.</td>"
-      "<td><h3 align=center>Астрономические <br>сумерки </h3><br><h4 "
-      "align=center>начало/конец/длит.</td>",
-      "<td width=10%><h3 align=center>Склонение <br>на t<sub>восх</sub></td>"
-      "<td width=10%><h3 align=center>Азимут восхода</td></tr>",
   };
+  AppendTableHead(lines);
+  return lines;
 }
 
 ReportLines WriteReportRow(const CalendarDate& date, const DayEvents& e, char separator) {
-  if (e.kind == DayKind::PolarNight) {
-    return {
-        RowStart(date, separator) + "</td><td><h3>Солнце не восходит" + "</td><td><h3> - " +
-            "</td>",
-        PolarSecondLine(PolarNightName, e.declinationAtRise, separator),
-    };
+  const PageDay day{date, e, separator};
+  const bool polar = e.polar();
+  ReportLines lines;
+  std::string line;
+  line.reserve(RowLineCapacity);
+  line += "<tr>";
+  for (const PageColumn& column : PageColumns) {
+    line += "<td>";
+    (polar ? column.polarCell : column.cell)(line, day);
+    line += "</td>";
+    if (column.lineEnd == LineEnd::Always || (column.lineEnd == LineEnd::RisingDays && !polar)) {
+      lines.push_back(std::move(line));
+      line.clear();
+      line.reserve(RowLineCapacity);
+    }
   }
-  if (e.kind == DayKind::PolarDay) {
-    return {
-        RowStart(date, separator) + "</td><td><h3> - " + "</td><td><h3>Солнце не заходит" + "</td>",
-        PolarSecondLine(PolarDayName, e.declinationAtRise, separator),
-    };
-  }
-  ReportLines lines(3);
-  std::string& times = lines[0];
-  times = RowStart(date, separator);
-  for (const ClockTime* time : {&e.rise, &e.set}) {
-    times += "</td><td><h3>";
-    AppendTimePair(times, *time, separator);
-  }
-  times += "</td>";
-
-  std::string& twilights = lines[1];
-  twilights.reserve(RowLineCapacity);
-  for (const Twilight* twilight : {&e.civil, &e.nautical, &e.astronomical}) {
-    twilights += "<td><h4>";
-    AppendTwilightCell(twilights, *twilight, separator);
-    twilights += "</td>";
-  }
-
-  std::string& rising = lines[2];
-  rising.reserve(RowLineCapacity);
-  rising += "<td><h3 align=center>";
-  rising += NumberText(e.declinationAtRise, separator);
-  rising += "</td><td><h3 align=center>";
-  rising += AzimuthOrigin;
-  rising += ' ';
-  rising += NumberText(std::fabs(e.risingAzimuth), separator);
-  rising += " E</td></tr>";
+  line += "</tr>";
+  lines.push_back(std::move(line));
   return lines;
 }
 

@@ -1,10 +1,12 @@
 #include "cli/commands/day_command.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <ostream>
+#include <thread>
+#include <vector>
 
-#include "cli/commands/day_formats.h"
-#include "cli/commands/json_text.h"
 #include "cli/commands/refusal_codes.h"
 #include "cli/options/shown_text.h"
 #include "cli/places/command_places.h"
@@ -12,16 +14,26 @@
 #include "engine/calendar.h"
 #include "engine/clock_shift.h"
 #include "engine/day_kind.h"
+#include "formats/day_formats.h"
+#include "formats/json_text.h"
 #include "present/precise_lines.h"
 
 namespace ortivo {
 
 namespace {
 
-// One date of the row: its text for the date field, and its calendar date.
+// A date as the fields take it at a place that passes every other test (its day, month and year
+// and its numbers); none where the date's own tests refuse it.
+struct DateReading {
+  std::int16_t day = 0, month = 0, year = 0;
+  DayNumbers numbers;
+};
+
+// One date of the row: its text for the date field, its calendar date, and its reading.
 struct RowDate {
   std::string text;
   CalendarDate date;
+  std::optional<DateReading> reading;
 };
 
 struct DateRow {
@@ -49,16 +61,27 @@ struct RowDay {
   std::optional<double> julianNoon;
   CommandOutput refusal;
 };
-RowDay RowDayOf(const std::string& date, std::string_view option) {
+PlaceFields FieldsAnywhere(const std::string& date, std::string_view option) {
   ObserverOptions place{date, "0N", "0E", "0", false, "-6"};
   place.dateOption = option;
-  const PlaceFields fields = FieldsOfPlace(place);
+  return FieldsOfPlace(place);
+}
+
+std::optional<DateReading> DateReadingOf(const std::string& date) {
+  const PlaceFields fields = FieldsAnywhere(date, "--date");
+  const std::optional<ObserverInput>& input = fields.reading.input;
+  if (!fields.texts || !input) return std::nullopt;
+  return DateReading{input->day, input->month, input->year, fields.reading.numbers};
+}
+
+RowDay RowDayOf(const std::string& date, std::string_view option) {
+  const PlaceFields fields = FieldsAnywhere(date, option);
   const std::string named = std::string(option) + " «" + ShownText(date) + "»: ";
   if (!fields.texts) {
     if (fields.status == ExitUsage) return {std::nullopt, UsageError(fields.message, Command::Day)};
     return {std::nullopt, {fields.status, "", named + OneLine(fields.message) + "\n"}};
   }
-  const ObserverReading reading = ReadObserverInput(*fields.texts);
+  const ObserverReading& reading = fields.reading;
   if (!reading.input) {
     return {std::nullopt,
             {ExitRefused, "", named + std::string(InputErrorText(*reading.error)) + "\n"}};
@@ -73,7 +96,7 @@ DateRow DatesOf(const CommandOptions& options, const CalendarDate& todayDate) {
   if (!row.row) {
     // One date, its text as given: the fields take it as typed.
     const std::string date = options.date.value_or(today);
-    row.dates.push_back({date, DateOfText(date)});
+    row.dates.push_back({date, DateOfText(date), DateReadingOf(date)});
     return row;
   }
   if (options.from && options.date) {
@@ -124,7 +147,8 @@ DateRow DatesOf(const CommandOptions& options, const CalendarDate& todayDate) {
   }
   for (double julianNoon = start; julianNoon <= end; ++julianNoon) {
     const CalendarDate date = JulianDateToCalendar(julianNoon);
-    row.dates.push_back({julianNoon == start ? firstText : DateText(date), date});
+    const std::string text = julianNoon == start ? firstText : DateText(date);
+    row.dates.push_back({text, date, DateReadingOf(text)});
   }
   return row;
 }
@@ -170,43 +194,77 @@ struct DateOutcome {
   std::string_view code;
   bool usage = false;  // a usage error of the command's own options
 };
+// A place's last reading that passed every test, with the zone and summer time it was read with.
+// The tests of a date and those of a place are apart: on another date whose fields pass their own
+// tests, and on the same clock, the place passes too, and reads the same but for the date. So a
+// place's texts are built and read once for each clock, not for every day.
+struct PlaceReading {
+  std::string zone;
+  bool summerTime = false;
+  ObserverInput input;
+};
+
+// The place read on the date: its input and the date's numbers.
+struct DayReading {
+  ObserverInput input;
+  DayNumbers numbers;
+};
+
+std::optional<DayReading> KnownReading(const std::optional<PlaceReading>& known,
+                                       const ObserverOptions& options, const RowDate& date) {
+  if (!known || !date.reading || known->zone != options.zone ||
+      known->summerTime != options.summerTime) {
+    return std::nullopt;
+  }
+  DayReading reading{known->input, date.reading->numbers};
+  reading.input.day = date.reading->day;
+  reading.input.month = date.reading->month;
+  reading.input.year = date.reading->year;
+  return reading;
+}
+
 DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool row, bool many,
-                         const CommandOptions& options, precise::PreciseEphemeris& ephemeris) {
+                         const CommandOptions& options, std::optional<PlaceReading>& known,
+                         precise::PreciseEphemeris& ephemeris) {
   DateOutcome outcome;
   const DatedOptions dated = OptionsOnDate(place, date.text, date.date);
-  const PlaceFields fields = FieldsOfPlace(dated.options);
-  if (!fields.texts) {
-    // A usage error of an option is the command's; of a line of --places, that line's.
-    outcome.usage = fields.status == ExitUsage && !many;
-    outcome.message = fields.message;
-    outcome.code = fields.status == ExitUsage ? "badPlace" : "outOfRange";
-    return outcome;
-  }
-  const ObserverReading reading = ReadObserverInput(*fields.texts);
-  if (!reading.input) {
-    outcome.message = std::string(InputErrorText(*reading.error));
-    outcome.code = RefusalCode(*reading.error);
-    return outcome;
+  std::optional<DayReading> reading = KnownReading(known, dated.options, date);
+  if (!reading) {
+    const PlaceFields fields = FieldsOfPlace(dated.options);
+    if (!fields.texts) {
+      // A usage error of an option is the command's; of a line of --places, that line's.
+      outcome.usage = fields.status == ExitUsage && !many;
+      outcome.message = fields.message;
+      outcome.code = fields.status == ExitUsage ? "badPlace" : "outOfRange";
+      return outcome;
+    }
+    if (!fields.reading.input) {
+      outcome.message = std::string(InputErrorText(*fields.reading.error));
+      outcome.code = RefusalCode(*fields.reading.error);
+      return outcome;
+    }
+    reading = DayReading{*fields.reading.input, fields.reading.numbers};
+    known = PlaceReading{dated.options.zone, dated.options.summerTime, reading->input};
   }
   DayRecord record;
   record.placeName = place.name ? &*place.name : nullptr;
-  record.date = row ? date.date : JulianDateToCalendar(reading.numbers.julianNoon);
-  record.input = *reading.input;
-  record.numbers = reading.numbers;
+  record.date = row ? date.date : JulianDateToCalendar(reading->numbers.julianNoon);
+  record.input = reading->input;
+  record.numbers = reading->numbers;
   // The date's events, computed on the fields' day, on the date's clock.
-  const std::optional<DayNumbers> fieldDay = FieldDayNumbers(reading.numbers, dated.fieldDays);
+  const std::optional<DayNumbers> fieldDay = FieldDayNumbers(reading->numbers, dated.fieldDays);
   if (!fieldDay) {
     outcome.message = std::string(InputErrorText(InputError::DateOutOfRange));
     outcome.code = "outOfRange";
     return outcome;
   }
-  record.events = MovedClock(ComputeDay(*reading.input, *fieldDay), dated.restMinutes);
-  record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading.input->clockOffset;
+  record.events = MovedClock(ComputeDay(reading->input, *fieldDay), dated.restMinutes);
+  record.shownOffset = dated.offsetKnown ? dated.shownOffset : reading->input.clockOffset;
   record.clockMoved = dated.offsetKnown;
-  record.timeZone = place.timeZoneName.value_or("");
+  if (place.timeZoneName) record.timeZone = *place.timeZoneName;
   if (options.precise) {
     // The precise day on the shown clock, whatever the fields could hold of it.
-    precise::PreciseRequest request = PreciseRequestOf(*reading.input, HorizonOf(options));
+    precise::PreciseRequest request = PreciseRequestOf(reading->input, HorizonOf(options));
     request.clockOffset = record.shownOffset;
     request.targets = PreciseTargetsOf(record.events);
     const precise::PreciseOutcome precise = precise::ComputePreciseDay(request, ephemeris);
@@ -222,7 +280,136 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
   return outcome;
 }
 
+// What every place of a run shares.
+struct DayRun {
+  const CommandOptions& options;
+  const DateRow& row;
+  const DayFormatEntry& writer;
+  DayFormat format;
+  DayWriting writing;
+  bool many;  // the places of --places
+};
+
+// What one place of a run writes: its records' text (with its refusal as JSON), its messages for
+// the standard error, and how it ended.
+struct PlaceOutcome {
+  DayOutput output;
+  std::string messages;
+  std::optional<int> refused;  // the run's status after the place's refusal
+  bool usage = false;          // a usage error of the command's options: the run ends there
+};
+
+// Every date of the place, until the first it refuses.
+void ComputePlace(const DayRun& run, const CommandPlace& place,
+                  precise::PreciseEphemeris& ephemeris, PlaceOutcome& outcome) {
+  outcome.output.text.clear();
+  outcome.messages.clear();
+  outcome.refused.reset();
+  outcome.usage = false;
+  const auto refuse = [&](int answer, const std::string& message, std::string_view code) {
+    if (run.format == DayFormat::Json && answer == ExitRefused) {
+      outcome.output.text += RefusalJson(place, message, code);
+    }
+    outcome.messages += (run.many ? PlaceLineMessage(place, message) : message) + "\n";
+    outcome.refused = run.many ? ExitRefused : answer;
+  };
+  if (place.error) return refuse(ExitRefused, *place.error, "badPlace");
+  std::optional<PlaceReading> known;
+  for (const RowDate& date : run.row.dates) {
+    const DateOutcome day =
+        RecordOfDate(place, date, run.row.row, run.many, run.options, known, ephemeris);
+    if (day.usage) {
+      outcome.messages += UsageError(day.message, Command::Day).err;
+      outcome.usage = true;
+      return;
+    }
+    if (!day.record) return refuse(day.status, day.message, day.code);
+    run.writer.record(*day.record, run.writing, outcome.output);
+  }
+}
+
+// The cores of --jobs, or every core of the machine.
+int JobsOf(const CommandOptions& options) {
+  if (options.jobs) return *options.jobs;
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// The place-days a window holds at the most, whatever the cores: its text is some 1.2 kB a day.
+constexpr std::size_t WindowPlaceDays = 1 << 16;
+// The places of a window for each core, so that a slow place leaves the others work.
+constexpr std::size_t WindowPlacesPerJob = 8;
+
+// The places of a window: a few for each core, fewer where each has many days; one for one core,
+// which writes each place as soon as it is read.
+std::size_t WindowOf(int jobs, std::size_t days) {
+  if (jobs == 1) return 1;
+  const std::size_t most =
+      std::max<std::size_t>(1, WindowPlaceDays / std::max<std::size_t>(1, days));
+  return std::min(most, static_cast<std::size_t>(jobs) * WindowPlacesPerJob);
+}
+
+// The places of a window at once on the cores, each core with its own Sun's nodes.
+void ComputeWindow(const DayRun& run, const std::vector<CommandPlace>& window,
+                   std::vector<PlaceOutcome>& outcomes,
+                   std::vector<precise::PreciseEphemeris>& ephemerides) {
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&](precise::PreciseEphemeris& ephemeris) {
+    for (std::size_t i = next++; i < window.size(); i = next++) {
+      ComputePlace(run, window[i], ephemeris, outcomes[i]);
+    }
+  };
+  const std::size_t helpers = std::min(ephemerides.size(), window.size()) - 1;
+  std::vector<std::thread> threads;
+  for (std::size_t k = 1; k <= helpers; ++k) threads.emplace_back(work, std::ref(ephemerides[k]));
+  work(ephemerides[0]);
+  for (std::thread& thread : threads) thread.join();
+}
+
+// The places as they are read, a window at a time, each window's outcomes written in the places'
+// order: the same bytes as on one core, in the memory of one window. The run's status, ExitUsage
+// where a usage error ended it.
+int WriteDays(const DayRun& run, PlaceSource& places, int jobs, std::ostream& out,
+              std::ostream& err) {
+  const std::size_t size = WindowOf(jobs, run.row.dates.size());
+  std::vector<CommandPlace> window;
+  std::vector<PlaceOutcome> outcomes(size);
+  std::vector<precise::PreciseEphemeris> ephemerides(std::min<std::size_t>(jobs, size));
+  int status = ExitOk;
+  while (true) {
+    window.clear();
+    while (window.size() < size) {
+      std::optional<CommandPlace> place = places.next();
+      if (!place) break;
+      window.push_back(std::move(*place));
+    }
+    if (window.empty()) return status;
+    ComputeWindow(run, window, outcomes, ephemerides);
+    for (std::size_t i = 0; i < window.size(); ++i) {
+      const PlaceOutcome& outcome = outcomes[i];
+      out.write(outcome.output.text.data(),
+                static_cast<std::streamsize>(outcome.output.text.size()));
+      err << outcome.messages;
+      if (outcome.usage) return ExitUsage;
+      if (outcome.refused) status = *outcome.refused;
+    }
+  }
+}
+
 }  // namespace
+
+std::string DayFormatNames() {
+  std::vector<std::string_view> names;
+  for (const DayFormatEntry& format : DayFormats()) names.push_back(format.name);
+  return Alternatives(names);
+}
+
+std::string DayFormatList() {
+  std::vector<FormatDescription> list;
+  for (const DayFormatEntry& format : DayFormats()) {
+    list.push_back({format.name, format.description});
+  }
+  return FormatList(list);
+}
 
 int RunDayCommand(const CommandOptions& options, const CommandContext& context, std::ostream& out,
                   std::ostream& err) {
@@ -231,7 +418,6 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
     err << format.error->err;
     return format.error->status;
   }
-  const DayFormatEntry& writer = DayFormatOf(format.format);
   PlaceSource places(Command::Day, options, context);
   if (places.error()) {
     err << places.error()->err;
@@ -243,38 +429,16 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
     return row.error->status;
   }
   const bool many = places.many();
-  const DayWriting writing{options.separator.value_or(context.decimalSeparator),
-                           CsvDialectOfOption(options.separator), many || row.row, many,
-                           options.precise};
-  out << writer.head(writing);
-
-  int status = ExitOk;
-  precise::PreciseEphemeris ephemeris;  // the Sun's nodes, for every day and place of the run
-  while (const std::optional<CommandPlace> next = places.next()) {
-    const CommandPlace& place = *next;
-    const auto refuse = [&](int answer, const std::string& message, std::string_view code) {
-      if (format.format == DayFormat::Json && answer == ExitRefused)
-        out << RefusalJson(place, message, code);
-      err << (many ? PlaceLineMessage(place, message) : message) << "\n";
-      status = many ? ExitRefused : answer;
-    };
-    if (place.error) {
-      refuse(ExitRefused, *place.error, "badPlace");
-      continue;
-    }
-    for (const RowDate& date : row.dates) {
-      const DateOutcome outcome = RecordOfDate(place, date, row.row, many, options, ephemeris);
-      if (outcome.usage) {
-        err << UsageError(outcome.message, Command::Day).err;
-        return ExitUsage;
-      }
-      if (!outcome.record) {
-        refuse(outcome.status, outcome.message, outcome.code);
-        break;
-      }
-      out << writer.record(*outcome.record, writing);
-    }
-  }
+  const DayRun run{options,
+                   row,
+                   DayFormatOf(format.format),
+                   format.format,
+                   {options.separator.value_or(context.decimalSeparator),
+                    CsvDialectOfOption(options.separator), many || row.row, many, options.precise},
+                   many};
+  out << run.writer.head(run.writing);
+  const int status = WriteDays(run, places, JobsOf(options), out, err);
+  if (status == ExitUsage) return status;
   if (const std::optional<CommandOutput> failure = places.failure()) {
     err << failure->err;
     return failure->status;

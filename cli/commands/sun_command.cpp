@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <ostream>
 
-#include "cli/commands/sun_formats.h"
 #include "cli/places/command_places.h"
 #include "cli/places/place_fields.h"
 #include "engine/units.h"
+#include "formats/sun_formats.h"
 #include "input/observer_reading.h"
 #include "present/sun_lines.h"
 

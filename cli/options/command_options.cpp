@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "cli/commands/day_formats.h"
+#include "cli/commands/day_command.h"
 #include "cli/commands/year_command.h"
 #include "cli/options/shown_text.h"
 #include "engine/arithmetic.h"
@@ -198,13 +198,24 @@ std::optional<std::string> ReadStep(CommandOptions& o, const std::string& value)
   return std::nullopt;
 }
 
+// The cores a run of --places takes at once: a whole number from 1.
+std::optional<std::string> ReadJobs(CommandOptions& o, const std::string& value) {
+  int jobs = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+  if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > MostJobs) {
+    return "ожидается число ядер от 1 до " + std::to_string(MostJobs);
+  }
+  o.jobs = jobs;
+  return std::nullopt;
+}
+
 std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
   o.precise = true;
   return std::nullopt;
 }
 
 // The option table: the order of the help.
-constexpr std::array<OptionDefinition, 33> Options = {{
+constexpr std::array<OptionDefinition, 34> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
      "дата: день, месяц и год четырьмя цифрами, или ГГГГ-ММ-ДД (по умолчанию — сегодня по "
      "местному времени, с --tz — в его зоне)",
@@ -291,6 +302,10 @@ constexpr std::array<OptionDefinition, 33> Options = {{
                                                        o.separator = v.front();
                                                        return std::nullopt;
                                                      }},
+    {"jobs", 0, "N",
+     "считать места --places на N ядрах сразу (по умолчанию — на всех); вывод тот же, в порядке "
+     "мест",
+     DayOnly, ReadJobs},
     {"json", 0, nullptr, "вывести каждый день объектом JSON в строке (как --format json)", DayOnly,
      [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
        o.json = true;

@@ -16,6 +16,9 @@ enum class Command { Day, Year, Sun };
 // The most days of a row of dates, by --days or --to: some 270 years.
 inline constexpr int LongestDateRange = 100000;
 
+// The most cores --jobs takes.
+inline constexpr int MostJobs = 1024;
+
 // The options as given; an option not given stays empty.
 struct CommandOptions {
   std::optional<std::string> date, latitude, longitude, zone, timeZone, civil;
@@ -25,6 +28,7 @@ struct CommandOptions {
   std::optional<std::string> places;
   std::optional<std::string> from, to;
   std::optional<int> days;
+  std::optional<int> jobs;  // day: the places of --places computed on this many cores at once
   std::optional<std::string> format;  // looked up in the command's table of formats
   bool json = false;
   std::optional<std::string> output;

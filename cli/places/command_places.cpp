@@ -49,11 +49,6 @@ std::string PlaceLineMessage(const CommandPlace& place, std::string message) {
   return std::string(ProgramName) + ": " + LineLabel(place) + message;
 }
 
-std::string DateText(const CalendarDate& date) {
-  return NumberText(date.day, '.') + "." + NumberText(date.month, '.') + "." +
-         NumberText(date.year, '.');
-}
-
 CalendarDate DateOfText(const std::string& given) {
   const std::string text = DateInFieldForm(given);
   const std::size_t first = text.find('.');

@@ -13,6 +13,7 @@
 #include "cli/zones/time_zone.h"
 #include "engine/julian.h"
 #include "input/field_zone.h"
+#include "present/day_words.h"
 #include "report/day_clock.h"
 
 namespace ortivo {
@@ -89,9 +90,6 @@ std::string LineLabel(const CommandPlace& place);
 
 // A message about a place of --places, its two lines on one: "ortivo: строка 3: Полундра! …".
 std::string PlaceLineMessage(const CommandPlace& place, std::string message);
-
-// The date in the fields' form: 15.12.2009.
-std::string DateText(const CalendarDate& date);
 
 // The calendar date of such a text (or of 2009-12-15), each piece read as Val reads it (the reading
 // refuses a text that is none).

@@ -45,16 +45,18 @@ std::optional<std::string> RangeRefusal(const FieldTexts& texts) {
 
 PlaceFields FieldsOfPlace(const ObserverOptions& options) {
   OptionFields converted = FieldTextsOfOptions(options);
-  if (!converted.usageError.empty()) return {std::nullopt, ExitUsage, converted.usageError};
-  if (!converted.texts) return {std::nullopt, ExitRefused, converted.refusal};
-  if (auto refusal = RangeRefusal(*converted.texts)) return {std::nullopt, ExitRefused, *refusal};
+  if (!converted.usageError.empty()) return {std::nullopt, ExitUsage, converted.usageError, {}};
+  if (!converted.texts) return {std::nullopt, ExitRefused, converted.refusal, {}};
+  if (auto refusal = RangeRefusal(*converted.texts)) {
+    return {std::nullopt, ExitRefused, *refusal, {}};
+  }
   // The window's own refusals come from its reading, in its order; a date it takes that the
   // calendar has not is refused as the window refuses 29 February of a year it finds common.
-  const ObserverReading reading = ReadObserverInput(*converted.texts);
+  ObserverReading reading = ReadObserverInput(*converted.texts);
   if (reading.input && !IsCalendarDate(reading)) {
-    return {std::nullopt, ExitRefused, std::string(InputErrorText(InputError::NotLeapYear))};
+    return {std::nullopt, ExitRefused, std::string(InputErrorText(InputError::NotLeapYear)), {}};
   }
-  return {std::move(converted.texts), ExitOk, ""};
+  return {std::move(converted.texts), ExitOk, "", std::move(reading)};
 }
 
 }  // namespace ortivo

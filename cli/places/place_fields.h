@@ -20,6 +20,8 @@ struct PlaceFields {
   std::optional<FieldTexts> texts;
   int status = ExitOk;
   std::string message;  // one or two lines, without the last line feed
+  // The window's reading of the texts (ReadPurpose::Compute), which may still refuse them.
+  ObserverReading reading;
 };
 
 PlaceFields FieldsOfPlace(const ObserverOptions& options);

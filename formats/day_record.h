@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/calendar.h"
 #include "engine/events.h"
@@ -17,10 +18,10 @@ struct DayRecord {
   CalendarDate date;
   ObserverInput input;  // as the validation gave it
   DayNumbers numbers;
-  DayEvents events;         // with the clock times on the shown clock
-  double shownOffset = 0;   // hours of the shown clock ahead of UTC
-  bool clockMoved = false;  // the clock of --tz or --utc: the lines name another day of a time
-  std::string timeZone;     // the IANA name of --tz, or empty
+  DayEvents events;           // with the clock times on the shown clock
+  double shownOffset = 0;     // hours of the shown clock ahead of UTC
+  bool clockMoved = false;    // the clock of --tz or --utc: the lines name another day of a time
+  std::string_view timeZone;  // the IANA name of --tz, or empty
   std::optional<precise::PreciseDay> precise;  // with --precise: the second opinion, same clock
 };
 

@@ -1,6 +1,6 @@
 // The JSON day as a writer over the day's model: hand-made days, the keys and values expected
 // worked out from the documented format.
-#include "cli/commands/day_json.h"
+#include "formats/day_json.h"
 
 #include <gtest/gtest.h>
 

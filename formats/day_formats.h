@@ -2,10 +2,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "cli/commands/day_record.h"
+#include "formats/day_json.h"
+#include "formats/day_record.h"
 #include "formats/year_tables.h"
 
 namespace ortivo {
@@ -21,21 +23,23 @@ struct DayWriting {
   bool precise = false;         // --precise: the CSV has the precise columns
 };
 
+// The text of a run's records, and what its writers keep from one record to the next.
+struct DayOutput {
+  std::string text;
+  DayJsonInputs json;
+};
+
 struct DayFormatEntry {
   std::string_view name;
   std::string_view description;  // for the help
   DayFormat format;
-  std::string (*head)(const DayWriting&);  // before the first record
-  std::string (*record)(const DayRecord&, const DayWriting&);
+  std::string (*head)(const DayWriting&);                           // before the first record
+  void (*record)(const DayRecord&, const DayWriting&, DayOutput&);  // appended to the output
 };
 
+// Every format, the first the default, in the order of DayFormat.
+std::span<const DayFormatEntry> DayFormats();
 std::optional<DayFormatEntry> DayFormatNamed(std::string_view name);
 const DayFormatEntry& DayFormatOf(DayFormat format);
-
-// The names, for a usage message: "text, json или csv".
-std::string DayFormatNames();
-
-// The names with what each writes, the first the default, for the help.
-std::string DayFormatList();
 
 }  // namespace ortivo

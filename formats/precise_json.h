@@ -4,7 +4,7 @@
 // night, and the height of eye used.
 #pragma once
 
-#include "cli/commands/json_text.h"
+#include "formats/json_text.h"
 #include "precise/precise_day.h"
 
 namespace ortivo {

@@ -1,14 +1,13 @@
-#include "cli/commands/sun_formats.h"
+#include "formats/sun_formats.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/commands/json_text.h"
-#include "cli/places/angle_text.h"
 #include "engine/arithmetic.h"
 #include "engine/julian.h"
 #include "engine/units.h"
+#include "formats/json_text.h"
 #include "present/day_words.h"
 
 namespace ortivo {
@@ -19,10 +18,6 @@ constexpr int AngleDecimals = 4;         // degrees: 0.006′, below the almanac
 constexpr int TimeEquationDecimals = 2;  // minutes of time: 0.6 s
 constexpr int SemiDiameterDecimals = 1;  // arc minutes
 constexpr int DeltaTDecimals = 1;        // seconds
-constexpr char Columns[] =
-    "clock,utc,bearing,apparent_altitude,true_altitude,declination,greenwich_hour_angle,"
-    "local_hour_angle,equation_of_time,semidiameter";
-constexpr char RecordEnd[] = "\r\n";
 
 std::string Digits(int value, int width) {
   char text[16];
@@ -62,6 +57,43 @@ double Rounded(double value, int decimals) {
 std::string_view EventWord(precise::HorizonCrossing at) {
   return at == precise::HorizonCrossing::Rising ? "rising" : "setting";
 }
+
+bool Clock(std::string& out, const SunAnswer& a, const CsvDialect&) {
+  out += ClockIso(a.moment);
+  return true;
+}
+
+bool Utc(std::string& out, const SunAnswer& a, const CsvDialect&) {
+  out += UtcIso(a.sun->utMjd);
+  return true;
+}
+
+// A value of the Sun at the moment, rounded to its decimals; none where the Sun has none.
+template <auto value, int decimals>
+bool Rounding(std::string& out, const SunAnswer& a, const CsvDialect& dialect) {
+  const std::optional<double> v = (*a.sun).*value;
+  if (!v) return false;
+  out += NumberText(Rounded(*v, decimals), dialect.decimal);
+  return true;
+}
+
+using precise::SunAtMoment;
+constexpr std::string_view Degrees = "градусы";
+
+constexpr CsvColumn<SunAnswer> SunColumns[] = {
+    {"clock", "момент на часах места, ISO 8601 со смещением", Clock},
+    {"utc", "UTC, ISO 8601 с Z", Utc},
+    {"bearing", "истинный пеленг, градусы", Rounding<&SunAtMoment::bearing, AngleDecimals>},
+    {"apparent_altitude", "видимая высота, градусы; пусто, когда Солнце ниже -1°",
+     Rounding<&SunAtMoment::apparentAltitude, AngleDecimals>},
+    {"true_altitude", Degrees, Rounding<&SunAtMoment::trueAltitude, AngleDecimals>},
+    {"declination", Degrees, Rounding<&SunAtMoment::declination, AngleDecimals>},
+    {"greenwich_hour_angle", Degrees, Rounding<&SunAtMoment::greenwichHourAngle, AngleDecimals>},
+    {"local_hour_angle", Degrees, Rounding<&SunAtMoment::localHourAngle, AngleDecimals>},
+    {"equation_of_time", "минуты времени",
+     Rounding<&SunAtMoment::equationOfTime, TimeEquationDecimals>},
+    {"semidiameter", "угловые минуты", Rounding<&SunAtMoment::semiDiameter, SemiDiameterDecimals>},
+};
 
 }  // namespace
 
@@ -120,8 +152,8 @@ std::string SunJson(const SunAnswer& a, const SunContext& context) {
   JsonObject input;
   input.number("clockOffset", m.clockOffset)
       .number("height", m.horizon.heightOfEye)
-      .number("latitude", PlainNumber(NumberText(m.latitude, '.')))
-      .number("longitude", PlainNumber(NumberText(m.longitude, '.')))
+      .number("latitude", ShownNumber(m.latitude))
+      .number("longitude", ShownNumber(m.longitude))
       .number("pressure", m.horizon.pressure)
       .number("temperature", m.horizon.temperature);
   if (context.timeZone) {
@@ -145,29 +177,19 @@ std::string SunJson(const SunAnswer& a, const SunContext& context) {
 }
 
 std::string SunCsvHeader(const CsvDialect& dialect) {
-  std::string header = Columns;
-  for (char& c : header) {
-    if (c == ',') c = dialect.cell;
-  }
-  return header + RecordEnd;
+  std::string header;
+  bool first = true;
+  AppendCsvNames<SunAnswer>(header, SunColumns, dialect, first);
+  return header += CsvRecordEnd;
 }
 
 std::string SunCsvRow(const SunAnswer& a, const CsvDialect& dialect) {
-  const precise::SunAtMoment& sun = *a.sun;
-  std::string row = ClockIso(a.moment) + dialect.cell + UtcIso(sun.utMjd);
-  const auto cell = [&](std::optional<double> value, int decimals) {
-    row += dialect.cell;
-    if (value) row += NumberText(Rounded(*value, decimals), dialect.decimal);
-  };
-  cell(sun.bearing, AngleDecimals);
-  cell(sun.apparentAltitude, AngleDecimals);
-  cell(sun.trueAltitude, AngleDecimals);
-  cell(sun.declination, AngleDecimals);
-  cell(sun.greenwichHourAngle, AngleDecimals);
-  cell(sun.localHourAngle, AngleDecimals);
-  cell(sun.equationOfTime, TimeEquationDecimals);
-  cell(sun.semiDiameter, SemiDiameterDecimals);
-  return row + RecordEnd;
+  std::string row;
+  bool first = true;
+  AppendCsvCells<SunAnswer>(row, SunColumns, a, dialect, first);
+  return row += CsvRecordEnd;
 }
+
+std::string SunCsvColumnList() { return CsvColumnList<SunAnswer>(SunColumns); }
 
 }  // namespace ortivo

@@ -1,11 +1,10 @@
-#include "cli/commands/day_formats.h"
+#include "formats/day_formats.h"
 
 #include <array>
 
-#include "cli/commands/day_json.h"
-#include "cli/options/shown_text.h"
-#include "cli/places/command_places.h"
+#include "formats/day_json.h"
 #include "formats/year_tables.h"
+#include "present/day_words.h"
 #include "present/precise_lines.h"
 #include "present/result_panel.h"
 
@@ -16,8 +15,8 @@ namespace {
 std::string NoHead(const DayWriting&) { return ""; }
 
 // The window's fourteen lines; several records each under its place and date.
-std::string TextRecord(const DayRecord& r, const DayWriting& w) {
-  std::string text;
+void TextRecord(const DayRecord& r, const DayWriting& w, DayOutput& out) {
+  std::string& text = out.text;
   if (w.headings) {
     if (r.placeName != nullptr) text += *r.placeName + ", ";
     text += DateText(r.date) + "\n";
@@ -32,17 +31,19 @@ std::string TextRecord(const DayRecord& r, const DayWriting& w) {
     }
   }
   if (w.headings) text += "\n";
-  return text;
 }
 
 // JSON Lines: one object a line.
-std::string JsonRecord(const DayRecord& r, const DayWriting&) { return DayJson(r) + "\n"; }
+void JsonRecord(const DayRecord& r, const DayWriting&, DayOutput& out) {
+  AppendDayJson(out.text, r, out.json);
+  out.text += '\n';
+}
 
 std::string CsvHead(const DayWriting& w) { return CsvHeader(w.csv, w.places, w.precise); }
 
-std::string CsvRecord(const DayRecord& r, const DayWriting& w) {
-  return CsvRow(w.csv,
-                {r.placeName, r.date, r.shownOffset, r.events, r.precise ? &*r.precise : nullptr});
+void CsvRecord(const DayRecord& r, const DayWriting& w, DayOutput& out) {
+  out.text += CsvRow(
+      w.csv, {r.placeName, r.date, r.shownOffset, r.events, r.precise ? &*r.precise : nullptr});
 }
 
 // In the order of DayFormat.
@@ -61,6 +62,8 @@ static_assert(InFormatOrder());
 
 }  // namespace
 
+std::span<const DayFormatEntry> DayFormats() { return Formats; }
+
 std::optional<DayFormatEntry> DayFormatNamed(std::string_view name) {
   for (const DayFormatEntry& entry : Formats) {
     if (entry.name == name) return entry;
@@ -70,18 +73,6 @@ std::optional<DayFormatEntry> DayFormatNamed(std::string_view name) {
 
 const DayFormatEntry& DayFormatOf(DayFormat format) {
   return Formats[static_cast<std::size_t>(format)];
-}
-
-std::string DayFormatNames() {
-  std::vector<std::string_view> names;
-  for (const auto& format : Formats) names.push_back(format.name);
-  return Alternatives(names);
-}
-
-std::string DayFormatList() {
-  std::vector<FormatDescription> list;
-  for (const auto& format : Formats) list.push_back({format.name, format.description});
-  return FormatList(list);
 }
 
 }  // namespace ortivo

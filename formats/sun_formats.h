@@ -23,4 +23,7 @@ std::string SunJson(const SunAnswer& answer, const SunContext& context);
 std::string SunCsvHeader(const CsvDialect& dialect);
 std::string SunCsvRow(const SunAnswer& answer, const CsvDialect& dialect);
 
+// The manual's list of the table's columns.
+std::string SunCsvColumnList();
+
 }  // namespace ortivo

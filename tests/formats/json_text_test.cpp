@@ -1,5 +1,5 @@
 // JSON as its readers take it: numbers in the C locale's shortest form, strings escaped.
-#include "cli/commands/json_text.h"
+#include "formats/json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(JsonText, NumbersAreShortAndWholeNumbersWhole) {
   EXPECT_EQ(JsonNumberText(std::nan("")), "null");
 }
 
-// The Qt test program runs in the locale of its environment (the suite runs it in ru_RU and de_DE
+// The test program runs in the locale of its environment (the suite runs it in ru_RU and de_DE
 // too); a comma would make the number two.
 TEST(JsonText, NumbersHaveAPointInTheProgramsLocale) {
   const char* locale = std::setlocale(LC_NUMERIC, nullptr);

@@ -1,4 +1,4 @@
-#include "cli/commands/precise_json.h"
+#include "formats/precise_json.h"
 
 #include <optional>
 

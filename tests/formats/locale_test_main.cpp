@@ -1,0 +1,11 @@
+// The tests in the locale of their environment, as the program runs: a format must write the same
+// bytes in every locale.
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
