@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "precise/delta_t.h"
 #include "precise/precise_day.h"
@@ -62,6 +63,19 @@ TEST(Horizon, EachSettingHasItsRange) {
   EXPECT_TRUE(PressureInRange(LowestPressure) && PressureInRange(HighestPressure));
   EXPECT_FALSE(PressureInRange(LowestPressure - 0.1) || PressureInRange(HighestPressure + 0.1));
   EXPECT_TRUE(TemperatureInRange(StandardTemperature) && PressureInRange(StandardPressure));
+}
+
+// The refusals name the ranges the checks hold.
+TEST(Horizon, TheRefusalsNameTheRanges) {
+  const auto has = [](PreciseError error, double value) {
+    const std::string text(PreciseErrorText(error));
+    return text.find(std::to_string(static_cast<int>(std::fabs(value)))) != std::string::npos;
+  };
+  EXPECT_TRUE(has(PreciseError::BadHeightOfEye, HighestEye));
+  EXPECT_TRUE(has(PreciseError::BadTemperature, LowestTemperature));
+  EXPECT_TRUE(has(PreciseError::BadTemperature, HighestTemperature));
+  EXPECT_TRUE(has(PreciseError::BadPressure, LowestPressure));
+  EXPECT_TRUE(has(PreciseError::BadPressure, HighestPressure));
 }
 
 // At the instant given for the rising and the setting, the Sun's centre stands at the altitude of
