@@ -6,6 +6,7 @@
 
 #include "cli/places/command_places.h"
 #include "cli/places/place_fields.h"
+#include "cli/zones/zone_failure_text.h"
 #include "engine/units.h"
 #include "formats/sun_formats.h"
 #include "input/observer_reading.h"
@@ -75,15 +76,9 @@ struct PlaceClock {
   }
 
   // Of two readings that fall back, the first (the earlier instant).
-  std::optional<std::int64_t> utcOf(std::int64_t local) const {
-    if (place.utc || !place.timeZone) return local - offsetAt(0);
-    std::optional<std::int64_t> best;
-    for (const std::int64_t near : {local - SecondsPerDay, local, local + SecondsPerDay}) {
-      const std::int64_t offset = place.timeZone->at(near).seconds;
-      if (place.timeZone->at(local - offset).seconds != offset) continue;
-      if (!best || local - offset < *best) best = local - offset;
-    }
-    return best;
+  ReadingInstant utcOf(std::int64_t local) const {
+    if (place.utc || !place.timeZone) return {local - offsetAt(0), false, {}};
+    return InstantOfReading(*place.timeZone, local);
   }
 };
 
@@ -162,6 +157,7 @@ std::optional<CommandOutput> ReadRun(const CommandPlace& place, const CommandOpt
 // One moment of the clock on a date's text: its UTC instant, or the answer that refuses it.
 struct LocalMoment {
   std::optional<std::int64_t> utc;
+  std::optional<std::string> repeated;  // the note on a reading the clock shows twice
   PlaceReading place;
   CommandOutput refusal;
 };
@@ -192,7 +188,9 @@ LocalMoment LocalMomentOf(const SunRun& run, const CommandOptions& options,
   std::int64_t reading = DaysOf(local.place.date) * SecondsPerDay + seconds;
   // A watch's end without its date ends on the next day when it reads earlier than the start.
   if (after && dateText.empty() && reading <= *after) reading += SecondsPerDay;
-  local.utc = run.clock.utcOf(reading);
+  const ReadingInstant instant = run.clock.utcOf(reading);
+  local.utc = instant.utc;
+  local.repeated = RepeatedReadingText(instant);
   if (!local.utc) {
     local.refusal = {ExitRefused, "",
                      "Такого времени нет: в эту ночь часы переводят вперед, через него!\n"};
@@ -223,9 +221,11 @@ std::optional<precise::HorizonCrossing> CrossingOf(const CommandOptions& options
                                  : precise::HorizonCrossing::Setting;
 }
 
-// The question of one moment: --at's date at its clock's noon, or --time (or now) on the clock.
+// The question of one moment: --at's date at its clock's noon, or --time (or now) on the clock,
+// with the note on a reading the clock shows twice.
 std::optional<CommandOutput> AskMoment(const SunRun& run, const CommandOptions& options,
-                                       SunQuestion& question) {
+                                       SunQuestion& question,
+                                       std::optional<std::string>& repeated) {
   if (question.at) {
     const PlaceReading day = ReadPlace(run.place, options.date.value_or(run.today));
     if (!day.input) return day.refusal;
@@ -238,6 +238,7 @@ std::optional<CommandOutput> AskMoment(const SunRun& run, const CommandOptions& 
   if (!local.utc) return local.refusal;
   const std::int64_t offset = run.clock.offsetAt(*local.utc);
   question.moment = MomentOf(*local.place.input, *local.utc + offset, offset, run.horizon);
+  repeated = local.repeated;
   return std::nullopt;
 }
 
@@ -255,13 +256,15 @@ SunQuestion QuestionOf(const CommandOptions& options, const CompassReadings& rea
 int RunMoment(const SunRun& run, const CommandOptions& options, const CompassReadings& readings,
               std::ostream& out, std::ostream& err) {
   SunQuestion question = QuestionOf(options, readings);
-  if (const auto refusal = AskMoment(run, options, question)) return Fail(*refusal, err);
+  std::optional<std::string> repeated;
+  if (const auto refusal = AskMoment(run, options, question, repeated)) return Fail(*refusal, err);
   const SunAnswer answer = AnswerSun(question, run.separator);
   if (answer.error) return Fail({ExitRefused, "", *answer.error + "\n"}, err);
   if (options.json) {
     out << SunJson(answer, {run.place.timeZoneName, question.at}) << "\n";
   } else {
     for (const std::string& line : answer.lines) out << line << "\n";
+    if (repeated) out << *repeated << "\n";
   }
   return ExitOk;
 }

@@ -586,6 +586,12 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
       return {std::nullopt, UsageError("у параметра нет значения: " + OptionName(*row), command)};
     }
     const std::string value = optarg != nullptr ? optarg : "";
+    // A value forgotten before the next option: getopt took that option for the value
+    // ("--date --lat 55:45N"). No value of an option starts with two dashes.
+    const bool separate = optarg != nullptr && optind >= 2 && optarg == argv[optind - 1];
+    if (separate && value.rfind("--", 0) == 0) {
+      return {std::nullopt, UsageError("у параметра нет значения: " + OptionName(*row), command)};
+    }
     if (const auto refusal = row->read(options, value)) {
       return {std::nullopt, UsageError("неверное значение " + OptionName(*row) + " «" +
                                            ShownText(value) + "»: " + *refusal,
