@@ -566,7 +566,7 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
       const std::string name = given.substr(2, given.find('=') - 2);
       if (name != longOptions[static_cast<std::size_t>(longIndex)].name) {
         return {std::nullopt,
-                UsageError("неизвестный параметр: " + ShownText("--" + name), command)};
+                UsageError("неизвестный параметр: " + ShownValue("--" + name), command)};
       }
     }
     const std::string typed = optind >= 1 && optind <= argc ? argv[optind - 1] : "";
@@ -574,11 +574,11 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
       const OptionDefinition* row = rowOf(optopt);
       if (row != nullptr) {
         return {std::nullopt,
-                UsageError("параметр не принимает значения: " + ShownText(typed), command)};
+                UsageError("параметр не принимает значения: " + ShownValue(typed), command)};
       }
       const std::string given = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
                                             : typed.substr(0, typed.find('='));
-      return {std::nullopt, UsageError("неизвестный параметр: " + ShownText(given), command)};
+      return {std::nullopt, UsageError("неизвестный параметр: " + ShownValue(given), command)};
     }
     const OptionDefinition* row = rowOf(found == ':' ? optopt : found);
     if (row == nullptr) return {std::nullopt, UsageError("неизвестный параметр", command)};
@@ -594,13 +594,13 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
     }
     if (const auto refusal = row->read(options, value)) {
       return {std::nullopt, UsageError("неверное значение " + OptionName(*row) + " «" +
-                                           ShownText(value) + "»: " + *refusal,
+                                           ShownValue(value) + "»: " + *refusal,
                                        command)};
     }
   }
   if (optind < argc) {
     return {std::nullopt,
-            UsageError("лишний аргумент: " + ShownText(argv[static_cast<std::size_t>(optind)]),
+            UsageError("лишний аргумент: " + ShownValue(argv[static_cast<std::size_t>(optind)]),
                        command)};
   }
   if (options.horizon && !options.precise && command != Command::Sun) {
