@@ -70,7 +70,8 @@ SunMomentOutcome ComputeSunAtMoment(const SunMomentRequest& r) {
   const double meanHourAngle = utFraction * 2 * HalfCircle - HalfCircle;
   sun.equationOfTime =
       Degrees(eraAnpm(Radians(sun.greenwichHourAngle - meanHourAngle))) * MinutesOfTimePerDegree;
-  sun.semiDiameter = SemiDiameterAtOneAu / SunDistance(utMjd + deltaT / ERFA_DAYSEC);
+  sun.distance = SunDistance(utMjd + deltaT / ERFA_DAYSEC);
+  sun.semiDiameter = SemiDiameterAtOneAu / sun.distance;
   sun.deltaT = deltaT;
   sun.utMjd = utMjd;
   sun.outsideEphemeris = seen.outsideEphemeris;

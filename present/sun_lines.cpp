@@ -56,10 +56,6 @@ std::string EquationOfTimeText(double minutes) {
          TwoDigits(whole % SecondsPerMinute) + " с";
 }
 
-std::string DeclinationText(double degrees, char separator) {
-  return DegreesMinutesText(std::fabs(degrees), separator) + (degrees < 0 ? " S" : " N");
-}
-
 std::string HorizonRefusal(precise::HorizonCrossing at, precise::DaySide side) {
   const bool rising = at == precise::HorizonCrossing::Rising;
   if (side == precise::DaySide::AlwaysBelow) {
@@ -75,6 +71,16 @@ std::string HorizonRefusal(precise::HorizonCrossing at, precise::DaySide side) {
 }
 
 }  // namespace
+
+std::string DeclinationText(double degrees, char separator) {
+  return DegreesMinutesText(std::fabs(degrees), separator) + (degrees < 0 ? " S" : " N");
+}
+
+std::string HourAngleText(double degrees, char separator) {
+  const double tenths = RoundHalfEven(degrees * MinutesPerDegree * ArcMinuteTenths);
+  return DegreesMinutesText(tenths >= FullCircle * MinutesPerDegree * ArcMinuteTenths ? 0 : degrees,
+                            separator);
+}
 
 DateAndSeconds DateAndSecondsOfMjd(double mjd) {
   const double total = RoundHalfEven(mjd * SecondsPerDay);
@@ -113,12 +119,6 @@ std::string PoleSemicircularText(double bearing, double latitude, char separator
   return "S " + OneDecimal(rounded - HalfCircle, separator) + "° W";
 }
 
-std::string HourAngleText(double degrees, char separator) {
-  const double tenths = RoundHalfEven(degrees * MinutesPerDegree * ArcMinuteTenths);
-  return DegreesMinutesText(tenths >= FullCircle * MinutesPerDegree * ArcMinuteTenths ? 0 : degrees,
-                            separator);
-}
-
 std::string OffsetText(double clockOffset) {
   const int minutes = static_cast<int>(RoundHalfEven(clockOffset * MinutesPerHour));
   if (minutes == 0) return "UTC";
@@ -152,17 +152,11 @@ std::optional<std::string> TakeHorizonMoment(const SunQuestion& q, SunAnswer& an
   return std::nullopt;
 }
 
-// The clock's seconds of the moment, rounded to the second as every line shows them.
-int ClockSecondsOf(const precise::SunMomentRequest& m) {
-  const precise::TimeOfDay clock = precise::TimeOfDayOf(m.seconds);
-  return (clock.hour * MinutesPerHour + clock.minute) * SecondsPerMinute + clock.second;
-}
-
 // «Восход: …» and «Видимый горизонт: …»: what moment `at` found.
 std::vector<std::string> HorizonLines(precise::HorizonCrossing at, const SunAnswer& a,
                                       char separator) {
   return {std::string(at == precise::HorizonCrossing::Rising ? "Восход" : "Заход") +
-              ": центр Солнца на видимом горизонте в " + ClockText(ClockSecondsOf(a.moment)),
+              ": центр Солнца на видимом горизонте в " + ClockSecondsText(a.moment.seconds),
           "Видимый горизонт: истинная высота центра " +
               DegreesMinutesText(*a.visibleHorizon, separator) + ", высота глаза " +
               NumberText(a.moment.horizon.heightOfEye, separator) + " м"};
@@ -176,14 +170,11 @@ std::string AltitudeOrNo(const std::optional<double>& degrees, char separator) {
 std::vector<std::string> MomentLines(const SunQuestion& q, const SunAnswer& a, char separator) {
   const precise::SunMomentRequest& m = a.moment;
   const precise::SunAtMoment& sun = *a.sun;
-  const CalendarDate clockDate{static_cast<double>(m.day), static_cast<double>(m.month),
-                               static_cast<double>(m.year)};
   const std::string halfCircle = q.halfCircle == BearingHalfCircle::FromElevatedPole
                                      ? PoleSemicircularText(sun.bearing, m.latitude, separator)
                                      : SemicircularText(sun.bearing, separator);
   std::vector<std::string> lines;
-  lines.push_back("Время: " + DateText(clockDate) + " " + ClockText(ClockSecondsOf(m)) + " (" +
-                  OffsetText(m.clockOffset) + "), всемирное " + MjdText(sun.utMjd));
+  lines.push_back("Время: " + MomentText(m, sun.utMjd));
   lines.push_back(std::string(BearingLineStart) + OneDecimal(sun.bearing, separator) + "° (" +
                   halfCircle + ")");
   lines.push_back("Видимая высота: " + (sun.apparentAltitude
@@ -309,5 +300,19 @@ std::string SpokenSunAnswer(const SunAnswer& answer) {
   }
   return answer.lines.empty() ? std::string() : answer.lines.front();
 }
+
+std::string ClockSecondsText(double seconds) {
+  const precise::TimeOfDay clock = precise::TimeOfDayOf(seconds);
+  return ClockText((clock.hour * MinutesPerHour + clock.minute) * SecondsPerMinute + clock.second);
+}
+
+std::string MomentText(const precise::SunMomentRequest& m, double utMjd) {
+  const CalendarDate clockDate{static_cast<double>(m.day), static_cast<double>(m.month),
+                               static_cast<double>(m.year)};
+  return DateText(clockDate) + " " + ClockSecondsText(m.seconds) + " (" +
+         OffsetText(m.clockOffset) + "), всемирное " + MjdText(utMjd);
+}
+
+std::string OneDecimalText(double value, char separator) { return OneDecimal(value, separator); }
 
 }  // namespace ortivo
