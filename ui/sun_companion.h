@@ -1,6 +1,7 @@
 // The main window's companion, opened with F2 so that the window itself stays as it is: the
-// panel «Пеленг Солнца» over the window's date, place and clock, with named fields, the lines of
-// `ortivo sun` and the result said once by a screen reader. F2 in it goes back to the window.
+// panels «Пеленг Солнца» and «Обсервация по Солнцу» over the window's date, place (the DR) and
+// clock, with named fields, the lines of `ortivo sun` and `ortivo sight`, and the result (the
+// compass error, the intercept) said once by a screen reader. F2 in it goes back to the window.
 #pragma once
 
 #include <QString>
@@ -10,6 +11,8 @@
 #include "input/observer_reading.h"
 #include "ui/fonts.h"
 
+class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -37,9 +40,12 @@ class SunCompanion : public QWidget {
 
   // «Рассчитать пеленг»: the panel's lines, and the result (or the refusal) said once.
   void computeBearing();
+  // «Рассчитать линию положения»: the sight's lines, and the intercept (or the refusal) said once.
+  void computeSight();
 
  private:
   QWidget* createBearingPanel(const QString& startTime);
+  QWidget* createSightPanel(const QString& startTime);
 
   CompanionHost host_;
   QLineEdit* time_ = nullptr;
@@ -47,6 +53,15 @@ class SunCompanion : public QWidget {
   QLineEdit* variation_ = nullptr;
   QPushButton* bearingButton_ = nullptr;
   AnnouncedLabel* bearingLines_ = nullptr;
+  QLineEdit* sightTime_ = nullptr;
+  QLineEdit* sightAltitude_ = nullptr;
+  QComboBox* sightLimb_ = nullptr;
+  QLineEdit* sightIndex_ = nullptr;
+  QLineEdit* sightHeight_ = nullptr;
+  QLineEdit* sightTemperature_ = nullptr;
+  QLineEdit* sightPressure_ = nullptr;
+  QCheckBox* sightNoon_ = nullptr;
+  AnnouncedLabel* sightLines_ = nullptr;
 };
 
 }  // namespace ortivo

@@ -40,6 +40,9 @@ CompanionTime = "Время по часам (ЧЧ:ММ или ЧЧ:ММ:СС)"
 # Moscow, 15.12.2009 09:30 by the clock of zone 3: the true bearing 140.6, read on the compass as
 # 130.5 (with the point, whatever the locale).
 CompassError = "Поправка компаса ΔK = +10,1° (E)"
+SightTime = "Время наблюдения по часам (ЧЧ:ММ:СС)"
+SightHeight = "Высота глаза, метры"
+Intercept = "Перенос: "
 
 # Orca's log line of a spoken text: SPEECH OUTPUT: 'text' followed by the voice.
 Spoken = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
@@ -214,6 +217,27 @@ def check(log):
     said = [line for line in log.spoken() if "Поправка компаса" in line]
     log.show("Поправка компаса")
     expect(said == [Notification + CompassError], "the compass error heard as %r" % said)
+    # The sight's panel after the bearing's button: a lower limb's altitude at 12:30 from 12 m,
+    # the DR the window's place; its intercept said once.
+    arrived = focus_on(SightTime)
+    keys("Tab", "Tab")
+    arrived()
+    keys("ctrl+a")
+    typed("12:30")
+    keys("Tab")
+    typed("10:45.0")
+    keys("Tab", "Tab")
+    arrived = focus_on(SightHeight)
+    keys("Tab")
+    arrived()
+    typed("12")
+    keys("Return")
+    heard(Notification + Intercept)
+    time.sleep(1)
+    said = [line for line in log.spoken() if Intercept in line]
+    log.show(Intercept)
+    expect(len(said) == 1 and said[0].startswith(Notification + Intercept),
+           "the intercept heard as %r" % said)
     keys("F2")
     subprocess.run(["xdotool", "search", "--onlyvisible", "--name", Title, "windowfocus"],
                    check=True)

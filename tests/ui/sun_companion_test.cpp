@@ -1,9 +1,11 @@
-// The companion window of F2: the panel «Пеленг Солнца» over the window's fields, its lines those
-// of `ortivo sun` for the same question, its result said once, and the window itself untouched.
+// The companion window of F2: the panels «Пеленг Солнца» and «Обсервация по Солнцу» over the
+// window's fields, their lines those of `ortivo sun` and `ortivo sight` for the same question, and
+// the window itself untouched.
 #include "ui/sun_companion.h"
 
 #include <QAccessible>
 
+#include "present/sight_lines.h"
 #include "present/sun_lines.h"
 #include "ui/utf8.h"
 #include "window_fixture.h"
@@ -19,6 +21,9 @@ class SunCompanionTest : public WindowTest {
   }
   std::string lines() const {
     return companion()->findChild<QLabel*>("BearingLines")->text().toStdString();
+  }
+  std::string sightLines() const {
+    return companion()->findChild<QLabel*>("SightLines")->text().toStdString();
   }
   void typeInto(const char* name, const char* text) {
     QLineEdit* edit = companionField(name);
@@ -113,6 +118,43 @@ TEST_F(SunCompanionTest, TheWindowsCloseTakesTheCompanionAlong) {
   ASSERT_TRUE(companion()->isVisible());
   form->close();
   EXPECT_FALSE(companion()->isVisible());
+}
+
+// The sight's panel: its fields named, its lines those of `ortivo sight` for the window's date,
+// DR and clock, a refusal of the window's fields or of its own.
+TEST_F(SunCompanionTest, TheSightPanelsLinesAreTheSightsLines) {
+  type(MoscowDecember);
+  pressKey(Field::Zone, Qt::Key_F2);
+  const SightPanelTexts texts;
+  for (const auto& [name, caption] :
+       {std::pair{"SightTime", texts.time}, std::pair{"SightAltitude", texts.altitude},
+        std::pair{"SightIndex", texts.indexCorrection}, std::pair{"SightHeight", texts.height},
+        std::pair{"SightTemperature", texts.temperature},
+        std::pair{"SightPressure", texts.pressure}}) {
+    ASSERT_NE(companionField(name), nullptr) << name;
+    EXPECT_EQ(companionField(name)->accessibleName(), FromUtf8(caption)) << name;
+  }
+  EXPECT_EQ(companion()->findChild<QWidget*>("SightLimb")->accessibleName(), FromUtf8(texts.limb));
+  typeInto("SightTime", "12:30");
+  typeInto("SightAltitude", "10:45,0");
+  typeInto("SightHeight", "12");
+  QTest::keyClick(companionField("SightHeight"), Qt::Key_Return);
+  const ObserverReading reading = ReadObserverInput(form->fieldTexts());
+  ASSERT_TRUE(reading.input);
+  const SightAnswer expected = AnswerSightPanel(
+      *reading.input, {.time = "12:30", .altitude = "10:45,0", .limb = "lower", .height = "12"},
+      ',');
+  ASSERT_FALSE(expected.error);
+  std::string joined;
+  for (const std::string& line : expected.lines) joined += (joined.empty() ? "" : "\n") + line;
+  EXPECT_EQ(sightLines(), joined);
+  EXPECT_TRUE(expected.interceptLine.starts_with("Перенос: ")) << expected.interceptLine;
+  typeInto("SightAltitude", "95");
+  QTest::mouseClick(companion()->findChild<QPushButton*>("SightCompute"), Qt::LeftButton);
+  EXPECT_EQ(sightLines(), BadAltitudeText);
+  field(Field::Zone)->clear();
+  QTest::mouseClick(companion()->findChild<QPushButton*>("SightCompute"), Qt::LeftButton);
+  EXPECT_EQ(sightLines(), InputErrorText(InputError::NoZone));
 }
 
 }  // namespace
