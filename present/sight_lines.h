@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/observer.h"
+#include "input/observer_reading.h"
 #include "precise/meridian_passage.h"
 #include "precise/sight_fix.h"
 #include "precise/sight_reduction.h"
@@ -111,6 +112,11 @@ struct SightPanelFields {
 // clock) and its fields, then its answer; a field that is no reading is refused with its message.
 SightAnswer AnswerSightPanel(const ObserverInput& input, const SightPanelFields& fields,
                              char decimalSeparator);
+
+// The same from the window's field texts, which the window's validation reads: its message
+// refuses them as it refuses a Compute.
+SightAnswer AnswerSightPanelOfFields(const FieldTexts& texts, const SightPanelFields& fields,
+                                     char decimalSeparator);
 
 // The readings of a sight's texts: a sextant altitude "23:45.6", "23°45,6′", "23 45,6" or
 // "23.76" degrees, 0 to 90; a limb "lower", "upper", "centre"; a temperature (°C) and a pressure

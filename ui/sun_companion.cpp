@@ -158,11 +158,6 @@ void SunCompanion::computeBearing() {
 }
 
 void SunCompanion::computeSight() {
-  const ObserverReading reading = ReadObserverInput(host_.fieldTexts());
-  if (!reading.input) {
-    const std::string refusal(InputErrorText(*reading.error));
-    return ShowAnswer(*sightLines_, {}, refusal, refusal);
-  }
   const std::string time = sightTime_->text().toStdString(),
                     altitude = sightAltitude_->text().toStdString(),
                     limb = sightLimb_->currentData().toString().toStdString(),
@@ -170,16 +165,16 @@ void SunCompanion::computeSight() {
                     height = sightHeight_->text().toStdString(),
                     temperature = sightTemperature_->text().toStdString(),
                     pressure = sightPressure_->text().toStdString();
-  const SightAnswer answer = AnswerSightPanel(*reading.input,
-                                              {.time = time,
-                                               .altitude = altitude,
-                                               .limb = limb,
-                                               .indexCorrection = index,
-                                               .height = height,
-                                               .temperature = temperature,
-                                               .pressure = pressure,
-                                               .noon = sightNoon_->isChecked()},
-                                              host_.decimalSeparator());
+  const SightAnswer answer = AnswerSightPanelOfFields(host_.fieldTexts(),
+                                                      {.time = time,
+                                                       .altitude = altitude,
+                                                       .limb = limb,
+                                                       .indexCorrection = index,
+                                                       .height = height,
+                                                       .temperature = temperature,
+                                                       .pressure = pressure,
+                                                       .noon = sightNoon_->isChecked()},
+                                                      host_.decimalSeparator());
   ShowAnswer(*sightLines_, answer.lines, answer.error,
              answer.error ? *answer.error : answer.interceptLine);
 }
