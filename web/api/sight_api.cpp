@@ -53,6 +53,11 @@ val SightPanel() {
 // indexCorrection, height, temperature, pressure, noon}.
 val SightLine(val texts, val fields, const std::string& separator) {
   val result = val::object();
+  const ObserverReading reading = ReadObserverInput(FieldTextsOf(texts));
+  if (!reading.input) {
+    result.set("error", std::string(InputErrorText(*reading.error)));
+    return result;
+  }
   const auto text = [&](const char* key) { return fields[key].as<std::string>(); };
   const std::string time = text("time"), altitude = text("altitude"), limb = text("limb"),
                     index = text("indexCorrection"), height = text("height"),
@@ -65,8 +70,7 @@ val SightLine(val texts, val fields, const std::string& separator) {
                                .temperature = temperature,
                                .pressure = pressure,
                                .noon = fields["noon"].as<bool>()};
-  const SightAnswer answer =
-      AnswerSightPanelOfFields(FieldTextsOf(texts), panel, SeparatorOf(separator));
+  const SightAnswer answer = AnswerSightPanel(*reading.input, panel, SeparatorOf(separator));
   if (answer.error) {
     result.set("error", *answer.error);
     return result;
