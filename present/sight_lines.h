@@ -12,6 +12,7 @@
 
 #include "engine/observer.h"
 #include "input/observer_reading.h"
+#include "input/sun_readings.h"
 #include "precise/meridian_passage.h"
 #include "precise/sight_fix.h"
 #include "precise/sight_reduction.h"

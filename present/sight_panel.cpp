@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/units.h"
-#include "present/height_of_eye.h"
+#include "input/height_of_eye.h"
 #include "present/sight_lines.h"
 
 namespace ortivo {

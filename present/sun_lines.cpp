@@ -6,6 +6,7 @@
 #include "engine/arithmetic.h"
 #include "engine/julian.h"
 #include "engine/units.h"
+#include "present/moment_text.h"
 #include "present/precise_lines.h"
 
 namespace ortivo {
@@ -17,27 +18,10 @@ constexpr int ArcMinuteTenths = 10;   // the almanac's 0.1′
 constexpr int AirFactorDecimals = 3;  // of the refraction's factor: 0.1′ of a 34′ refraction
 constexpr double MjdOfJulianNoon = 2400001;  // the Julian date of the noon of MJD 0's date
 
-std::string TwoDigits(int value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
-
-std::string ClockText(int seconds) {
-  return TwoDigits(seconds / SecondsPerHour) + ":" +
-         TwoDigits(seconds / SecondsPerMinute % MinutesPerHour) + ":" +
-         TwoDigits(seconds % SecondsPerMinute);
-}
-
-std::string DateText(const CalendarDate& d) {
-  return TwoDigits(static_cast<int>(d.day)) + "." + TwoDigits(static_cast<int>(d.month)) + "." +
-         std::to_string(static_cast<int>(d.year));
-}
-
 // A date and time of a Modified Julian Date, to the second.
 std::string MjdText(double mjd) {
   const DateAndSeconds moment = DateAndSecondsOfMjd(mjd);
-  return DateText(moment.date) + " " + ClockText(moment.seconds);
+  return PaddedDateText(moment.date) + " " + ClockSecondsText(moment.seconds);
 }
 
 // A value with one decimal always shown: "134,6", "16,0".
@@ -303,13 +287,14 @@ std::string SpokenSunAnswer(const SunAnswer& answer) {
 
 std::string ClockSecondsText(double seconds) {
   const precise::TimeOfDay clock = precise::TimeOfDayOf(seconds);
-  return ClockText((clock.hour * MinutesPerHour + clock.minute) * SecondsPerMinute + clock.second);
+  return ClockSecondsText((clock.hour * MinutesPerHour + clock.minute) * SecondsPerMinute +
+                          clock.second);
 }
 
 std::string MomentText(const precise::SunMomentRequest& m, double utMjd) {
   const CalendarDate clockDate{static_cast<double>(m.day), static_cast<double>(m.month),
                                static_cast<double>(m.year)};
-  return DateText(clockDate) + " " + ClockSecondsText(m.seconds) + " (" +
+  return PaddedDateText(clockDate) + " " + ClockSecondsText(m.seconds) + " (" +
          OffsetText(m.clockOffset) + "), всемирное " + MjdText(utMjd);
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "present/height_of_eye.h"
+#include "input/height_of_eye.h"
 #include "present/sight_lines.h"
 
 namespace ortivo {

@@ -8,6 +8,8 @@
 #include "cli/places/place_clock.h"
 #include "cli/places/place_fields.h"
 #include "cli/zones/zone_failure_text.h"
+#include "engine/arithmetic.h"
+#include "engine/calendar.h"
 #include "engine/units.h"
 #include "formats/sun_formats.h"
 #include "input/observer_reading.h"
@@ -20,7 +22,6 @@ namespace {
 constexpr std::int64_t NoonSeconds = SecondsPerDay / 2;
 constexpr int DefaultStep = 10 * SecondsPerMinute;  // a watch's table every 10 minutes
 constexpr std::int64_t MostRows = 100000;
-constexpr double UnixEpochJulianNoon = 2440588;  // 1970-01-01
 
 // The place on a date, as the window's validation reads it, or the answer that refuses it.
 using PlaceReading = DatedPlace;
@@ -29,9 +30,7 @@ PlaceReading ReadPlace(const CommandPlace& place, const std::string& dateText) {
 }
 using PlaceClock = ClockOfPlace;
 
-std::string DateTextOfDays(std::int64_t days) {
-  return DateText(JulianDateToCalendar(UnixEpochJulianNoon + static_cast<double>(days)));
-}
+std::string DateTextOfDays(std::int64_t days) { return DateText(CivilFromDays(days)); }
 
 std::int64_t DaysOf(const CalendarDate& d) { return DaysOfDate(d); }
 
@@ -40,7 +39,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 
 precise::SunMomentRequest MomentOf(const ObserverInput& input, std::int64_t local,
                                    std::int64_t offset, const precise::ObserverHorizon& horizon) {
   const std::int64_t days = FloorDiv(local, SecondsPerDay);
-  const CalendarDate date = JulianDateToCalendar(UnixEpochJulianNoon + static_cast<double>(days));
+  const CalendarDate date = CivilFromDays(days);
   return {.year = static_cast<int>(date.year),
           .month = static_cast<int>(date.month),
           .day = static_cast<int>(date.day),

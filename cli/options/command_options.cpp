@@ -12,9 +12,9 @@
 #include "cli/options/shown_text.h"
 #include "engine/arithmetic.h"
 #include "engine/units.h"
+#include "input/height_of_eye.h"
+#include "input/sun_readings.h"
 #include "precise/horizon.h"
-#include "present/compass_error.h"
-#include "present/height_of_eye.h"
 #include "present/sight_lines.h"
 
 namespace ortivo {
