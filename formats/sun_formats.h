@@ -25,6 +25,10 @@ std::string SunJson(const SunAnswer& answer, const SunContext& context);
 std::string ClockIsoText(const precise::SunMomentRequest& moment);
 std::string UtcIsoText(double utMjd);
 
+// Whether the row of the table and the moment's JSON print the same for every Sun whose values lie
+// between low's and high's (each value of low at or below high's).
+bool PrintsAlike(const precise::SunAtMoment& low, const precise::SunAtMoment& high);
+
 std::string SunCsvHeader(const CsvDialect& dialect);
 std::string SunCsvRow(const SunAnswer& answer, const CsvDialect& dialect);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "cli/commands/sun_watch_rows.h"
 #include "cli/places/command_places.h"
 #include "cli/places/place_clock.h"
 #include "cli/places/place_fields.h"
@@ -241,12 +242,12 @@ int RunWatch(const SunRun& run, const CommandOptions& options, std::ostream& out
   }
   const CsvDialect dialect = CsvDialectOf(options.separator.value_or('.'));
   const SunContext context{run.place.timeZoneName, std::nullopt};
-  SunQuestion question = QuestionOf(options, {});
   if (!options.json) out << SunCsvHeader(dialect);
+  WatchRows rows = WatchRowsEvery(step);
   for (std::int64_t utc = *start.utc; utc <= *end.utc; utc += step) {
     const std::int64_t offset = run.clock.offsetAt(utc);
-    question.moment = MomentOf(*start.place.input, utc + offset, offset, run.horizon);
-    const SunAnswer answer = AnswerSun(question, run.separator);
+    const SunAnswer answer = AnswerWatchRow(
+        rows, MomentOf(*start.place.input, utc + offset, offset, run.horizon), run.separator);
     if (answer.error) return Fail({ExitRefused, "", *answer.error + "\n"}, err);
     out << (options.json ? SunJson(answer, context) + "\n" : SunCsvRow(answer, dialect));
   }
