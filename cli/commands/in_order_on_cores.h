@@ -1,12 +1,12 @@
-// Items computed on several cores and taken in their own order, as one core would take them: the
-// items are read one at a time into a window of slots, each is computed on the first free core
-// (every core with a state of its own, such as its cache of the Sun's nodes), and the oldest is
-// taken as soon as it is done, while the cores go on with the others. At most a window of items
-// is held, whatever their number.
+// Items computed on several cores and taken in their own order, as one core would take them: a
+// free core reads the next item into a window of slots and computes it (every core with a state of
+// its own, such as its cache of the Sun's nodes), and the oldest is taken as soon as it is done,
+// while the cores go on with the others. At most a window of items is held, whatever their number.
 //
 //   RunInOrderOnCores<Place, Outcome, Cache>(jobs, window, next, compute, take);
 //
-// next() gives the next item or none; compute(state, item, result) fills the result, on any core;
+// next() gives the next item or none, on one core at a time; compute(state, item, result) fills the
+// result, on any core;
 // take(item, result) gets each in the items' order, on the calling thread, and returns false to
 // stop the run (the items in flight are then dropped). With one job everything runs on the calling
 // thread, each item taken as soon as it is read.
@@ -39,17 +39,27 @@ void RunInOrderOnCores(int jobs, std::size_t window, Next next, Compute compute,
   };
   std::vector<Slot> slots(window);
   std::mutex lock;
-  std::condition_variable work, finished;
-  std::size_t read = 0, started = 0;  // items read into slots, and begun by a core
-  bool ending = false;
+  std::condition_variable room, finished;  // for the cores, and for the taking thread
+  std::size_t read = 0, taken = 0;         // items read into slots, and taken from them
+  bool more = true, ending = false;
 
+  // Each core reads the next item itself while the window has room, so the cores go on while the
+  // taking thread writes.
   const auto core = [&] {
     State state;
     std::unique_lock<std::mutex> held(lock);
     while (true) {
-      work.wait(held, [&] { return started < read || ending; });
-      if (ending) return;
-      Slot& slot = slots[started++ % window];
+      room.wait(held, [&] { return ending || !more || read - taken < window; });
+      if (ending || !more) return;
+      Slot& slot = slots[read % window];
+      slot.item = next();
+      if (!slot.item) {
+        more = false;
+        finished.notify_one();
+        return;
+      }
+      slot.done = false;
+      ++read;
       held.unlock();
       compute(state, *slot.item, slot.result);
       held.lock();
@@ -60,33 +70,21 @@ void RunInOrderOnCores(int jobs, std::size_t window, Next next, Compute compute,
   std::vector<std::thread> cores;
   for (int i = 0; i < jobs; ++i) cores.emplace_back(core);
 
-  bool more = true;
-  for (std::size_t taken = 0;; ++taken) {
-    while (more && read - taken < window) {
-      std::optional<Item> item = next();
-      if (!item) {
-        more = false;
-        break;
-      }
-      const std::lock_guard<std::mutex> held(lock);
-      Slot& slot = slots[read++ % window];
-      slot.item = std::move(item);
-      slot.done = false;
-      work.notify_one();
-    }
-    if (taken == read) break;
+  std::unique_lock<std::mutex> held(lock);
+  while (true) {
     Slot& oldest = slots[taken % window];
-    {
-      std::unique_lock<std::mutex> held(lock);
-      finished.wait(held, [&] { return oldest.done; });
-    }
-    if (!take(*oldest.item, oldest.result)) break;
+    finished.wait(held, [&] { return (taken < read && oldest.done) || (!more && taken == read); });
+    if (taken == read) break;
+    held.unlock();
+    const bool goOn = take(*oldest.item, oldest.result);
+    held.lock();
+    if (!goOn) break;
+    ++taken;
+    room.notify_one();
   }
-  {
-    const std::lock_guard<std::mutex> held(lock);
-    ending = true;
-  }
-  work.notify_all();
+  ending = true;
+  held.unlock();
+  room.notify_all();
   for (std::thread& thread : cores) thread.join();
 }
 

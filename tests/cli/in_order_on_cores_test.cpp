@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -26,7 +28,7 @@ class InOrderOnCores : public testing::TestWithParam<Case> {};
 
 TEST_P(InOrderOnCores, TakesEachItemInOrderWithinTheWindow) {
   const Case c = GetParam();
-  int read = 0;
+  std::atomic<int> read = 0;  // read on the cores, looked at where the items are taken
   std::vector<int> taken;
   std::size_t mostAhead = 0;
   RunInOrderOnCores<int, long, Count>(
