@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/arithmetic.h"
 
@@ -15,6 +16,22 @@ namespace {
 constexpr double ExactWholeLimit = 9007199254740992.0;
 constexpr unsigned char FirstPrintable = 0x20;
 
+// The shortest text that reads back as the same double. The standard library's own, where it has
+// one for floating point; the browser build's library has none, and there the shortest of the
+// printf forms that reads back is the same number.
+char* ShortestDoubleChars(char* first, char* last, double value) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  return std::to_chars(first, last, value).ptr;
+#else
+  constexpr int MostDigits = 17;  // enough for every double to read back
+  for (int digits = 1;; ++digits) {
+    const int length =
+        std::snprintf(first, static_cast<std::size_t>(last - first), "%.*g", digits, value);
+    if (digits == MostDigits || std::strtod(first, nullptr) == value) return first + length;
+  }
+#endif
+}
+
 }  // namespace
 
 char* JsonNumberChars(char* first, double value) {
@@ -24,7 +41,7 @@ char* JsonNumberChars(char* first, double value) {
   const bool whole = std::fabs(value) < ExactWholeLimit && std::trunc(value) == value;
   char* const last = first + JsonNumberRoom;
   return whole ? std::to_chars(first, last, static_cast<long long>(value)).ptr
-               : std::to_chars(first, last, value).ptr;
+               : ShortestDoubleChars(first, last, value);
 }
 
 namespace {
@@ -48,9 +65,14 @@ std::string JsonNumberText(double value) {
 
 double ShownNumber(double value) {
   const std::string text = NumberText(value, '.');
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   double shown = 0;
   const auto read = std::from_chars(text.data(), text.data() + text.size(), shown);
   return read.ec == std::errc() ? shown : 0;
+#else
+  // The browser build runs in the C locale, where strtod reads the period.
+  return std::strtod(text.c_str(), nullptr);
+#endif
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {
