@@ -411,7 +411,8 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
                     CsvDialectOfOption(options.separator), many || row.row, many, options.precise},
                    many};
   out << run.writer.head(run.writing);
-  const int status = WriteDays(run, places, JobsOf(options), out, err);
+  // One place has nothing to share among cores.
+  const int status = WriteDays(run, places, many ? JobsOf(options) : 1, out, err);
   if (status == ExitUsage) return status;
   if (const std::optional<CommandOutput> failure = places.failure()) {
     err << failure->err;
