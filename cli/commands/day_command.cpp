@@ -194,6 +194,7 @@ struct DateOutcome {
   std::string_view code;
   bool usage = false;  // a usage error of the command's own options
 };
+
 // A place's last reading that passed every test, with the zone and summer time it was read with.
 // The tests of a date and those of a place are apart: on another date whose fields pass their own
 // tests, and on the same clock, the place passes too, and reads the same but for the date. So a
