@@ -17,6 +17,8 @@ ClockTime Moved(const ClockTime& time, int minutes) {
   moved.hour = Floor(ofDay / MinutesPerHour);
   moved.minute = ofDay - moved.hour * MinutesPerHour;
   moved.day = static_cast<EventDay>(static_cast<int>(days));
+  moved.clockChange = time.clockChange;
+  moved.reading = time.reading;
   return moved;
 }
 
@@ -25,7 +27,36 @@ void MoveTwilight(Twilight& twilight, int minutes) {
   twilight.end = Moved(twilight.end, minutes);
 }
 
+ClockTime OnInstantClock(const ClockTime& time, const InstantClockAt& clockAt) {
+  const InstantClock clock = clockAt(DayClockMinutes(time));
+  ClockTime moved = clock.change == 0 ? time : Moved(time, clock.change);
+  moved.clockChange = static_cast<std::int16_t>(time.clockChange + clock.change);
+  moved.reading = clock.reading;
+  return moved;
+}
+
+void TwilightOnInstantClocks(Twilight& twilight, const InstantClockAt& clockAt) {
+  twilight.begin = OnInstantClock(twilight.begin, clockAt);
+  twilight.end = OnInstantClock(twilight.end, clockAt);
+}
+
 }  // namespace
+
+double DayClockMinutes(const ClockTime& time) {
+  return time.hours() * MinutesPerHour + time.dayOffset() * MinutesPerDay - time.clockChange;
+}
+
+DayEvents OnInstantClocks(const DayEvents& events, const InstantClockAt& clockAt) {
+  if (!clockAt) return events;
+  DayEvents moved = events;
+  moved.rise = OnInstantClock(events.rise, clockAt);
+  moved.set = OnInstantClock(events.set, clockAt);
+  moved.transit = OnInstantClock(events.transit, clockAt);
+  TwilightOnInstantClocks(moved.civil, clockAt);
+  TwilightOnInstantClocks(moved.nautical, clockAt);
+  TwilightOnInstantClocks(moved.astronomical, clockAt);
+  return moved;
+}
 
 DayEvents MovedClock(const DayEvents& events, int minutes) {
   if (minutes == 0) return events;

@@ -26,15 +26,23 @@ double AzimuthCosineLimit(double declination, double latitude) {
 
 int Sign(double x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
 
+// Where the cosine would have to pass 1 the Sun never crosses the true horizon and grazes it at
+// the north point: 0. (The grid finds no angle there and would end at 180, the south point, which
+// is right only for a value below -1, where the Sun grazes the south.)
+constexpr double NorthPoint = 0;
+bool GrazesTheNorth(double x) { return x > 1; }
+
 }  // namespace
 
 double RisingAzimuthByScan(double declination, double latitude) {
   const double x = AzimuthCosineLimit(declination, latitude);
+  if (GrazesTheNorth(x)) return NorthPoint;
   return AzimuthOfAngle(WalkGrid([x](double angle) { return std::cos(angle * Rad) >= x; }));
 }
 
 double RisingAzimuth(double declination, double latitude) {
   const double x = AzimuthCosineLimit(declination, latitude);
+  if (GrazesTheNorth(x)) return NorthPoint;
   // The cosine of the grid angle rises monotonically from -180 up to the angle nearest 0 and falls
   // after it, so the first qualifying angle, if any, lies in that first half: a binary search finds
   // it.

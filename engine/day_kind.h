@@ -14,6 +14,7 @@ void ClassifyDay(const ObserverInput& input, double declinationToday, double dec
 
 // Azimuth of rising in degrees (0..180, 2 decimals): the first angle of the 0.001-degree grid from
 // -180 whose cosine reaches sin(declination) / cos(latitude), found by binary search on the grid.
+// Where that value is above 1 the Sun grazes the northern horizon: 0; below -1 the grid gives 180.
 double RisingAzimuth(double declination, double latitude);
 
 // The same result by the literal scan of up to 360,000 cosines; the reference of the fast search.

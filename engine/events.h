@@ -27,11 +27,19 @@ enum class DayKind {
 // before the date's midnight or after the next one is shown on the day before or the day after.
 enum class EventDay : std::int8_t { DayBefore = -1, TheDay = 0, DayAfter = 1 };
 
+// Which of the two readings a time of the hour the clocks show twice (the autumn's change) is.
+enum class ClockReading : std::int8_t { Only, Summer, Standard };
+
 // A clock time of the date as the faces show it: whole hours and minutes, and the day it falls on.
 struct ClockTime {
   double hour = 0;
   double minute = 0;
   EventDay day = EventDay::TheDay;
+  // Under a zone's rules, on a day its clock changes: the minutes by which the clock in force at
+  // this instant stands ahead of the day's clock (hour and minute are already on it), and which
+  // reading a time the clocks show twice is.
+  std::int16_t clockChange = 0;
+  ClockReading reading = ClockReading::Only;
 
   // Hours with fraction on the clock of the day it falls on.
   double hours() const;

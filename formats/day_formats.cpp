@@ -26,7 +26,8 @@ void TextRecord(const DayRecord& r, const DayWriting& w, DayOutput& out) {
   for (const std::string& line : panel.lines) text += line + "\n";
   if (r.precise) {
     text += "\n";
-    for (const std::string& line : ComposePreciseLines(r.events, *r.precise, w.decimalSeparator)) {
+    for (const std::string& line :
+         ComposePreciseLines(r.events, *r.precise, w.decimalSeparator, r.instantClock)) {
       text += line + "\n";
     }
   }
@@ -42,8 +43,8 @@ void JsonRecord(const DayRecord& r, const DayWriting&, DayOutput& out) {
 std::string CsvHead(const DayWriting& w) { return CsvHeader(w.csv, w.places, w.precise); }
 
 void CsvRecord(const DayRecord& r, const DayWriting& w, DayOutput& out) {
-  out.text += CsvRow(
-      w.csv, {r.placeName, r.date, r.shownOffset, r.events, r.precise ? &*r.precise : nullptr});
+  out.text += CsvRow(w.csv, {r.placeName, r.date, r.shownOffset, r.events,
+                             r.precise ? &*r.precise : nullptr, &r.instantClock});
 }
 
 // In the order of DayFormat.

@@ -26,16 +26,22 @@ struct Dated {
   const DayRecord& record;
   std::string isoDate;
   std::string offset;
+  int offsetMinutes = 0;
 };
 
+// "+03:00" of minutes ahead of UTC.
+std::string OffsetText(int offsetMinutes) {
+  std::string offset(1, offsetMinutes < 0 ? '-' : '+');
+  AppendTwoDigits(offset, std::abs(offsetMinutes) / MinutesPerHour);
+  offset += ':';
+  AppendTwoDigits(offset, std::abs(offsetMinutes) % MinutesPerHour);
+  return offset;
+}
+
 Dated DatedOf(const DayRecord& r) {
-  Dated d{r, IsoDate(JulianDateToCalendar(r.numbers.julianNoon)), ""};
   const int offsetMinutes = static_cast<int>(std::lround(r.shownOffset * MinutesPerHour));
-  d.offset += offsetMinutes < 0 ? '-' : '+';
-  AppendTwoDigits(d.offset, std::abs(offsetMinutes) / MinutesPerHour);
-  d.offset += ':';
-  AppendTwoDigits(d.offset, std::abs(offsetMinutes) % MinutesPerHour);
-  return d;
+  return {r, IsoDate(JulianDateToCalendar(r.numbers.julianNoon)), OffsetText(offsetMinutes),
+          offsetMinutes};
 }
 
 char* Put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
@@ -47,8 +53,8 @@ char* PutTwoDigits(char* at, int value) {
 }
 
 // {"dayOffset":0,"hour":8,"iso":"2009-12-15T08:53+03:00","minute":53}: the time with its ISO 8601
-// date-time on its day and the offset of the shown clock. Put together in one piece: a day writes
-// seven.
+// date-time on its day and the offset of the clock in force at its instant. Put together in one
+// piece: a day writes seven.
 void AddClockTime(JsonWriter& day, std::string_view key, const Dated& d, const ClockTime& time) {
   int minutes = time.dayOffset() * MinutesPerDay + static_cast<int>(time.hour) * MinutesPerHour +
                 static_cast<int>(time.minute);
@@ -57,6 +63,10 @@ void AddClockTime(JsonWriter& day, std::string_view key, const Dated& d, const C
   const std::string otherDay =
       days == 0 ? std::string() : IsoDate(JulianDateToCalendar(d.record.numbers.julianNoon + days));
   const std::string_view date = days == 0 ? std::string_view(d.isoDate) : otherDay;
+  // Under a zone's rules a time across the day's clock change is on the offset of its instant.
+  const std::string ownOffset =
+      time.clockChange == 0 ? std::string() : OffsetText(d.offsetMinutes + time.clockChange);
+  const std::string_view offset = time.clockChange == 0 ? std::string_view(d.offset) : ownOffset;
   // Three numbers, an ISO date of at most 15 characters (IsoDate's), the clock, the offset of 6
   // and the keys.
   std::array<char, 3 * JsonNumberRoom + 96> object;
@@ -66,7 +76,7 @@ void AddClockTime(JsonWriter& day, std::string_view key, const Dated& d, const C
   at = Put(Put(at, ",\"iso\":\""), date);
   at = PutTwoDigits(Put(at, "T"), minutes / MinutesPerHour);
   at = PutTwoDigits(Put(at, ":"), minutes % MinutesPerHour);
-  at = JsonNumberChars(Put(Put(at, d.offset), "\",\"minute\":"), time.minute);
+  at = JsonNumberChars(Put(Put(at, offset), "\",\"minute\":"), time.minute);
   at = Put(at, "}");
   day.json(key, std::string_view(object.data(), static_cast<std::size_t>(at - object.data())));
 }
@@ -178,8 +188,9 @@ void AppendDayJson(std::string& out, const DayRecord& record, DayJsonInputs& inp
   AddTwilight(day, "nautical", r, e.nautical, timed);
   if (record.placeName != nullptr) day.text("place", *record.placeName);
   if (record.precise) {
-    day.json("precise",
-             PreciseJson(*record.precise, record.numbers.julianNoon, record.shownOffset).json());
+    day.json("precise", PreciseJson(*record.precise, record.numbers.julianNoon, record.shownOffset,
+                                    record.instantClock)
+                            .json());
   }
   AddTime(day, "rise", r, e.rise, timed);
   AddTime(day, "set", r, e.set, timed);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/calendar.h"
+#include "engine/clock_shift.h"
 #include "engine/events.h"
 #include "engine/julian.h"
 #include "engine/observer.h"
@@ -23,6 +24,7 @@ struct DayRecord {
   bool clockMoved = false;    // the clock of --tz or --utc: the lines name another day of a time
   std::string_view timeZone;  // the IANA name of --tz, or empty
   std::optional<precise::PreciseDay> precise;  // with --precise: the second opinion, same clock
+  InstantClockAt instantClock;  // with --tz: the clock in force at each instant (events are on it)
 };
 
 }  // namespace ortivo

@@ -17,6 +17,7 @@ constexpr int AngleDecimals = 2;
 struct PreciseClock {
   double julianNoon;
   double shownOffset;  // hours
+  const InstantClockAt& instantClock;
 };
 
 void AddTime(JsonObject& object, std::string_view key, const PreciseClock& clock,
@@ -25,11 +26,12 @@ void AddTime(JsonObject& object, std::string_view key, const PreciseClock& clock
     object.null(key);
     return;
   }
-  const precise::DayTime t = precise::DayTimeOf(*seconds);
+  const precise::DayTime t = PreciseDayTime(*seconds, clock.instantClock);
   object.object(key, JsonObject()
                          .number("dayOffset", t.dayOffset)
                          .number("hour", t.time.hour)
-                         .text("iso", PreciseIsoTime(*seconds, clock.julianNoon, clock.shownOffset))
+                         .text("iso", PreciseIsoTime(*seconds, clock.julianNoon, clock.shownOffset,
+                                                     clock.instantClock))
                          .number("minute", t.time.minute)
                          .number("second", t.time.second));
 }
@@ -54,13 +56,16 @@ void AddAngle(JsonObject& object, std::string_view key, const std::optional<doub
 
 }  // namespace
 
-JsonObject PreciseJson(const precise::PreciseDay& day, double julianNoon, double shownOffset) {
-  const PreciseClock clock{julianNoon, shownOffset};
+JsonObject PreciseJson(const precise::PreciseDay& day, double julianNoon, double shownOffset,
+                       const InstantClockAt& instantClock) {
+  const PreciseClock clock{julianNoon, shownOffset, instantClock};
   JsonObject object;
   object.object("astronomical", TwilightJson(clock, day.astronomical));
   AddAngle(object, "azimuth", day.azimuthAtRise);
   object.object("civil", TwilightJson(clock, day.civil));
   AddAngle(object, "declination", day.declinationAtRise);
+  // A date outside 1900..2100, where the Earth's series is extrapolated: the text's warning.
+  object.boolean("extrapolated", day.outsideEphemeris);
   object.number("height", day.heightOfEye).text("kind", PreciseKindWord(day));
   object.object("nautical", TwilightJson(clock, day.nautical));
   if (day.nextRising) {

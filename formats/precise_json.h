@@ -4,12 +4,15 @@
 // night, and the height of eye used.
 #pragma once
 
+#include "engine/clock_shift.h"
 #include "formats/json_text.h"
 #include "precise/precise_day.h"
 
 namespace ortivo {
 
 // `julianNoon` is the date's and `shownOffset` the hours of the shown clock ahead of UT.
-JsonObject PreciseJson(const precise::PreciseDay& day, double julianNoon, double shownOffset);
+// Each time is on the clock in force at its instant (instantClock; empty: the shown clock).
+JsonObject PreciseJson(const precise::PreciseDay& day, double julianNoon, double shownOffset,
+                       const InstantClockAt& instantClock = {});
 
 }  // namespace ortivo

@@ -161,11 +161,13 @@ bool PreciseKind(std::string& out, const CsvDayRow& r, const CsvDialect&) {
   return true;
 }
 
-// A precise time as an ISO 8601 date-time on the row's clock (its day may be the one before or
-// after the row's date), none where the precise day has none.
+// A precise time as an ISO 8601 date-time on the clock in force at its instant (its day may be
+// the one before or after the row's date), none where the precise day has none.
 bool PreciseTime(std::string& out, const std::optional<double>& seconds, const CsvDayRow& r) {
   if (!seconds) return false;
-  out += PreciseIsoTime(*seconds, r.julianNoon, r.day.clockOffset);
+  out += r.day.instantClock == nullptr
+             ? PreciseIsoTime(*seconds, r.julianNoon, r.day.clockOffset)
+             : PreciseIsoTime(*seconds, r.julianNoon, r.day.clockOffset, *r.day.instantClock);
   return true;
 }
 
@@ -204,6 +206,12 @@ bool PreciseAllNight(std::string& out, const CsvDayRow& r, const CsvDialect&) {
   return true;
 }
 
+// A date outside 1900..2100, where the Earth's series is extrapolated: the text's warning.
+bool PreciseExtrapolated(std::string& out, const CsvDayRow& r, const CsvDialect&) {
+  out += PreciseOf(r).outsideEphemeris ? "true" : "false";
+  return true;
+}
+
 using precise::PreciseDay;
 constexpr std::string_view IsoSeconds =
     "дата и время ISO 8601 до секунды, с датой того дня, на который событие приходится";
@@ -226,6 +234,8 @@ constexpr Column PreciseColumns[] = {
     {"precise_civil_all_night", AllNight, PreciseAllNight<&PreciseDay::civil>},
     {"precise_nautical_all_night", AllNight, PreciseAllNight<&PreciseDay::nautical>},
     {"precise_astronomical_all_night", AllNight, PreciseAllNight<&PreciseDay::astronomical>},
+    {"precise_extrapolated", "true — дата вне 1900–2100 годов, точный расчет менее точен",
+     PreciseExtrapolated},
 };
 
 }  // namespace

@@ -75,8 +75,10 @@ std::string Stamp(std::int64_t seconds) {
 
 // A clock time of the row's date, on the day it falls on, less the clock offset: UTC seconds.
 std::int64_t UtcSeconds(std::int64_t days, const ClockTime& time, double clockOffset) {
+  // The time is on the clock of its instant, clockChange minutes ahead of the day's.
   const double minutes =
-      (time.dayOffset() * HoursPerDay + time.hour - clockOffset) * MinutesPerHour + time.minute;
+      (time.dayOffset() * HoursPerDay + time.hour - clockOffset) * MinutesPerHour + time.minute -
+      time.clockChange;
   // Whole minutes, the fraction cut toward zero.
   return days * SecondsPerDay + static_cast<std::int64_t>(minutes) * SecondsPerMinute;
 }
@@ -99,6 +101,9 @@ class Events {
                   NumberText(place.place.longitude, Point) + "_" + place.inputKey),
         location_(Escaped((place.name != nullptr ? *place.name + ", " : std::string()) +
                           PlaceTitle(place.place))),
+        // A place of a list is named in every title, so that a calendar of several places tells
+        // Cape Town's rising from Murmansk's polar night.
+        titleEnd_(place.name != nullptr ? " — " + *place.name : std::string()),
         stamp_(Stamp(stamp)) {}
 
   void instant(std::int64_t days, std::string_view key, std::string_view name, std::int64_t start,
@@ -125,7 +130,7 @@ class Events {
     calendar_.line("UID:" + Basic(days) + "-" + std::string(key) + "-" + placeKey_ + "@" +
                    std::string(ClubHost));
     calendar_.line("DTSTAMP:" + stamp_);
-    calendar_.line("SUMMARY:" + Escaped(std::string(name)));
+    calendar_.line("SUMMARY:" + Escaped(std::string(name) + titleEnd_));
     calendar_.line("LOCATION:" + location_);
   }
   void end() { calendar_.line("END:VEVENT"); }
@@ -133,6 +138,7 @@ class Events {
   Calendar& calendar_;
   std::string placeKey_;
   std::string location_;
+  std::string titleEnd_;
   std::string stamp_;
 };
 
@@ -172,23 +178,28 @@ void AddPrecisePlace(Events& events, const IcsPlace& place, bool twilight) {
   for (std::size_t i = 0; i < days.size(); ++i) {
     const precise::PreciseDay& p = precise[i];
     const std::int64_t date = DaysOf(days[i].when);
-    if (p.sun.side != precise::DaySide::Crosses) {
+    // A run of polar days or nights is one all-day event from its first day; its twilights (the
+    // polar night's noon twilight) are still each day's own events.
+    const bool polar = p.sun.side != precise::DaySide::Crosses;
+    const bool runStarts = i == 0 || precise[i - 1].sun.side != p.sun.side;
+    if (polar && runStarts) {
       std::size_t last = i;
       while (last + 1 < days.size() && precise[last + 1].sun.side == p.sun.side) ++last;
       const bool night = p.sun.side == precise::DaySide::AlwaysBelow;
       events.allDays(date, DaysOf(days[last].when),
                      night ? "precise-polar-night" : "precise-polar-day",
                      night ? PolarNightText : PolarDayText);
-      i = last;
-      continue;
     }
     const DayEvents& e = days[i].events;
     const bool timed = !e.polar();
     auto when = [&](const ClockTime& t, bool happens) { return timed && happens ? &t : nullptr; };
-    std::vector<PreciseEvent> list = {
-        {"precise-rise", "Восход солнца", p.sun.up, when(e.rise, true)},
-        {"precise-set", "Заход солнца", p.sun.down, when(e.set, true)},
-    };
+    std::vector<PreciseEvent> list;
+    if (!polar) {
+      list = {
+          {"precise-rise", "Восход солнца", p.sun.up, when(e.rise, true)},
+          {"precise-set", "Заход солнца", p.sun.down, when(e.set, true)},
+      };
+    }
     if (twilight) {
       list.insert(list.end(),
                   {{"precise-civil-begin", "Начало гражданских сумерек", p.civil.up,

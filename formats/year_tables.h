@@ -30,6 +30,8 @@ struct CsvDay {
   double clockOffset = 0;
   const DayEvents& events;
   const precise::PreciseDay* precise = nullptr;  // with --precise
+  // Under a zone's rules, the clock of each instant of the day: each precise time is on it.
+  const InstantClockAt* instantClock = nullptr;
 };
 
 // UTF-8 with a header row, one row a day: (the place,) ISO date, the kind of day as a word, the

@@ -76,6 +76,7 @@ constexpr MonthLength ShortMonths[] = {
     {11, 30, InputError::NovemberOver30},
 };
 constexpr double LastDayOfCommonFebruary = 28;
+constexpr std::int16_t FirstDayOrMonth = 1;
 
 // The field texts as the reading sees them, its own writes included, and the record of its effects.
 class FieldsInReading {
@@ -223,9 +224,12 @@ ObserverReading ReadObserverInput(const FieldTexts& texts, ReadPurpose purpose) 
   const std::optional<std::int16_t> day = ToInt16(fields.value(Field::Day));
   const std::optional<std::int16_t> year = ToInt16(fields.value(Field::Year));
   // The day numbers have 16-bit steps of their own, which a day or month far beyond its range
-  // overflows.
+  // overflows. A day or a month of 0 is no date either: the day numbers would count it as the
+  // last day of the month or year before (0.1.2020 gave the day of the year 0).
   std::optional<DayNumbers> numbers;
-  if (month && day && year) numbers = ComputeDayNumbers(*day, *month, *year);
+  if (month && day && year && *day >= FirstDayOrMonth && *month >= FirstDayOrMonth) {
+    numbers = ComputeDayNumbers(*day, *month, *year);
+  }
   if (!numbers) {
     reading.error = InputError::DateOutOfRange;
     return reading;

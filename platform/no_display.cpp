@@ -10,8 +10,8 @@ namespace ortivo {
 namespace {
 
 constexpr char NoDisplayText[] =
-    "ortivo: не найден дисплей для окна программы. Команды «ortivo day» и «ortivo year» "
-    "работают без дисплея (ortivo --help).\n";
+    "ortivo: не найден дисплей для окна программы. Команды «ortivo day», «ortivo year» "
+    "и «ortivo sun» работают без дисплея (ortivo --help).\n";
 
 // The handler can reach nothing but a file-scope value: the handler it stands in front of.
 std::atomic<QtMessageHandler> PreviousHandler{nullptr};

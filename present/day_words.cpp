@@ -72,6 +72,12 @@ std::string IsoDate(const CalendarDate& date) {
   return text;
 }
 
+std::string_view ClockReadingWords(ClockReading reading) {
+  if (reading == ClockReading::Summer) return " (летнее время)";
+  if (reading == ClockReading::Standard) return " (зимнее время)";
+  return "";
+}
+
 std::string DateText(const CalendarDate& date) {
   return NumberText(date.day, '.') + "." + NumberText(date.month, '.') + "." +
          NumberText(date.year, '.');

@@ -42,4 +42,8 @@ std::string DateText(const CalendarDate& date);
 // " (+2 сут.)" further away; nothing on the date itself.
 std::string EventDayWords(int dayOffset);
 
+// After a time the clocks show twice (the autumn's repeated hour): which reading it is,
+// " (летнее время)" or " (зимнее время)"; nothing for every other time.
+std::string_view ClockReadingWords(ClockReading reading);
+
 }  // namespace ortivo

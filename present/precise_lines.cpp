@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/arithmetic.h"
+#include "engine/clock_shift.h"
 #include "engine/julian.h"
 #include "engine/units.h"
 #include "present/day_words.h"
@@ -25,14 +26,21 @@ std::string Signed(double value, int decimals, char separator) {
 std::string ProgramTimeText(const ClockTime& t) {
   char text[32];
   std::snprintf(text, sizeof text, "%d:%02d", static_cast<int>(t.hour), static_cast<int>(t.minute));
-  return std::string(text) + EventDayWords(t.dayOffset());
+  return std::string(text) + EventDayWords(t.dayOffset()) +
+         std::string(ClockReadingWords(t.reading));
 }
 
-std::string PreciseTimeText(double seconds) {
-  const precise::DayTime t = precise::DayTimeOf(seconds);
+// The clock in force at a precise instant, seconds from the date's midnight on the day's clock.
+InstantClock InstantClockOf(double seconds, const InstantClockAt& clockAt) {
+  return clockAt ? clockAt(seconds / SecondsPerMinute) : InstantClock{};
+}
+
+std::string PreciseTimeText(double seconds, const InstantClockAt& clockAt = {}) {
+  const InstantClock clock = InstantClockOf(seconds, clockAt);
+  const precise::DayTime t = precise::DayTimeOf(seconds + clock.change * SecondsPerMinute);
   char text[32];
   std::snprintf(text, sizeof text, "%d:%02d:%02d", t.time.hour, t.time.minute, t.time.second);
-  return text + EventDayWords(t.dayOffset);
+  return text + EventDayWords(t.dayOffset) + std::string(ClockReadingWords(clock.reading));
 }
 
 // What a day without the event says instead of a time, by where the Sun stays against the altitude.
@@ -50,11 +58,12 @@ struct EventLine {
   bool rising;  // the rising altitude rather than a twilight
 };
 
-std::string LineOf(const EventLine& e, char separator) {
+std::string LineOf(const EventLine& e, char separator, const InstantClockAt& clockAt) {
   std::string line = std::string(e.name) + ": ";
   line += e.program ? ProgramTimeText(*e.program) : "нет";
   line += " | ";
-  line += e.precise ? PreciseTimeText(*e.precise) : std::string(AbsentText(e.side, e.rising));
+  line +=
+      e.precise ? PreciseTimeText(*e.precise, clockAt) : std::string(AbsentText(e.side, e.rising));
   if (e.program && e.precise) {
     // The difference of the two times as shown: the precise one to its second.
     const double shownSeconds = RoundHalfEven(*e.precise);
@@ -78,9 +87,10 @@ std::string AngleLine(std::string_view name, std::optional<double> program,
 }
 
 std::string PreciseAngleLine(std::string_view name, std::optional<double> precise, char separator) {
-  return std::string(name) + " (точный расчёт): " +
-         (precise ? NumberText(RoundToDecimals(*precise, AngleDecimals), separator)
-                  : std::string("нет")) +
+  // Without the angle the line says so in one word, with no unit after it.
+  if (!precise) return std::string(name) + " (точный расчёт): нет";
+  return std::string(name) +
+         " (точный расчёт): " + NumberText(RoundToDecimals(*precise, AngleDecimals), separator) +
          " град";
 }
 
@@ -115,6 +125,17 @@ double MinutesBetween(double programMinutes, double preciseSeconds) {
   return (preciseSeconds - programMinutes * SecondsPerMinute) / SecondsPerMinute;
 }
 
+std::string PreciseIsoTime(double seconds, double julianNoon, double shownOffset,
+                           const InstantClockAt& clockAt) {
+  const InstantClock clock = InstantClockOf(seconds, clockAt);
+  return PreciseIsoTime(seconds + clock.change * SecondsPerMinute, julianNoon,
+                        shownOffset + clock.change / static_cast<double>(MinutesPerHour));
+}
+
+precise::DayTime PreciseDayTime(double seconds, const InstantClockAt& clockAt) {
+  return precise::DayTimeOf(seconds + InstantClockOf(seconds, clockAt).change * SecondsPerMinute);
+}
+
 std::string PreciseIsoTime(double seconds, double julianNoon, double shownOffset) {
   const precise::DayTime t = precise::DayTimeOf(seconds);
   const int offsetMinutes = static_cast<int>(std::lround(shownOffset * MinutesPerHour));
@@ -140,12 +161,10 @@ precise::EventTargets PreciseTargetsOf(const DayEvents& program) {
           .transit = at(program.transit)};
 }
 
-double MinutesOfDay(const ClockTime& time) {
-  return time.hours() * MinutesPerHour + time.dayOffset() * MinutesPerDay;
-}
+double MinutesOfDay(const ClockTime& time) { return DayClockMinutes(time); }
 
 std::vector<std::string> ComposePreciseLines(const DayEvents& program, const precise::PreciseDay& p,
-                                             char separator) {
+                                             char separator, const InstantClockAt& clockAt) {
   const bool times = !program.polar();
   auto when = [&](const ClockTime& t, bool happens) { return times && happens ? &t : nullptr; };
 
@@ -171,7 +190,7 @@ std::vector<std::string> ComposePreciseLines(const DayEvents& program, const pre
        when(program.astronomical.end, program.astronomical.happens()), p.astronomical.down,
        p.astronomical.side, false},
   };
-  for (const EventLine& e : events) lines.push_back(LineOf(e, separator));
+  for (const EventLine& e : events) lines.push_back(LineOf(e, separator, clockAt));
   lines.push_back(AngleLine("Склонение Солнца",
                             times ? std::optional(program.declinationAtRise) : std::nullopt,
                             p.declinationAtRise, separator));

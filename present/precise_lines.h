@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/clock_shift.h"
 #include "engine/events.h"
 #include "engine/observer.h"
 #include "precise/precise_day.h"
@@ -31,14 +32,20 @@ double MinutesBetween(double programMinutes, double preciseSeconds);
 // clock, on the day it falls on: 2024-07-06T00:00:02+03:00. `julianNoon` is the date's,
 // `shownOffset` the hours of the shown clock ahead of UT.
 std::string PreciseIsoTime(double seconds, double julianNoon, double shownOffset);
+// The same on the clock in force at its instant (an empty clockAt: the day's clock).
+std::string PreciseIsoTime(double seconds, double julianNoon, double shownOffset,
+                           const InstantClockAt& clockAt);
+// A precise time's day and time of day on the clock in force at its instant.
+precise::DayTime PreciseDayTime(double seconds, const InstantClockAt& clockAt);
 
 // The program's instants of the day's events, seconds from the date's clock midnight, as the
 // targets of the precise day: each precise event is then the crossing nearest the program's own,
 // the same night's. None for a polar day or night, nor for a twilight that lasts all night.
 precise::EventTargets PreciseTargetsOf(const DayEvents& program);
 
-// The program's clock time in minutes from the date's midnight (before it or after the next one
-// for an event shown on the day before or after).
+// The program's clock time in minutes from the date's midnight on the day's clock (before it or
+// after the next one for an event shown on the day before or after), where the precise times count
+// from.
 double MinutesOfDay(const ClockTime& time);
 
 // The precise day's kind: "ordinary", or "polarDay" and "polarNight" where the Sun stays above or
@@ -52,10 +59,12 @@ struct PreciseComparison {
 
 // The lines of the two opinions of one day: a head naming the height of eye, then the rising,
 // setting, transit, the begin and end of each twilight, the declination and azimuth at rising, and
-// after a polar night the next rising. Numbers use the decimal separator given.
+// after a polar night the next rising. Numbers use the decimal separator given; each precise time
+// is shown on the clock in force at its instant (clockAt; empty: the day's clock).
 std::vector<std::string> ComposePreciseLines(const DayEvents& program,
                                              const precise::PreciseDay& precise,
-                                             char decimalSeparator);
+                                             char decimalSeparator,
+                                             const InstantClockAt& clockAt = {});
 
 // The same for a face that has only the validated input and the program's day (the web page):
 // the precise day computed on the input's clock beside the program's events, then its lines, or

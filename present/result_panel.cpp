@@ -52,6 +52,7 @@ class PanelWriter {
   std::string time(std::string_view prefix, const ClockTime& clock) const {
     std::string text = time(prefix, clock.hour, clock.minute);
     if (days_ == ShownDays::Named) text += EventDayWords(clock.dayOffset());
+    text += ClockReadingWords(clock.reading);
     return text;
   }
 

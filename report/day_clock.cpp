@@ -61,6 +61,44 @@ DayClock ClockOfDate(const ClockPolicy& policy, double julianNoon, double longit
   return clock;
 }
 
+ReadingInstants InstantsOfReading(const ZoneRulesAt& zone, std::int64_t local) {
+  ReadingInstants instants;
+  // Each offset in force within a day of the reading gives an instant, if that instant keeps it.
+  for (const std::int64_t near : {local - SecondsPerDay, local, local + SecondsPerDay}) {
+    const std::int32_t offset = zone(near).seconds;
+    const std::int64_t utc = local - offset;
+    if (zone(utc).seconds != offset || instants.first == utc || instants.second == utc) continue;
+    if (!instants.first) {
+      instants.first = utc;
+    } else if (utc < *instants.first) {
+      instants.second = instants.first;
+      instants.first = utc;
+    } else {
+      instants.second = utc;
+    }
+  }
+  return instants;
+}
+
+InstantClockAt InstantClocksOfDate(const ClockPolicy& policy, double julianNoon,
+                                   double shownOffset) {
+  if (policy.rule != SummerTimeRule::Tzdata || policy.utc) return {};
+  const std::int64_t dayOffset = std::lround(shownOffset * SecondsPerHour);
+  const std::int64_t midnight =
+      static_cast<std::int64_t>(julianNoon - UnixEpochJulianNoon) * SecondsPerDay;
+  return [zone = policy.zone, dayOffset, midnight](double dayClockMinutes) {
+    const std::int64_t utc =
+        midnight + std::llround(dayClockMinutes * SecondsPerMinute) - dayOffset;
+    const UtcOffset in = zone(utc);
+    InstantClock clock;
+    clock.change = static_cast<int>((in.seconds - dayOffset) / SecondsPerMinute);
+    if (InstantsOfReading(zone, utc + in.seconds).second) {
+      clock.reading = in.summer ? ClockReading::Summer : ClockReading::Standard;
+    }
+    return clock;
+  };
+}
+
 std::optional<DayNumbers> FieldDayNumbers(const DayNumbers& date, int fieldDays) {
   if (fieldDays == 0) return date;
   const CalendarDate day = JulianDateToCalendar(date.julianNoon + fieldDays);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/calendar.h"
+#include "engine/clock_shift.h"
 
 namespace ortivo {
 
@@ -56,6 +57,22 @@ struct DayClock {
 // zone a zone's rules may give the fields.
 DayClock ClockOfDate(const ClockPolicy& policy, double julianNoon, double longitude, int zone,
                      bool summer);
+
+// The instants at which a zone's clock shows a reading (seconds from 1970 as if the clock were
+// UTC): none where the clock skips it (spring's change), two where it shows it twice (autumn's),
+// the earlier first.
+struct ReadingInstants {
+  std::optional<std::int64_t> first;
+  std::optional<std::int64_t> second;
+};
+ReadingInstants InstantsOfReading(const ZoneRulesAt& zone, std::int64_t local);
+
+// Under a zone's rules shown on its own clock, the clock in force at each instant of the date
+// whose Greenwich noon is julianNoon, against the day's clock (shownOffset hours ahead of UTC):
+// every instant is shown on its own offset, and a time of the hour the clocks repeat says which
+// reading it is. Empty for every other policy, whose clock is the day's at every instant.
+InstantClockAt InstantClocksOfDate(const ClockPolicy& policy, double julianNoon,
+                                   double shownOffset);
 
 // The day numbers of the day the fields compute a date's events on: the date's own, or fieldDays
 // from it; none where that day has none.

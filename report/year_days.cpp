@@ -45,7 +45,7 @@ std::vector<YearDay> ComputeYearDays(const ObserverInput& input, const DayNumber
   bool summer = Val(policy.summerTimeText) != 0;
   std::vector<YearDay> days;
   for (const YearDayDate& date : YearDayDates(start)) {
-    YearDay day{date, 0, {}, std::nullopt};
+    YearDay day{date, 0, {}, {}, std::nullopt};
     if (policy.rule == SummerTimeRule::Window) {
       day.summerTimeSwitch = SummerTimeSwitch(date);
       if (day.summerTimeSwitch) summer = Val(*day.summerTimeSwitch) != 0;
@@ -62,7 +62,8 @@ std::vector<YearDay> ComputeYearDays(const ObserverInput& input, const DayNumber
     const DayEvents events = ComputeDay(
         dayInput, FieldDayNumbers(numbers, clock.fieldDays).value_or(numbers), ReportDayRules);
     day.clockOffset = clock.shownOffset;
-    day.events = MovedClock(events, clock.restMinutes);
+    day.instantClock = InstantClocksOfDate(policy, date.julianNoon, clock.shownOffset);
+    day.events = OnInstantClocks(MovedClock(events, clock.restMinutes), day.instantClock);
     days.push_back(std::move(day));
   }
   return days;

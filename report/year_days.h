@@ -45,8 +45,9 @@ struct YearPlace {
 // One computed day of the run.
 struct YearDay {
   YearDayDate when;
-  double clockOffset = 0;  // hours of the shown clock ahead of Greenwich
-  DayEvents events;        // with the report's rules, on the shown clock
+  double clockOffset = 0;       // hours of the shown clock ahead of Greenwich
+  DayEvents events;             // with the report's rules, each time on the clock of its instant
+  InstantClockAt instantClock;  // under a zone's rules, the clock of each instant of the day
   // Under the window's rule, the text written into the summer-time field on this day.
   std::optional<std::string_view> summerTimeSwitch;
 };

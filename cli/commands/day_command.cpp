@@ -11,6 +11,7 @@
 #include "cli/options/shown_text.h"
 #include "cli/places/command_places.h"
 #include "cli/places/place_fields.h"
+#include "cli/zones/zone_failure_text.h"
 #include "engine/calendar.h"
 #include "engine/clock_shift.h"
 #include "engine/day_kind.h"
@@ -173,7 +174,13 @@ FormatChoice ChosenFormat(const CommandOptions& options) {
   FormatChoice choice;
   if (options.format) {
     const std::optional<DayFormatEntry> named = DayFormatNamed(*options.format);
-    if (!named || (options.json && named->format != DayFormat::Json)) {
+    if (named && options.json && named->format != DayFormat::Json) {
+      choice.error = UsageError("--json и --format " + ShownText(*options.format) +
+                                    " противоречат друг другу: выберите одно",
+                                Command::Day);
+      return choice;
+    }
+    if (!named) {
       choice.error = UsageError("неверное значение --format «" + ShownText(*options.format) +
                                     "»: ожидается " + DayFormatNames(),
                                 Command::Day);
@@ -229,6 +236,11 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
                          precise::PreciseEphemeris& ephemeris) {
   DateOutcome outcome;
   const DatedOptions dated = OptionsOnDate(place, date.text, date.date);
+  if (dated.skipped) {
+    outcome.message = SkippedDateText(place.timeZoneName.value_or(""));
+    outcome.code = "outOfRange";
+    return outcome;
+  }
   std::optional<DayReading> reading = KnownReading(known, dated.options, date);
   if (!reading) {
     const PlaceFields fields = FieldsOfPlace(dated.options);
@@ -277,6 +289,9 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
     }
     record.precise = precise.day;
   }
+  // Each time on the clock of its instant, once the precise day has been paired on the day's.
+  record.instantClock = dated.instantClock;
+  record.events = OnInstantClocks(record.events, record.instantClock);
   outcome.record = std::move(record);
   outcome.status = ExitOk;
   return outcome;

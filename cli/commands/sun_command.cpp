@@ -6,6 +6,7 @@
 
 #include "cli/places/command_places.h"
 #include "cli/places/place_fields.h"
+#include "cli/zones/zone_failure_text.h"
 #include "engine/units.h"
 #include "formats/sun_formats.h"
 #include "input/observer_reading.h"
@@ -75,15 +76,9 @@ struct PlaceClock {
   }
 
   // Of two readings that fall back, the first (the earlier instant).
-  std::optional<std::int64_t> utcOf(std::int64_t local) const {
-    if (place.utc || !place.timeZone) return local - offsetAt(0);
-    std::optional<std::int64_t> best;
-    for (const std::int64_t near : {local - SecondsPerDay, local, local + SecondsPerDay}) {
-      const std::int64_t offset = place.timeZone->at(near).seconds;
-      if (place.timeZone->at(local - offset).seconds != offset) continue;
-      if (!best || local - offset < *best) best = local - offset;
-    }
-    return best;
+  ReadingInstant utcOf(std::int64_t local) const {
+    if (place.utc || !place.timeZone) return {local - offsetAt(0), false, {}};
+    return InstantOfReading(*place.timeZone, local);
   }
 };
 
@@ -155,6 +150,7 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
   // One moment of the clock on a date's text: its UTC instant, or the answer that refuses it.
   struct Local {
     std::optional<std::int64_t> utc;
+    std::optional<std::string> repeated;  // the note on a reading the clock shows twice
     PlaceReading place;
     CommandOutput refusal;
   };
@@ -180,7 +176,9 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
     std::int64_t reading = DaysOf(local.place.date) * SecondsPerDay + seconds;
     // A watch's end without its date ends on the next day when it reads earlier than the start.
     if (after && dateText.empty() && reading <= *after) reading += SecondsPerDay;
-    local.utc = clock.utcOf(reading);
+    const ReadingInstant instant = clock.utcOf(reading);
+    local.utc = instant.utc;
+    local.repeated = RepeatedReadingText(instant);
     if (!local.utc) {
       local.refusal = {ExitRefused, "",
                        "Такого времени нет: в эту ночь часы переводят вперед, через него!\n"};
@@ -207,6 +205,7 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
     question.compass = compass;
     question.variation = variation;
     question.at = sunContext.at;
+    std::optional<std::string> repeated;
     if (question.at) {
       // The date's own clock, at its noon.
       const PlaceReading day = ReadPlace(place, options.date.value_or(today));
@@ -219,6 +218,7 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
       if (!local.utc) return Fail(local.refusal, err);
       const std::int64_t offset = clock.offsetAt(*local.utc);
       question.moment = MomentOf(*local.place.input, *local.utc + offset, offset, height);
+      repeated = local.repeated;
     }
     const SunAnswer answer = AnswerSun(question, separator);
     if (answer.error) return Fail({ExitRefused, "", *answer.error + "\n"}, err);
@@ -226,6 +226,7 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
       out << SunJson(answer, sunContext) << "\n";
     } else {
       for (const std::string& line : answer.lines) out << line << "\n";
+      if (repeated) out << *repeated << "\n";
     }
     return ExitOk;
   }

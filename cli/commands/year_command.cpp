@@ -1,6 +1,7 @@
 #include "cli/commands/year_command.h"
 
 #include <array>
+#include <cerrno>
 #include <optional>
 #include <ostream>
 #include <system_error>
@@ -8,6 +9,7 @@
 
 #include "cli/commands/headless_report_window.h"
 #include "cli/options/shown_text.h"
+#include "cli/options/system_error_text.h"
 #include "cli/places/angle_text.h"
 #include "cli/places/command_places.h"
 #include "cli/places/place_fields.h"
@@ -87,7 +89,7 @@ std::string CsvPlace(const PlaceYear& year, const TableWriting& w) {
   for (std::size_t i = 0; i < year.days.size(); ++i) {
     const YearDay& day = year.days[i];
     csv += CsvRow(w.dialect, {name, day.when.date, day.clockOffset, day.events,
-                              w.precise ? &year.precise[i] : nullptr});
+                              w.precise ? &year.precise[i] : nullptr, &day.instantClock});
   }
   return csv;
 }
@@ -329,8 +331,13 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
     return failure->status;
   }
   if (!written) return status == ExitOk ? ExitRefused : status;
+  errno = 0;
   if (toFile && !WriteWholeFile(output, table.held())) {
-    err << WriteFailure << ShownText(output) << "\n";
+    // Why, as the system said it: no such folder, no room, a read-only disk.
+    const int error = errno;
+    err << WriteFailure << ShownText(output);
+    if (error != 0) err << " (" << SystemErrorText(error) << ")";
+    err << "\n";
     return ExitFileFailed;
   }
   return status;

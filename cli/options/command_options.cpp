@@ -464,6 +464,8 @@ class Arguments {
   int argc() const { return static_cast<int>(copies_.size()); }
   char** argv() { return argv_.data(); }
   const char* at(int index) const { return argv_[static_cast<std::size_t>(index)]; }
+  // The value getopt_long found is an argument of its own ("--lat 55N", not "--lat=55N").
+  bool valueApart() const { return optarg != nullptr && optind >= 2 && optarg == at(optind - 1); }
 
  private:
   std::vector<std::string> copies_;
@@ -475,8 +477,7 @@ class Arguments {
 std::optional<std::string> AbbreviationRefusal(const OptionTables& tables, const Arguments& args,
                                                int longIndex) {
   if (longIndex < 0) return std::nullopt;
-  const bool separateValue = optarg != nullptr && optind >= 2 && optarg == args.at(optind - 1);
-  const std::string given = args.at(optind - (separateValue ? 2 : 1));
+  const std::string given = args.at(optind - (args.valueApart() ? 2 : 1));
   const std::string name = given.substr(2, given.find('=') - 2);
   if (name == tables.longOptions[static_cast<std::size_t>(longIndex)].name) return std::nullopt;
   return "неизвестный параметр: " + ShownText("--" + name);
@@ -497,6 +498,10 @@ std::optional<std::string> ReadFound(const OptionTables& tables, const Arguments
   if (row == nullptr) return "неизвестный параметр";
   if (found == ':') return "у параметра нет значения: " + OptionName(*row);
   const std::string value = optarg != nullptr ? optarg : "";
+  // A value forgotten before the next option: getopt took that option for the value
+  // ("--date --lat 55:45N"). No value of an option starts with two dashes.
+  if (args.valueApart() && value.rfind("--", 0) == 0)
+    return "у параметра нет значения: " + OptionName(*row);
   if (const std::optional<std::string> refusal = row->read(options, value)) {
     return "неверное значение " + OptionName(*row) + " «" + ShownText(value) + "»: " + *refusal;
   }

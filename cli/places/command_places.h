@@ -44,8 +44,8 @@ class PlaceSource {
   const std::optional<CommandOutput>& error() const { return error_; }
   bool many() const { return reader_.has_value(); }  // the places of --places
 
-  // The date left out, asked before next(): today in the zone of --tz, else the local date of the
-  // run (also for the lines of --places).
+  // The date left out, asked before next(): today on the place's clock (the zone of --tz, or that
+  // of --zone and --summer); for the lines of --places the local date of the run.
   CalendarDate today() const;
 
   std::optional<CommandPlace> next();
@@ -81,6 +81,8 @@ struct DatedOptions {
   double shownOffset =
       0;  // hours of the shown clock ahead of UTC; set with a zone of tzdata or UTC
   bool offsetKnown = false;
+  InstantClockAt instantClock;  // with --tz: the clock in force at each instant of the date
+  bool skipped = false;         // with --tz: the zone's clock skips the whole date
 };
 DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
                            const CalendarDate& calendarDate);

@@ -4,6 +4,7 @@
 
 #include "engine/arithmetic.h"
 #include "engine/julian.h"
+#include "engine/units.h"
 
 namespace ortivo {
 
@@ -28,6 +29,15 @@ bool IsCalendarDate(const ObserverReading& reading) {
          date.year == reading.input->year;
 }
 
+// A longitude past 180 degrees (180:01E) is refused as such: the window's reading would first
+// find the zone wrong for it, since its zone tests come first.
+constexpr double MaxLongitude = 180;  // degrees
+bool BeyondLongitudes(const FieldTexts& texts) {
+  return Val(TextOf(texts, Field::LongitudeDegrees)) +
+             Val(TextOf(texts, Field::LongitudeMinutes)) / MinutesPerDegree >
+         MaxLongitude;
+}
+
 }  // namespace
 
 std::optional<std::string> RangeRefusal(const FieldTexts& texts) {
@@ -49,6 +59,9 @@ PlaceFields FieldsOfPlace(const ObserverOptions& options) {
   if (!converted.texts) return {std::nullopt, ExitRefused, converted.refusal, {}};
   if (auto refusal = RangeRefusal(*converted.texts)) {
     return {std::nullopt, ExitRefused, *refusal, {}};
+  }
+  if (BeyondLongitudes(*converted.texts)) {
+    return {std::nullopt, ExitRefused, std::string(InputErrorText(InputError::BadLongitude)), {}};
   }
   // The window's own refusals come from its reading, in its order; a date it takes that the
   // calendar has not is refused as the window refuses 29 February of a year it finds common.

@@ -8,6 +8,7 @@
 #include "engine/julian.h"
 #include "engine/units.h"
 #include "files/system_calls.h"
+#include "report/day_clock.h"
 
 namespace ortivo {
 
@@ -228,6 +229,27 @@ ZoneOffset RuleAt(const PosixZoneRule& rule, std::int64_t utc) {
 }
 
 }  // namespace
+
+ReadingInstant InstantOfReading(const TimeZoneRules& zone, std::int64_t local) {
+  const ReadingInstants instants = InstantsOfReading(
+      [&zone](std::int64_t utc) {
+        const ZoneOffset offset = zone.at(utc);
+        return UtcOffset{offset.seconds, offset.summer};
+      },
+      local);
+  ReadingInstant reading;
+  reading.utc = instants.first;
+  reading.repeated = instants.second.has_value();
+  if (instants.first) reading.offset = zone.at(*instants.first);
+  return reading;
+}
+
+bool SkipsDate(const TimeZoneRules& zone, std::int64_t days) {
+  for (const int seconds : {0, SecondsPerDay / 2, SecondsPerDay - 1}) {
+    if (InstantOfReading(zone, days * SecondsPerDay + seconds).utc) return false;
+  }
+  return true;
+}
 
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
   // The engine's calendar: its Julian date of noon is the proleptic Gregorian one of every year.

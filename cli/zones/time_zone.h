@@ -53,6 +53,20 @@ class TimeZoneRules {
   std::optional<PosixZoneRule> rule_;  // after the last transition
 };
 
+// The instant of a reading of the zone's clock (seconds from 1970 as if the clock were UTC): none
+// where the clock skips the reading (spring's change); where it shows the reading twice (autumn's),
+// the first, on summer time, and `repeated` says so.
+struct ReadingInstant {
+  std::optional<std::int64_t> utc;
+  bool repeated = false;
+  ZoneOffset offset;  // in force at the instant taken
+};
+ReadingInstant InstantOfReading(const TimeZoneRules& zone, std::int64_t local);
+
+// Whether the zone's clock skips the whole date, days from 1970 (Pacific/Apia's 30.12.2011): none
+// of its readings, at its start, noon or end, has an instant.
+bool SkipsDate(const TimeZoneRules& zone, std::int64_t days);
+
 // The zone read from its file, or why there is none.
 struct ZoneReading {
   enum class Failure {

@@ -1,6 +1,7 @@
 #include "cli/zones/zone_failure_text.h"
 
 #include "cli/options/shown_text.h"
+#include "present/day_words.h"
 
 namespace ortivo {
 
@@ -18,6 +19,17 @@ std::optional<std::string> ZoneFailureText(const ZoneReading& reading, std::stri
       return "файл часового пояса " + ShownText(name) + " поврежден: " + ShownText(reading.path);
   }
   return std::nullopt;
+}
+
+std::string SkippedDateText(std::string_view zoneName) {
+  return "В поясе " + ShownText(zoneName) + " этой даты не было: часы перевели через весь день!";
+}
+
+std::optional<std::string> RepeatedReadingText(const ReadingInstant& reading) {
+  if (!reading.repeated) return std::nullopt;
+  return "Это время часы показывают дважды: взято первое" +
+         std::string(ClockReadingWords(reading.offset.summer ? ClockReading::Summer
+                                                             : ClockReading::Standard));
 }
 
 }  // namespace ortivo

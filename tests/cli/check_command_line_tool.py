@@ -214,14 +214,16 @@ def check_file_names():
 
 
 def check_today():
+    # The date left out is today on the place's clock (Moscow's zone 3), wherever the machine is.
+    moscow = datetime.timezone(datetime.timedelta(hours=3))
     for zone in ("Pacific/Kiritimati", "Pacific/Pago_Pago"):
-        today = datetime.datetime.now(zoneinfo.ZoneInfo(zone)).date()
+        today = datetime.datetime.now(moscow).date()
         text = f"{today.day}.{today.month}.{today.year}"
         env = {"TZ": zone}
         without = run("day", *MOSCOW, "--json", env=env)
         given = run("day", "--date", text, *MOSCOW, "--json", env=env)
         check(without == given and json.loads(without[1])["input"]["date"] == today.isoformat(),
-              f"{zone}: the date left out is today there ({today})")
+              f"{zone}: the date left out is today at the place ({today})")
 
 
 FORMS = [

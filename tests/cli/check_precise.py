@@ -20,7 +20,8 @@ ORTIVO = sys.argv[1]
 MOSCOW = ["--lat", "55:45N", "--lon", "37:37E", "--zone", "3"]
 POLAR = ["--date", "21.12.2009", "--lat", "70:00N", "--lon", "25:00E", "--zone", "2"]
 TIME_KEYS = {"dayOffset", "hour", "iso", "minute", "second"}
-PRECISE_KEYS = {"astronomical", "azimuth", "civil", "declination", "height", "kind", "nautical",
+PRECISE_KEYS = {"astronomical", "azimuth", "civil", "declination", "extrapolated", "height", "kind",
+                "nautical",
                 "nextRise", "rise", "set", "setAzimuth", "transit", "transitAltitude"}
 failures = []
 
@@ -139,7 +140,8 @@ def check_year():
                               "precise_nautical_end", "precise_astronomical_begin",
                               "precise_astronomical_end", "precise_declination", "precise_azimuth",
                               "precise_height", "precise_civil_all_night",
-                              "precise_nautical_all_night", "precise_astronomical_all_night"],
+                              "precise_nautical_all_night", "precise_astronomical_all_night",
+                              "precise_extrapolated"],
           f"precise columns {rows[0][width:]}")
     header = rows[0]
     for row in rows[1:]:

@@ -114,12 +114,25 @@ def check_file_size_limit(page, folder):
     with open(table, "wb") as old:
         old.write(b"the good old table\r\n")
     status, out, err = run(*YEAR, "--format", "csv", "-o", table, file_size_limit=2000)
-    check(status == 3 and err == f"Не удалось записать файл: {table}\n",
-          f"a table beyond the limit fails: {status} {err!r}")
+    check(status == 3 and err == f"Не удалось записать файл: {table} (Файл слишком велик)\n",
+          f"a table beyond the limit fails and says why: {status} {err!r}")
     with open(table, "rb") as kept:
         check(kept.read() == b"the good old table\r\n", "the old table is kept whole")
     check(sorted(os.listdir(folder)) == ["kept.csv", "limited.html"],
           f"no temporary file is left: {sorted(os.listdir(folder))}")
+
+
+def check_write_reasons(folder):
+    # A table that cannot be written says why, in the system's words.
+    plain = os.path.join(folder, "plain")
+    with open(plain, "wb") as file:
+        file.write(b"a file where a folder should be")
+    for target, reason in ((os.path.join(folder, "missing", "t.csv"), "Нет такого файла или каталога"),
+                           (os.path.join(plain, "t.csv"), "Это не каталог"),
+                           (folder, "Это каталог")):
+        status, _, err = run(*YEAR, "--format", "csv", "-o", target)
+        check(status == 3 and err == f"Не удалось записать файл: {target} ({reason})\n",
+              f"{target}: {status} {err!r}")
 
 
 def check_killed_runs(page, folder):
@@ -206,6 +219,8 @@ page = the_page()
 for check_files in (check_two_writers, check_a_held_lock, check_file_size_limit, check_killed_runs):
     with tempfile.TemporaryDirectory() as folder:
         check_files(page, folder)
+with tempfile.TemporaryDirectory() as folder:
+    check_write_reasons(folder)
 check_a_device(page)
 check_many_first_runs(page)
 check_no_temporary_folder(page)

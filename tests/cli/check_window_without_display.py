@@ -9,8 +9,8 @@ import subprocess
 import sys
 
 ORTIVO = sys.argv[1]
-MESSAGE = ("ortivo: не найден дисплей для окна программы. Команды «ortivo day» и «ortivo year» "
-           "работают без дисплея (ortivo --help).\n")
+MESSAGE = ("ortivo: не найден дисплей для окна программы. Команды «ortivo day», «ortivo year» "
+           "и «ortivo sun» работают без дисплея (ortivo --help).\n")
 failures = []
 
 for name, display in (("no display named", {}),

@@ -122,6 +122,48 @@ const RefusalCase AngleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Angles, Refusal, ::testing::ValuesIn(AngleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Messages that say what is wrong, worked out by hand from the options.
+const RefusalCase MessageCases[] = {
+    {"JsonAgainstCsv", With({"day", "--json", "--format", "csv"}, Moscow), 2,
+     "--json и --format csv противоречат друг другу"},
+    // The window would first find zone 12 wrong for a longitude past 180.
+    {"LongitudePast180",
+     {"day", "--date", "15.12.2009", "--lat", "55:45N", "--lon", "180:01E", "--zone", "12"},
+     1,
+     "Введите правильно долготу!\n"},
+    {"LongitudePast180West",
+     {"day", "--date", "15.12.2009", "--lat", "55:45N", "--lon", "180:01W", "--zone", "-12"},
+     1,
+     "Введите правильно долготу!\n"},
+    {"DateTheZoneSkipped",
+     {"day", "--date", "30.12.2011", "--lat", "13:50S", "--lon", "171:45W", "--tz", "Pacific/Apia"},
+     1,
+     "В поясе Pacific/Apia этой даты не было: часы перевели через весь день!\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Messages, Refusal, ::testing::ValuesIn(MessageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The edges those messages leave alone: 180 degrees itself, and the days around Apia's skip.
+TEST(Messages, LeaveTheirEdgesComputed) {
+  const std::vector<std::vector<std::string>> computed = {
+      {"day", "--date", "15.12.2009", "--lat", "55:45N", "--lon", "180:00E", "--zone", "12"},
+      {"day", "--date", "29.12.2011", "--lat", "13:50S", "--lon", "171:45W", "--tz",
+       "Pacific/Apia"},
+      {"day", "--date", "31.12.2011", "--lat", "13:50S", "--lon", "171:45W", "--tz",
+       "Pacific/Apia"},
+  };
+  for (const std::vector<std::string>& arguments : computed) {
+    const CommandOutput output = RunOrtivo(arguments);
+    EXPECT_EQ(output.status, ExitOk) << arguments[2] << arguments[6] << ": " << output.err;
+  }
+  // A precise angle it has not says so in one word.
+  const CommandOutput polar = RunOrtivo({"day", "--date", "21.12.2009", "--lat", "70:00N", "--lon",
+                                         "25:00E", "--zone", "2", "--precise"});
+  EXPECT_NE(polar.out.find("\nАзимут захода (точный расчёт): нет\n"), std::string::npos)
+      << polar.out;
+}
+
 struct SameCase {
   const char* name;
   std::vector<std::string> typed;
@@ -346,6 +388,51 @@ TEST(PlacesNames, ReachNoRefusalRaw) {
   EXPECT_NE(output.err.find("Europe/\\x1B\\xFF"), std::string::npos) << output.err;
   for (const std::string* text : {&output.out, &output.err}) {
     EXPECT_EQ(text->find_first_of("\x1b\xff"), std::string::npos) << *text;
+  }
+}
+
+// The date left out is today on the place's clock, whatever the machine's: the run at 03:00 UTC on
+// 4 January 2027, on a machine whose own date is the 4th. Expected dates worked by hand from the
+// zone and summer time.
+TEST(DateLeftOut, IsTodayOnThePlacesClock) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* date;  // the ISO date of the answer
+  };
+  const Case cases[] = {
+      {"day, zone -10: 17:00 on the 3rd",
+       {"day", "--lat", "21:18N", "--lon", "157:51W", "--zone", "-10", "--json"},
+       "\"date\":\"2027-01-03\""},
+      {"day, zone -3: midnight of the 4th",
+       {"day", "--lat", "34:36S", "--lon", "58:23W", "--zone", "-3", "--json"},
+       "\"date\":\"2027-01-04\""},
+      {"day, zone -4: 23:00 on the 3rd",
+       {"day", "--lat", "10:30N", "--lon", "66:55W", "--zone", "-4", "--json"},
+       "\"date\":\"2027-01-03\""},
+      {"day, zone -4 and summer time: midnight of the 4th",
+       {"day", "--lat", "10:30N", "--lon", "66:55W", "--zone", "-4", "--summer", "--json"},
+       "\"date\":\"2027-01-04\""},
+      {"day, zone 3",
+       {"day", "--lat", "55:45N", "--lon", "37:37E", "--zone", "3", "--json"},
+       "\"date\":\"2027-01-04\""},
+      {"day, zone -10 in UTC",
+       {"day", "--lat", "21:18N", "--lon", "157:51W", "--zone", "-10", "--utc", "--json"},
+       "\"date\":\"2027-01-03\""},
+      {"year, zone -10",
+       {"year", "--lat", "21:18N", "--lon", "157:51W", "--zone", "-10", "--format", "csv"},
+       "\r\n2027-01-03,"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), "ortivo");
+    CommandContext context;
+    context.clock = 1799031600;  // 2027-01-04 03:00 UTC
+    context.today = {4, 1, 2027};
+    const CommandOutput output = RunCommandLine(arguments, context);
+    EXPECT_EQ(output.status, ExitOk) << c.name << ": " << output.err;
+    EXPECT_NE(output.out.find(c.date), std::string::npos)
+        << c.name << ": " << output.out.substr(0, 300);
   }
 }
 

@@ -76,6 +76,10 @@ const UsageCase UsageCases[] = {
     {Command::Day, {"--lat", "55N", "stray", "--lo", "37E"}, "неизвестный параметр: --lo"},
     {Command::Day, {"extra"}, "лишний аргумент: extra"},
     {Command::Day, {"--json", "--", "--zone"}, "лишний аргумент: --zone"},
+    // A value forgotten before the next option: that option is not taken for the value.
+    {Command::Day, {"--date", "--lat", "55:45N"}, "у параметра нет значения: --date"},
+    {Command::Day, {"--lat", "--lon", "37:37E"}, "у параметра нет значения: --lat"},
+    {Command::Year, {"-o", "--twilight"}, "у параметра нет значения: --output"},
 };
 
 TEST(CommandOptions, UsageErrorsNameWhatWasTyped) {

@@ -259,5 +259,44 @@ TEST(Calendar, DaysFromCivilCountFrom1970) {
   EXPECT_EQ(DaysFromCivil(2100, 3, 1) - DaysFromCivil(2100, 2, 28), 1);  // 2100 is no leap year
 }
 
+// The instant of a reading of the clock, as the manual says: a reading the clock skips has none, a
+// reading it shows twice takes the first, on summer time. Seconds worked with Python's calendar
+// and zoneinfo: Oslo's clocks went back from 3:00 CEST to 2:00 CET on 25 October 2009 (00:59:59
+// UTC) and forward from 2:00 CET to 3:00 CEST on 29 March 2009.
+TEST(ClockReadings, TakeTheInstantTheManualSays) {
+  const std::optional<TimeZoneRules> oslo = ReadTimeZoneFile(ORTIVO_ZONEINFO, "Europe/Oslo");
+  ASSERT_TRUE(oslo.has_value());
+  struct Case {
+    const char* name;
+    std::int64_t local;  // the reading, as if the clock were UTC
+    std::optional<std::int64_t> utc;
+    bool repeated;
+    bool summer;
+  };
+  const Case cases[] = {
+      {"02:30 of the repeated hour: the first, on summer time", 1256437800, 1256430600, true, true},
+      {"02:00:00, the repeated hour's start", 1256436000, 1256428800, true, true},
+      {"01:59:59, before it: once", 1256435999, 1256428799, false, true},
+      {"03:30 after it: once, on standard time", 1256441400, 1256437800, false, false},
+      {"02:30 of the skipped spring hour: none", 1238293800, std::nullopt, false, false},
+      {"12:00 of an ordinary day", 1256472000, 1256468400, false, false},
+  };
+  for (const Case& c : cases) {
+    const ReadingInstant reading = InstantOfReading(*oslo, c.local);
+    EXPECT_EQ(reading.utc, c.utc) << c.name;
+    EXPECT_EQ(reading.repeated, c.repeated) << c.name;
+    if (c.utc) EXPECT_EQ(reading.offset.summer, c.summer) << c.name;
+  }
+}
+
+// A date the zone's clock skipped whole: Apia went from 29 December 2011 to 31 December.
+TEST(ClockReadings, ADateSkippedWholeIsKnown) {
+  const std::optional<TimeZoneRules> apia = ReadTimeZoneFile(ORTIVO_ZONEINFO, "Pacific/Apia");
+  ASSERT_TRUE(apia.has_value());
+  EXPECT_FALSE(SkipsDate(*apia, 15337));  // 29.12.2011
+  EXPECT_TRUE(SkipsDate(*apia, 15338));   // 30.12.2011
+  EXPECT_FALSE(SkipsDate(*apia, 15339));  // 31.12.2011
+}
+
 }  // namespace
 }  // namespace ortivo

@@ -194,7 +194,8 @@ TEST(YearPage, FailuresAreTheWindowsMessages) {
                                                 << "/proc/ortivo.csv",
                      {folder, '.'});
   EXPECT_EQ(tableFailure.status, ExitFileFailed);
-  EXPECT_EQ(tableFailure.err, "Не удалось записать файл: /proc/ortivo.csv\n");
+  EXPECT_EQ(tableFailure.err,
+            "Не удалось записать файл: /proc/ortivo.csv (Нет такого файла или каталога)\n");
   EXPECT_EQ(Bytes(file), GoldenPage());
 }
 

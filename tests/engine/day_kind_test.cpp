@@ -46,7 +46,8 @@ TEST(ClassifyDay, DeclinationAltitudeKindAndAzimuthOfTheWorkedCases) {
        118.41},
       {"66 40 N December", polarCircleNorth, 21, 12, 2009, -23.44, -0.11, DayKind::WhiteTwilightDay,
        180},
-      {"66 40 S June", polarCircleSouth, 21, 6, 2009, 23.44, -0.11, DayKind::WhiteTwilightDay, 180},
+      // x above 1: the Sun grazes the northern horizon.
+      {"66 40 S June", polarCircleSouth, 21, 6, 2009, 23.44, -0.11, DayKind::WhiteTwilightDay, 0},
       {"66 N 20 December", north66, 20, 12, 2009, -23.43, 0.57, DayKind::Ordinary, 167.85},
   };
   for (const KindCase& c : cases) {
@@ -108,13 +109,39 @@ TEST(ClassifyDay, ReportPolarDayGetsItsDeclinationAndKeepsItsKind) {
   EXPECT_EQ(e.declinationAtRise, 23.33);
 }
 
+// The bounds of the twilight kinds, at altitudes exact in double: |declination| - (90 - |latitude|)
+// with a declination of whole degrees (the series values given equal, so the rising's is theirs).
+TEST(ClassifyDay, CulminationAltitudesAtTheBoundsOfTheKinds) {
+  struct Bound {
+    const char* name;
+    double declination, latitude;  // degrees
+    DayKind kind;
+  };
+  const Bound bounds[] = {
+      {"-12 exactly, same hemisphere: a twilight night", 20, 58, DayKind::TwilightNight},
+      {"-12 exactly, southern", -20, -58, DayKind::TwilightNight},
+      {"-12.5: dark at midnight", 20, 57.5, DayKind::Ordinary},
+      {"-6 exactly: white nights", 20, 64, DayKind::WhiteNights},
+      {"-6.5: a twilight night", 20, 63.5, DayKind::TwilightNight},
+  };
+  for (const Bound& b : bounds) {
+    const Place place{std::fabs(b.latitude), 0, b.latitude < 0 ? 'S' : 'N', 0, 0, 'E', 0, 0};
+    const ObserverInput in = MakeInput(place, 15, 6, 2009);
+    DayEvents e = ComputeDayEvents(in, ComputeDayNumbers(15, 6, 2009).value());
+    e.kind = DayKind::Ordinary;
+    ClassifyDay(in, b.declination, b.declination, e);
+    ASSERT_TRUE(e.culmination.has_value()) << b.name;
+    EXPECT_EQ(e.kind, b.kind) << b.name << ", altitude " << e.culmination->altitude;
+  }
+}
+
 struct AzimuthCase {
   const char* name;
   double declination, latitude;
 };
 
-// Edges of the grid search, each checked against the literal scan; the three fixed results follow
-// by hand from x beyond -1 or 1 (180) and x = 0 (90).
+// Edges of the grid search, each checked against the literal scan; the fixed results follow by
+// hand from x below -1 (180, the south point), above 1 (0, the north point) and x = 0 (90).
 TEST(RisingAzimuth, EdgesAgreeWithTheLiteralScan) {
   const double edge = std::asin(std::cos(60 * Rad)) / Rad;  // x = 1 at latitude 60
   const AzimuthCase cases[] = {
@@ -138,9 +165,23 @@ TEST(RisingAzimuth, EdgesAgreeWithTheLiteralScan) {
               RisingAzimuthByScan(c.declination, c.latitude))
         << c.name;
   }
-  EXPECT_EQ(RisingAzimuth(23.44, 80), 180);
-  EXPECT_EQ(RisingAzimuth(-23.44, 80), 180);
-  EXPECT_EQ(RisingAzimuth(0, 40), 90);
+  struct Fixed {
+    const char* name;
+    double declination, latitude, azimuth;
+  };
+  const Fixed fixed[] = {
+      {"x far above 1", 23.44, 80, 0},
+      {"x far below -1", -23.44, 80, 180},
+      {"x just outside 1", edge + 1e-9, 60, 0},
+      {"x just outside -1", -edge - 1e-9, 60, 180},
+      {"southern winter, x above 1", 23.0, -80, 0},
+      {"southern summer, x below -1", -23.0, -80, 180},
+      {"x = 0", 0, 40, 90},
+  };
+  for (const Fixed& f : fixed) {
+    EXPECT_EQ(RisingAzimuth(f.declination, f.latitude), f.azimuth) << f.name;
+    EXPECT_EQ(RisingAzimuthByScan(f.declination, f.latitude), f.azimuth) << f.name;
+  }
 }
 
 // 100,000 inputs over the whole range, in ten shards so the literal scans run in parallel.

@@ -125,5 +125,59 @@ TEST(YearDaysOfAZone, FollowTheZonesSwitch) {
   EXPECT_EQ(days[2].events.rise.minute, summer[2].events.rise.minute);
 }
 
+// A zone whose clock goes from +2 (summer) back to +1 at 1:00 UTC of 15 December 2009, or forward
+// from +1 to +2 at that instant: the clocks repeat 2:00-3:00, or skip it.
+constexpr std::int64_t December15Midnight = December15Noon - 12 * 3600;
+constexpr std::int64_t Change = December15Midnight + 3600;
+UtcOffset Autumn(std::int64_t utc) {
+  return utc < Change ? UtcOffset{7200, true} : UtcOffset{3600};
+}
+UtcOffset Spring(std::int64_t utc) {
+  return utc < Change ? UtcOffset{3600} : UtcOffset{7200, true};
+}
+
+// Expected values worked out by hand: each time moves to the offset in force at its instant, its
+// day's clock (that of noon) and the change standing beside it.
+TEST(InstantClocks, EachTimeIsOnTheOffsetOfItsInstant) {
+  struct Case {
+    const char* name;
+    ZoneRulesAt zone;
+    double dayOffset;     // hours: the day's clock, at noon
+    double hour, minute;  // on the day's clock
+    double shownHour, shownMinute;
+    int change;
+    ClockReading reading;
+  };
+  const Case cases[] = {
+      {"autumn, 0:30 UTC: the repeated hour's first reading", Autumn, 1, 1, 30, 2, 30, 60,
+       ClockReading::Summer},
+      {"autumn, 1:30 UTC: the repeated hour's second reading", Autumn, 1, 2, 30, 2, 30, 0,
+       ClockReading::Standard},
+      {"autumn, 23:30 UTC of the day before: once", Autumn, 1, 0, 30, 1, 30, 60,
+       ClockReading::Only},
+      {"autumn, noon", Autumn, 1, 13, 0, 13, 0, 0, ClockReading::Only},
+      {"spring, 0:30 UTC before the change", Spring, 2, 2, 30, 1, 30, -60, ClockReading::Only},
+      {"spring, 1:30 UTC after it", Spring, 2, 3, 30, 3, 30, 0, ClockReading::Only},
+  };
+  for (const Case& c : cases) {
+    const InstantClockAt clockAt =
+        InstantClocksOfDate(TzdataSummerTime(c.zone), December15, c.dayOffset);
+    ASSERT_TRUE(clockAt) << c.name;
+    DayEvents events;
+    events.rise.hour = c.hour;
+    events.rise.minute = c.minute;
+    const DayEvents shown = OnInstantClocks(events, clockAt);
+    EXPECT_EQ(shown.rise.hour, c.shownHour) << c.name;
+    EXPECT_EQ(shown.rise.minute, c.shownMinute) << c.name;
+    EXPECT_EQ(shown.rise.clockChange, c.change) << c.name;
+    EXPECT_EQ(shown.rise.reading, c.reading) << c.name;
+    // The precise opinion's targets stay on the day's clock.
+    EXPECT_EQ(DayClockMinutes(shown.rise), c.hour * 60 + c.minute) << c.name;
+  }
+  // Every other policy shows the day's clock at every instant.
+  EXPECT_FALSE(InstantClocksOfDate(FixedSummerTime("1"), December15, 4));
+  EXPECT_FALSE(InstantClocksOfDate(InUtc(TzdataSummerTime(Autumn)), December15, 0));
+}
+
 }  // namespace
 }  // namespace ortivo

@@ -32,6 +32,8 @@ const Cases = [
     Text5: '25', Text8: '0', Text10: 'e', Text6: '2' }, null],
   ['Twilight day near the pole', { Text1: '20', Text2: '12', Text3: '2009', Text4: '67', Text7: '20',
     Text9: 'n', Text5: '26', Text8: '0', Text10: 'e', Text6: '2' }, null],
+  ['Southern winter: the Sun grazes the north', { Text1: '21', Text2: '6', Text3: '2009', Text4: '66',
+    Text7: '40', Text9: 's', Text5: '25', Text8: '0', Text10: 'e', Text6: '2' }, null],
   ['Equinox on the equator', { Text1: '20', Text2: '3', Text3: '2009', Text4: '0', Text7: '0', Text9: 'n',
     Text5: '0', Text8: '0', Text10: 'e', Text6: '0' }, []],
   // Every refusal, in the order the validation tests them.
@@ -53,6 +55,17 @@ const Cases = [
   ['Refused: longitude 180 30', { Text1: '15', Text2: '12', Text3: '2009', ...Moscow, Text5: '180', Text8: '30' }, null],
   ['Refused: day 99 of month 99', { Text1: '99', Text2: '99', Text3: '2009', ...Moscow }, null],
   ['Refused: 29 February of a common year', { Text1: '29', Text2: '2', Text3: '2009', ...Moscow }, null],
+];
+
+// What the page shows where the command line answers in its own words, or where a line must read
+// as written: the first line, and one line more that must stand among the others.
+const PageCases = [
+  ['Day 0 is no date', { Text1: '0', Text2: '1', Text3: '2020', ...Moscow }, 'Введите правильно дату!', null],
+  ['Month 0 is no date', { Text1: '15', Text2: '0', Text3: '2020', ...Moscow }, 'Введите правильно дату!',
+    null],
+  ['Southern winter: the rising azimuth is the north point', { Text1: '5', Text2: '6', Text3: '2009',
+    Text4: '67', Text7: '34', Text9: 's', Text5: '68', Text8: '08', Text10: 'w', Text6: '-5' }, null,
+  'Азимут восхода N 0 град E'],
 ];
 
 const RandomCases = Number(process.env.ORTIVO_RANDOM_CASES || 300);
@@ -110,6 +123,13 @@ async function compareDay(page, program, fields, lang) {
     return 'warned';
   }
   h.assert.equal(native.status, 1, `${label}: ${native.err}`);
+  if (native.err.trimEnd() === 'Введите правильно долготу!' && lines[0] !== native.err.trimEnd()) {
+    // The command line refuses a longitude past 180 as such; the window, and so the page, test
+    // the zone against it first and refuse the zone.
+    h.assert.equal(lines[0], 'Вы ошиблись в поправках времени!', label);
+    h.assert.equal(alert, lines[0]);
+    return 'refused';
+  }
   h.assert.equal(lines[0], native.err.trimEnd(), label);
   h.assert.equal(alert, native.err.trimEnd());
   return 'refused';
@@ -136,6 +156,20 @@ async function main() {
           }
         }
         await page.keyboard.press('F1');  // the next case starts from the pictures of start-up
+      }]);
+    }
+    for (const [name, fields, first, among] of PageCases) {
+      checks.push([`${name} (${lang})`, async () => {
+        await h.typeFields(page, { ...Empty, ...fields });
+        await page.focus('#Command1');
+        await page.keyboard.press('Enter');
+        const lines = await h.resultLines(page);
+        if (first) {
+          h.assert.equal(lines[0], first, name);
+          h.assert.deepEqual(lines.slice(1).filter((line) => line !== ''), [], name);
+        }
+        if (among) h.assert.ok(lines.includes(among), `${name}: ${lines}`);
+        await page.keyboard.press('F1');
       }]);
     }
     if (lang === 'ru-RU') {
