@@ -9,7 +9,7 @@
 #include "caption/caption_frame.h"
 #include "files/disk_report_folder.h"
 #include "files/file_report_sink.h"
-#include "files/system_calls.h"
+#include "files/system_port.h"
 #include "platform/cities_page_location.h"
 #include "platform/desktop_url_opener.h"
 #include "platform/font_configuration.h"

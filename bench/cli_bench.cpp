@@ -1,12 +1,17 @@
 // The command line as a whole process: `ortivo day` against a C program that prints one line (the
-// cost of any process at all) and `ortivo year` over a leap year into a file. The batch of many
-// places is bench/batch_bench.cpp.
+// cost of any process at all), `ortivo year` over a leap year into a file, and the peak memory of a
+// calendar of 2,000 places by 365 days into a file. The batch of many places is
+// bench/batch_bench.cpp.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,8 +21,9 @@ namespace ortivo {
 namespace {
 
 // Runs the program to its end with its output into /dev/null; false when it did not end with 0 (or
-// with 1 where refused lines are expected).
-bool RunProgram(const char* program, std::vector<std::string> arguments) {
+// with 1 where refused lines are expected). peakKilobytes: the child's peak resident memory.
+bool RunProgram(const char* program, std::vector<std::string> arguments,
+                long* peakKilobytes = nullptr) {
   arguments.insert(arguments.begin(), program);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -31,7 +37,9 @@ bool RunProgram(const char* program, std::vector<std::string> arguments) {
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return false;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return false;
+  if (peakKilobytes != nullptr) *peakKilobytes = usage.ru_maxrss;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -77,6 +85,49 @@ void BM_ProgramYear366Days(benchmark::State& state) {
   std::filesystem::remove(page);
 }
 BENCHMARK(BM_ProgramYear366Days)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+
+// The calendar of 2,000 places by 365 days into a named file (argument 1) and into the standard
+// output (0): the peak resident memory of the program, which stays that of one place's year
+// however long the output is, since the file is written as the places come.
+constexpr int CalendarPlaces = 2000;
+constexpr int Meridians = 180;
+constexpr int Parallels = 120;  // from 60° S to 59° N
+constexpr double HoursPerDegree = 1.0 / 15;
+std::string CalendarPlacesFile() {
+  const std::string file = (BenchFolder() / "calendar-places.txt").string();
+  std::ofstream out(file);
+  for (int i = 0; i < CalendarPlaces; ++i) {
+    const int latitude = i % Parallels - Parallels / 2;
+    const int longitude = i * 7 % Meridians;
+    out << "place " << i << ";" << std::abs(latitude) << ":00" << (latitude < 0 ? 'S' : 'N') << ";"
+        << longitude << ":00E;" << std::lround(longitude * HoursPerDegree) << "\n";
+  }
+  return file;
+}
+
+void BM_ProgramYearCalendarPeakMemory(benchmark::State& state) {
+  const std::string file = CalendarPlacesFile();
+  const std::string calendar = (BenchFolder() / "year.ics").string();
+  const bool toFile = state.range(0) == 1;
+  long peak = 0;
+  for (auto _ : state) {
+    std::vector<std::string> arguments = {"year",     "--format", "ics", "--date",
+                                          "1.1.2009", "--places", file};
+    if (toFile) arguments.insert(arguments.end(), {"-o", calendar});
+    if (!RunProgram(ORTIVO_PROGRAM, arguments, &peak)) state.SkipWithError("ortivo year failed");
+  }
+  constexpr double KilobytesInMegabyte = 1024;
+  state.counters["peak_rss_MB"] = static_cast<double>(peak) / KilobytesInMegabyte;
+  std::filesystem::remove(file);
+  std::filesystem::remove(calendar);
+}
+BENCHMARK(BM_ProgramYearCalendarPeakMemory)
+    ->ArgName("to_file")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace ortivo

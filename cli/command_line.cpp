@@ -70,7 +70,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, const CommandConte
   const bool alone = arguments.size() == 2;
   if (command == "--version" || command == "--help" || command == "-h") {
     if (!alone) {
-      return Print(UsageError("лишний аргумент: " + ShownText(arguments[2]), std::nullopt), out,
+      return Print(UsageError("лишний аргумент: " + ShownValue(arguments[2]), std::nullopt), out,
                    err);
     }
     if (command == "--version") {
@@ -79,9 +79,10 @@ int RunCommandLine(const std::vector<std::string>& arguments, const CommandConte
     return Print({ExitOk, GeneralHelp, ""}, out, err);
   }
   if (!command.empty() && command.front() == '-') {
-    return Print(UsageError("неизвестный параметр: " + ShownText(command), std::nullopt), out, err);
+    return Print(UsageError("неизвестный параметр: " + ShownValue(command), std::nullopt), out,
+                 err);
   }
-  return Print(UsageError("неизвестная команда: " + ShownText(command), std::nullopt), out, err);
+  return Print(UsageError("неизвестная команда: " + ShownValue(command), std::nullopt), out, err);
 }
 
 CommandOutput RunCommandLine(const std::vector<std::string>& arguments,

@@ -1,6 +1,7 @@
 #include "cli/command_line_main.h"
 
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace ortivo {
 namespace {
 
 constexpr char StandardOutputFailure[] = "не удалось записать на стандартный вывод";
+constexpr char MemoryFailure[] = "не хватает памяти";
 
 }  // namespace
 
@@ -29,7 +31,15 @@ int CommandLineMain(int argc, char* argv[]) {
   context.zoneInfoFolder = ZoneInfoFolder();
   // The arguments are the bytes given, in every locale: file names included.
   const std::vector<std::string> arguments(argv, argv + argc);
-  const int status = RunCommandLine(arguments, context, std::cout, std::cerr);
+  int status = ExitOk;
+  // Memory that runs out (a limit, an enormous input) ends the command with a message, as a full
+  // disk does; what it had begun to write is given up, never left half in place.
+  try {
+    status = RunCommandLine(arguments, context, std::cout, std::cerr);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "ortivo: " << MemoryFailure << std::endl;
+    return ExitFileFailed;
+  }
   std::cout.flush();
   // A standard output that takes nothing (a full disk, a closed pipe) is no success.
   if (!std::cout) {

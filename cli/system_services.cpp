@@ -7,14 +7,8 @@
 #include <string>
 #include <string_view>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <langinfo.h>
-#include <locale.h>
-#endif
-
 #include "engine/arithmetic.h"
+#include "files/system_port.h"
 
 namespace ortivo {
 
@@ -29,56 +23,15 @@ bool EndsWithSeparator(const std::string& path) {
   return !path.empty() && (path.back() == '/' || path.back() == '\\');
 }
 
-#ifdef _WIN32
-// The folder the program's file lies in, with its closing separator; empty when it is unknown. The
-// UTF-8 code page of the process (its manifest) gives the name as the other paths are.
-std::string ProgramFolder() {
-  std::string path(MAX_PATH, '\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return "";
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  return path.substr(0, path.find_last_of("\\/") + 1);
-}
-#endif
-
 }  // namespace
 
 char RegionalDecimalSeparator() {
-#ifdef _WIN32
-  // The user's regional settings, as the window's locale gives them there.
-  wchar_t point[LOCALE_NAME_MAX_LENGTH];
-  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, point, LOCALE_NAME_MAX_LENGTH) <=
-      0) {
-    return FallbackSeparator;
-  }
-  char text[4 * LOCALE_NAME_MAX_LENGTH];
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, point, -1, text, sizeof text, nullptr, nullptr);
-  return bytes > 0 ? DecimalSeparatorOfText(text) : FallbackSeparator;
-#else
-  // A locale object of its own: the process's locale is never changed.
-  const locale_t regional = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-  if (regional == static_cast<locale_t>(nullptr)) return FallbackSeparator;
-  const char* point = nl_langinfo_l(RADIXCHAR, regional);
-  const char separator = point != nullptr ? DecimalSeparatorOfText(point) : FallbackSeparator;
-  freelocale(regional);
-  return separator;
-#endif
+  const std::string point = RegionalDecimalText();
+  return point.empty() ? FallbackSeparator : DecimalSeparatorOfText(point);
 }
 
 CalendarDate LocalToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
+  const std::tm local = LocalTimeOf(std::time(nullptr));
   return {static_cast<double>(local.tm_mday), local.tm_mon + FirstMonth, local.tm_year + FirstYear};
 }
 
@@ -88,11 +41,7 @@ std::string ZoneInfoFolder() {
     const std::string folder = named;
     return EndsWithSeparator(folder) ? folder : folder + "/";
   }
-#ifdef _WIN32
-  return ProgramFolder() + "zoneinfo\\";
-#else
-  return "/usr/share/zoneinfo/";
-#endif
+  return SystemZoneInfoFolder();
 }
 
 std::int64_t RunTime() {

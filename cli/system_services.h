@@ -1,6 +1,6 @@
 // The services of the system a command starts with: the decimal separator of the regional
-// settings, today's date, the time of the run. Each is one small function, so that a port to
-// another system replaces this file's .cpp alone.
+// settings, today's date, the time of the run. What differs between systems is the port's
+// (files/system_port.h).
 #pragma once
 
 #include <cstdint>

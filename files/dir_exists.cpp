@@ -1,6 +1,6 @@
 #include "files/dir_exists.h"
 
-#include "files/system_calls.h"
+#include "files/system_port.h"
 
 namespace ortivo {
 

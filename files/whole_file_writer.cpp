@@ -1,58 +1,58 @@
 #include "files/whole_file_writer.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-
-#include "files/system_calls.h"
+#include <utility>
 
 namespace ortivo {
 
-namespace {
+WholeFileWriter::WholeFileWriter(FileCalls calls) : calls_(std::move(calls)) {}
 
-constexpr int NewFileMode = 0666;  // less the umask, as for any file the user makes
-constexpr int ModeBits = 07777;
-constexpr int NameAttempts = 100;  // temporary names tried before giving up
-
-// The bytes straight into a target that cannot be replaced.
-bool WriteInPlace(const std::string& path, std::string_view bytes, const WriteCall& write) {
-  const int file = OpenForWriting(path);
-  if (file < 0) return false;
-  const bool written = WriteAll(write, file, bytes.data(), bytes.size());
-  return CloseFile(file) && written;
+WholeFileWriter::~WholeFileWriter() {
+  if (inPlace_ >= 0) CloseFile(inPlace_);
 }
 
-// A new file beside the target, which nobody else has opened: its descriptor, and its name in
-// temporary.
-int CreateBeside(const std::string& target, int mode, std::string& temporary) {
-  for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-    temporary = target + ".tmp-" + std::to_string(ProcessId()) + "-" + std::to_string(attempt);
-    const int file = CreateNewFile(temporary, mode);
-    if (file >= 0 || errno != EEXIST) return file;
+bool WholeFileWriter::open(const std::string& path) {
+  failed_ = true;
+  std::string target;
+  const NamedFile named = FinalTarget(path, target);
+  if (named != NamedFile::Found && named != NamedFile::Missing) return false;
+  std::optional<FileKeeping> kept;
+  if (named == NamedFile::Found) {
+    const int file = OpenExisting(target);
+    if (file < 0) return false;
+    long long size = 0;
+    FileKeeping keeping;
+    const FileKind kind = KindOfFile(file, size, keeping);
+    if (kind == FileKind::Stream) {
+      inPlace_ = file;
+      failed_ = false;
+      return true;
+    }
+    CloseFile(file);
+    if (kind != FileKind::Ordinary) return false;
+    kept = keeping;
   }
-  return -1;
+  replacing_.emplace(target, kept, calls_);
+  failed_ = !replacing_->open();
+  return !failed_;
 }
 
-}  // namespace
+bool WholeFileWriter::write(std::string_view bytes) {
+  if (failed_) return false;
+  failed_ = replacing_ ? !replacing_->write(bytes)
+                       : !WriteAll(calls_.write, inPlace_, bytes.data(), bytes.size());
+  return !failed_;
+}
 
-bool WriteWholeFile(const std::string& path, std::string_view bytes, const WriteCall& write) {
-  struct stat status {};
-  const bool exists = ::stat(path.c_str(), &status) == 0;
-  if (exists && !S_ISREG(status.st_mode)) return WriteInPlace(path, bytes, write);
-  // The file a symbolic link names, so that the link stays.
-  const std::string target = exists ? ResolvedPath(path) : path;
-  const int mode = exists ? static_cast<int>(status.st_mode) & ModeBits : NewFileMode;
+bool WholeFileWriter::commit() {
+  if (replacing_) return replacing_->commit() && !failed_;
+  if (inPlace_ < 0) return false;
+  const bool closed = CloseFile(std::exchange(inPlace_, -1));
+  return closed && !failed_;
+}
 
-  std::string temporary;
-  const int file = CreateBeside(target, mode, temporary);
-  if (file < 0) return false;
-  // The mode again, without the umask, so that a replaced file keeps its own.
-  bool written = WriteAll(write, file, bytes.data(), bytes.size()) && SyncFile(file) &&
-                 (!exists || SetFileMode(file, mode));
-  written = CloseFile(file) && written;
-  if (written && RenameOver(temporary, target)) return true;
-  RemoveFile(temporary);
-  return false;
+bool WriteWholeFile(const std::string& path, std::string_view bytes, const FileCalls& calls) {
+  WholeFileWriter file(calls);
+  return file.open(path) && file.write(bytes) && file.commit();
 }
 
 }  // namespace ortivo

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "files/system_calls.h"
+#include "files/system_port.h"
 
 namespace ortivo {
 

@@ -79,8 +79,11 @@ std::string_view ClockReadingWords(ClockReading reading) {
 }
 
 std::string DateText(const CalendarDate& date) {
-  return NumberText(date.day, '.') + "." + NumberText(date.month, '.') + "." +
-         NumberText(date.year, '.');
+  // The year with the four digits that the date's field takes: 2.1.0001, never 2.1.1.
+  constexpr std::size_t YearDigits = 4;
+  std::string year = NumberText(date.year, '.');
+  if (year.size() < YearDigits) year.insert(0, YearDigits - year.size(), '0');
+  return NumberText(date.day, '.') + "." + NumberText(date.month, '.') + "." + year;
 }
 
 std::string EventDayWords(int dayOffset) {

@@ -35,7 +35,7 @@ std::string_view KindWord(DayKind kind);
 // 2009-12-15.
 std::string IsoDate(const CalendarDate& date);
 
-// The date in the fields' form: 15.12.2009.
+// The date in the fields' form, its year of four digits: 15.12.2009, 2.1.0001.
 std::string DateText(const CalendarDate& date);
 
 // What follows a clock time that falls on another day than the date: " накануне", " назавтра",

@@ -77,7 +77,7 @@ std::optional<DateReading> DateReadingOf(const std::string& date) {
 
 RowDay RowDayOf(const std::string& date, std::string_view option) {
   const PlaceFields fields = FieldsAnywhere(date, option);
-  const std::string named = std::string(option) + " «" + ShownText(date) + "»: ";
+  const std::string named = std::string(option) + " «" + ShownValue(date) + "»: ";
   if (!fields.texts) {
     if (fields.status == ExitUsage) return {std::nullopt, UsageError(fields.message, Command::Day)};
     return {std::nullopt, {fields.status, "", named + OneLine(fields.message) + "\n"}};
@@ -116,8 +116,8 @@ DateRow DatesOf(const CommandOptions& options, const CalendarDate& todayDate) {
     return row;
   }
   // The row as typed, for a message about the whole of it.
-  const std::string typed = firstOption + " «" + ShownText(firstText) + "» " +
-                            (options.to ? "--to «" + ShownText(*options.to) + "»"
+  const std::string typed = firstOption + " «" + ShownValue(firstText) + "» " +
+                            (options.to ? "--to «" + ShownValue(*options.to) + "»"
                                         : "--days " + std::to_string(options.days.value_or(1)));
   const double start = *first.julianNoon;
   double end = start + (options.days ? *options.days - 1 : 0);
@@ -175,13 +175,13 @@ FormatChoice ChosenFormat(const CommandOptions& options) {
   if (options.format) {
     const std::optional<DayFormatEntry> named = DayFormatNamed(*options.format);
     if (named && options.json && named->format != DayFormat::Json) {
-      choice.error = UsageError("--json и --format " + ShownText(*options.format) +
+      choice.error = UsageError("--json и --format " + ShownValue(*options.format) +
                                     " противоречат друг другу: выберите одно",
                                 Command::Day);
       return choice;
     }
     if (!named) {
-      choice.error = UsageError("неверное значение --format «" + ShownText(*options.format) +
+      choice.error = UsageError("неверное значение --format «" + ShownValue(*options.format) +
                                     "»: ожидается " + DayFormatNames(),
                                 Command::Day);
       return choice;

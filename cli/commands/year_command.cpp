@@ -17,7 +17,7 @@
 #include "files/disk_report_folder.h"
 #include "files/file_report_sink.h"
 #include "files/memory_report_sink.h"
-#include "files/system_calls.h"
+#include "files/system_port.h"
 #include "files/whole_file_writer.h"
 #include "formats/year_tables.h"
 #include "present/precise_lines.h"
@@ -136,14 +136,16 @@ constexpr std::array<YearFormatEntry, 4> Formats = {{
     {"svg", "рисунок года", YearFormat::Svg, false, true, SvgHead, SvgPlace, NoPart},
 }};
 
-// The table's text as its places come: to the standard output at once, or held for a named file,
-// which is written whole or not at all. The first place waits for a second, which tells the head
-// whether it names one place or several.
+// The table's text as its places come: to the standard output at once, or into a named file's
+// replacement, which takes the old file's place whole when the table ends (or never), so that
+// memory holds one place's text whatever the table's length. The first place waits for a second,
+// which tells the head whether it names one place or several.
 class TableOutput {
  public:
+  // path: the named file, opened at the table's first piece; empty for the standard output.
   TableOutput(const YearFormatEntry& format, const TableWriting& writing, std::ostream& out,
-              bool toFile)
-      : format_(format), writing_(writing), out_(out), toFile_(toFile) {}
+              std::string path)
+      : format_(format), writing_(writing), out_(out), path_(std::move(path)) {}
 
   void add(PlaceYear year) {
     if (!first_ && !headWritten_) {
@@ -171,24 +173,45 @@ class TableOutput {
     return headWritten_;
   }
 
-  const std::string& held() const { return held_; }
+  // A named file that took nothing more (a full disk): the rest need not be computed.
+  bool failed() const { return failed_; }
+
+  // The named file in its place, whole; false when it is not.
+  // False when the file could not be written whole; error() then says why, as the system said it
+  // at the first failure (0 where it said nothing).
+  bool commit() {
+    if (failed_) return false;
+    errno = 0;
+    failed_ = !file_.commit();
+    if (failed_) error_ = errno;
+    return !failed_;
+  }
+  int error() const { return error_; }
 
  private:
   void write(const std::string& text) {
-    if (toFile_) {
-      held_ += text;
-    } else {
+    if (path_.empty()) {
       out_ << text;
+      return;
     }
+    if (failed_) return;
+    errno = 0;
+    if (!opened_) failed_ = !file_.open(path_);
+    opened_ = true;
+    if (!failed_) failed_ = !file_.write(text);
+    if (failed_) error_ = errno;
   }
 
   const YearFormatEntry& format_;
   const TableWriting& writing_;
   std::ostream& out_;
-  bool toFile_;
+  std::string path_;
+  WholeFileWriter file_;
+  bool opened_ = false;
   std::optional<PlaceYear> first_;
   bool headWritten_ = false;
-  std::string held_;
+  bool failed_ = false;
+  int error_ = 0;
 };
 
 std::string FormatNames() {
@@ -310,9 +333,11 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
   const bool toFile = !output.empty() && output != StandardOutputName;
   const TableWriting writing{CsvDialectOfOption(options.separator), options.twilight, context.now,
                              many, options.precise};
-  TableOutput table(format, writing, out, toFile);
+  TableOutput table(format, writing, out, toFile ? output : "");
   int status = ExitOk;
-  while (std::optional<CommandPlace> next = places.next()) {
+  while (!table.failed()) {
+    std::optional<CommandPlace> next = places.next();
+    if (!next) break;
     PlaceYearOutcome outcome = YearOfPlace(*next, date, options, many);
     if (outcome.usage) {
       err << UsageError(outcome.refusal, Command::Year).err;
@@ -331,12 +356,10 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
     return failure->status;
   }
   if (!written) return status == ExitOk ? ExitRefused : status;
-  errno = 0;
-  if (toFile && !WriteWholeFile(output, table.held())) {
+  if (toFile && !table.commit()) {
     // Why, as the system said it: no such folder, no room, a read-only disk.
-    const int error = errno;
     err << WriteFailure << ShownText(output);
-    if (error != 0) err << " (" << SystemErrorText(error) << ")";
+    if (table.error() != 0) err << " (" << SystemErrorText(table.error()) << ")";
     err << "\n";
     return ExitFileFailed;
   }
@@ -360,7 +383,7 @@ int RunYearCommand(const CommandOptions& options, const CommandContext& context,
       if (entry.name == *options.format) format = &entry;
     }
     if (format == nullptr) {
-      err << UsageError("неверное значение --format «" + ShownText(*options.format) +
+      err << UsageError("неверное значение --format «" + ShownValue(*options.format) +
                             "»: ожидается " + FormatNames(),
                         Command::Year)
                  .err;

@@ -480,7 +480,7 @@ std::optional<std::string> AbbreviationRefusal(const OptionTables& tables, const
   const std::string given = args.at(optind - (args.valueApart() ? 2 : 1));
   const std::string name = given.substr(2, given.find('=') - 2);
   if (name == tables.longOptions[static_cast<std::size_t>(longIndex)].name) return std::nullopt;
-  return "неизвестный параметр: " + ShownText("--" + name);
+  return "неизвестный параметр: " + ShownValue("--" + name);
 }
 
 // What getopt_long found, read into the options; or why it is refused.
@@ -489,10 +489,10 @@ std::optional<std::string> ReadFound(const OptionTables& tables, const Arguments
   const std::string typed = optind >= 1 && optind <= args.argc() ? args.at(optind - 1) : "";
   if (found == '?') {
     if (tables.rowOf(optopt) != nullptr)
-      return "параметр не принимает значения: " + ShownText(typed);
+      return "параметр не принимает значения: " + ShownValue(typed);
     const std::string given = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
                                           : typed.substr(0, typed.find('='));
-    return "неизвестный параметр: " + ShownText(given);
+    return "неизвестный параметр: " + ShownValue(given);
   }
   const OptionDefinition* row = tables.rowOf(found == ':' ? optopt : found);
   if (row == nullptr) return "неизвестный параметр";
@@ -503,7 +503,7 @@ std::optional<std::string> ReadFound(const OptionTables& tables, const Arguments
   if (args.valueApart() && value.rfind("--", 0) == 0)
     return "у параметра нет значения: " + OptionName(*row);
   if (const std::optional<std::string> refusal = row->read(options, value)) {
-    return "неверное значение " + OptionName(*row) + " «" + ShownText(value) + "»: " + *refusal;
+    return "неверное значение " + OptionName(*row) + " «" + ShownValue(value) + "»: " + *refusal;
   }
   return std::nullopt;
 }
@@ -511,7 +511,7 @@ std::optional<std::string> ReadFound(const OptionTables& tables, const Arguments
 // The rules of the whole line, once every option is read.
 std::optional<std::string> LineRefusal(Command command, const Arguments& args,
                                        const CommandOptions& options) {
-  if (optind < args.argc()) return "лишний аргумент: " + ShownText(args.at(optind));
+  if (optind < args.argc()) return "лишний аргумент: " + ShownValue(args.at(optind));
   if (options.heightOfEye && !options.precise && command != Command::Sun) {
     return "--height только вместе с --precise";
   }

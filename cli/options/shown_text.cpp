@@ -10,6 +10,26 @@ constexpr unsigned char FirstPrintable = 0x20;
 constexpr unsigned char Delete = 0x7F;
 constexpr unsigned char C1Lead = 0xC2;  // U+0080..U+00BF start with this byte
 constexpr unsigned char LastC1Trail = 0x9F;
+constexpr std::size_t ShownValueLength = 40;  // characters of a refused value quoted in a message
+constexpr char Cut[] = "…";
+
+// The characters that reorder or break a line on screen though they print nothing: the Arabic
+// letter mark, the left-to-right and right-to-left marks, the embeddings, overrides and isolates of
+// the Unicode bidirectional algorithm, and the line and paragraph separators.
+bool MovesTheLine(char32_t code) {
+  return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x2028 && code <= 0x202E) ||
+         (code >= 0x2066 && code <= 0x2069);
+}
+
+// The code point of a well-formed UTF-8 sequence.
+char32_t CodeOf(std::string_view sequence) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(sequence[i]); };
+  if (sequence.size() == 1) return byte(0);
+  constexpr unsigned char LeadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
+  char32_t code = byte(0) & LeadBits[sequence.size()];
+  for (std::size_t i = 1; i < sequence.size(); ++i) code = code << 6 | (byte(i) & 0x3F);
+  return code;
+}
 
 std::string Escaped(unsigned char byte) {
   char text[8];
@@ -57,8 +77,9 @@ std::string ShownText(std::string_view text) {
       continue;
     }
     const std::size_t length = SequenceLength(text);
-    if (length == 0 || (first == C1Lead && static_cast<unsigned char>(text[1]) <= LastC1Trail)) {
-      // Not UTF-8, or a C1 control character: every byte of it escaped.
+    if (length == 0 || (first == C1Lead && static_cast<unsigned char>(text[1]) <= LastC1Trail) ||
+        MovesTheLine(CodeOf(text.substr(0, length)))) {
+      // Not UTF-8, a C1 control character or one that moves the line: every byte of it escaped.
       const std::size_t bytes = length == 0 ? 1 : length;
       for (std::size_t i = 0; i < bytes; ++i) shown += Escaped(static_cast<unsigned char>(text[i]));
       text.remove_prefix(bytes);
@@ -68,6 +89,15 @@ std::string ShownText(std::string_view text) {
     text.remove_prefix(length);
   }
   return shown;
+}
+
+std::string ShownValue(std::string_view text) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (starts && ++characters > ShownValueLength) return ShownText(text.substr(0, i)) + Cut;
+  }
+  return ShownText(text);
 }
 
 std::string Alternatives(const std::vector<std::string_view>& names) {

@@ -1,6 +1,7 @@
 // A text given on the command line or in a file, made safe to show in a message: control
-// characters (C0, DEL and C1) and bytes that are not UTF-8 appear as \xNN, so that a value can
-// neither move the cursor nor send the terminal a command.
+// characters (C0, DEL and C1), the bidirectional controls and line separators of Unicode (U+202E,
+// U+2028…) and bytes that are not UTF-8 appear as \xNN, so that a value can neither move the
+// cursor, nor make a line read as another, nor send the terminal a command.
 #pragma once
 
 #include <string>
@@ -10,6 +11,10 @@
 namespace ortivo {
 
 std::string ShownText(std::string_view text);
+
+// A refused value as a message quotes it: its first few tens of characters, shown safely, and
+// "…" when there are more, so that a huge value does not fill the screen.
+std::string ShownValue(std::string_view text);
 
 // Names to choose from, as a message lists them: "html, csv, ics или svg".
 std::string Alternatives(const std::vector<std::string_view>& names);

@@ -55,12 +55,12 @@ class FieldFiller {
 
   void refuse(std::string_view option, std::string_view given, std::string_view hint) {
     if (!error_.empty()) return;
-    error_ = "неверное значение " + std::string(option) + " «" + ShownText(given) +
+    error_ = "неверное значение " + std::string(option) + " «" + ShownValue(given) +
              "»: ожидается " + std::string(hint);
   }
   void refuseWith(std::string_view option, std::string_view given, std::string_view why) {
     if (!error_.empty()) return;
-    error_ = "неверное значение " + std::string(option) + " «" + ShownText(given) +
+    error_ = "неверное значение " + std::string(option) + " «" + ShownValue(given) +
              "»: " + std::string(why);
   }
   // The range warning of a field that would hold this text.

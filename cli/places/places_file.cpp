@@ -75,7 +75,9 @@ PlaceLine ReadLine(int number, std::string_view line) {
 
 }  // namespace
 
-PlaceReader::PlaceReader(std::istream& in) : in_(in), line_(LongestPlaceLine + 2, '\0') {}
+// Room for the longest line, the CR of a CR LF line, and one byte more, which tells a line that is
+// too long.
+PlaceReader::PlaceReader(std::istream& in) : in_(in), line_(LongestPlaceLine + 3, '\0') {}
 
 std::optional<PlaceLine> PlaceReader::next() {
   while (!stopped_) {
@@ -94,8 +96,10 @@ std::optional<PlaceLine> PlaceReader::next() {
     }
     // Without its line feed: all that was read at the end of the stream, one byte less before.
     const std::size_t length = atEnd || in_.fail() ? count : count - 1;
+    // The CR of a CR LF line is the line's end, not part of its length.
+    const bool crLf = length > 0 && line_[length - 1] == '\r';
     ++number_;
-    if (length > LongestPlaceLine || (in_.fail() && !atEnd)) {
+    if (length - (crLf ? 1 : 0) > LongestPlaceLine || (in_.fail() && !atEnd)) {
       stopped_ = true;
       PlaceLine tooLong;
       tooLong.line = number_;

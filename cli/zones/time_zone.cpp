@@ -7,7 +7,8 @@
 #include "engine/calendar.h"
 #include "engine/julian.h"
 #include "engine/units.h"
-#include "files/system_calls.h"
+#include "files/ordinary_file.h"
+#include "files/system_port.h"
 #include "report/day_clock.h"
 
 namespace ortivo {
@@ -367,6 +368,9 @@ ZoneReading ReadTimeZone(const std::string& folder, std::string_view name) {
     case FileReading::Missing:
     case FileReading::NotOrdinary:
       reading.failure = IsFolder(folder) ? Failure::Unknown : Failure::NoFolder;
+      break;
+    case FileReading::LinkLoop:
+      reading.failure = Failure::LinkLoop;
       break;
     case FileReading::TooLarge:
     case FileReading::Failed:

@@ -74,6 +74,7 @@ struct ZoneReading {
     Unknown,   // no such zone: no plain relative name, or no file of that name
     NoFolder,  // the folder of tzdata's files is missing
     Damaged,   // the file is there but is no zone (cut short, corrupt, an offset beyond ±26 h)
+    LinkLoop,  // the zone's name leads through symbolic links round in a circle
   } failure = Failure::None;
   std::optional<TimeZoneRules> rules;
   std::string path;  // the file read

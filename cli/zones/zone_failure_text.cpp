@@ -12,11 +12,14 @@ std::optional<std::string> ZoneFailureText(const ZoneReading& reading, std::stri
     case Failure::None:
       return std::nullopt;
     case Failure::Unknown:
-      return "нет такого часового пояса в tzdata: " + ShownText(name);
+      return "нет такого часового пояса в tzdata: " + ShownValue(name);
     case Failure::NoFolder:
       return "нет папки часовых поясов tzdata (ее задает TZDIR): " + ShownText(folder);
     case Failure::Damaged:
       return "файл часового пояса " + ShownText(name) + " поврежден: " + ShownText(reading.path);
+    case Failure::LinkLoop:
+      return "ссылки часового пояса " + ShownText(name) +
+             " замкнуты в круг: " + ShownText(reading.path);
   }
   return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The files of `ortivo year` as users meet them: two programs writing one page, a file-size limit,
-runs killed half-way, many first runs at once, a device, no temporary folder, no HOME. The page is
-appended whole under a lock; the other formats replace their file whole or keep the old one.
+runs killed half-way, links and pipes, a memory limit, many first runs at once, a device, no
+temporary folder, no HOME. The page lands whole under a lock, the old pages and the new one in a
+file put in the old one's place; the other formats replace their file whole or keep the old one.
 
     check_report_files.py PATH_TO_ORTIVO
 """
@@ -44,16 +45,19 @@ def environment(**changes):
     return env
 
 
-def run(*arguments, file_size_limit=None, user=None, program=None, **changes):
+def run(*arguments, file_size_limit=None, memory_limit=None, user=None, program=None, timeout=60,
+        **changes):
     def in_child():
         if file_size_limit is not None:
             resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
+        if memory_limit is not None:
+            resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
         if user is not None:
             os.setgid(user.pw_gid)
             os.setgroups([])
             os.setuid(user.pw_uid)
     done = subprocess.run([program or ORTIVO, *arguments], capture_output=True, env=environment(**changes),
-                          preexec_fn=in_child, timeout=60)
+                          preexec_fn=in_child, timeout=timeout)
     return done.returncode, done.stdout, done.stderr.decode("utf-8", "replace")
 
 
@@ -152,7 +156,67 @@ def check_killed_runs(page, folder):
         pages = written.read()
     check(len(pages) % len(page) == 0 and pages == page * (len(pages) // len(page)),
           f"after killed runs only whole pages: {len(pages)} bytes, {len(pages) / len(page):.2f} pages")
-    check(not os.path.exists(os.path.join(folder, ".killed.html.pending")), "no note is left")
+    check(os.listdir(folder) == ["killed.html"],
+          f"the last run removed what the killed ones left: {sorted(os.listdir(folder))}")
+
+
+def check_links_and_pipes(page, folder):
+    # A link to nothing (a drive not mounted) and a circle of links fail at once, for the page and
+    # the table alike; a link to a page gets the page in its target, and stays a link.
+    os.symlink("gone/ortivo.html", os.path.join(folder, "dangling.html"))
+    os.symlink("loop.html", os.path.join(folder, "circle.html"))
+    os.symlink("circle.html", os.path.join(folder, "loop.html"))
+    for name in ("dangling.html", "circle.html"):
+        path = os.path.join(folder, name)
+        for extra in ([], ["--format", "csv"]):
+            status, out, err = run(*YEAR, *extra, "-o", path, timeout=10)
+            expected = ("Не удалось записать файл" if extra else
+                        f"Полундра!\nНе удалось открыть файл отчета: {path}\n")
+            check(status == 3 and (expected in err if extra else err == expected),
+                  f"{name} {extra}: the write fails at once: {status} {err!r}")
+    with open(os.path.join(folder, "real.html"), "wb") as real:
+        real.write(page)
+    os.symlink("real.html", os.path.join(folder, "link.html"))
+    status, out, err = run(*YEAR, "-o", os.path.join(folder, "link.html"))
+    with open(os.path.join(folder, "real.html"), "rb") as real:
+        check(status == 0 and real.read() == page * 2 and
+              os.path.islink(os.path.join(folder, "link.html")),
+              f"a link's page goes to its target: {status} {err!r}")
+    os.mkfifo(os.path.join(folder, ".real.html.pending"))
+    status, out, err = run(*YEAR, "-o", os.path.join(folder, "real.html"), timeout=10)
+    check(status == 0, f"a pipe at a name the old writer used holds nothing: {status} {err!r}")
+
+
+def check_memory_limit(page, folder):
+    # Under a limit of the address space the calendar of many places is written whole or, where
+    # memory runs out, the old file stays, with a message and status 3: never an abort.
+    status, out, err = run("--version", memory_limit=64 << 20)
+    if status != 0:
+        # A sanitizer's build reserves more address space than any limit here.
+        print(f"SKIP: the program does not start under a limit of 64 MB: {status} {err[:200]!r}")
+        return
+    places = os.path.join(folder, "places.txt")
+    with open(places, "w") as lines:
+        for i in range(200):
+            lines.write(f"P{i};{i % 60}:00N;{i % 90}:00E;{round((i % 90) / 15)}\n")
+    table = os.path.join(folder, "year.ics")
+    statuses = set()
+    for megabytes in range(9, 25):
+        with open(table, "wb") as old:
+            old.write(b"the old calendar")
+        status, out, err = run("year", "--format", "ics", "--date", "1.1.2009", "--places", places,
+                               "-o", table, memory_limit=megabytes << 20)
+        if status == 127 and "loading shared libraries" in err:
+            continue  # too little for the program to start at all
+        statuses.add(status)
+        with open(table, "rb") as left:
+            kept = left.read()
+        check(status in (0, 3), f"{megabytes} MB: no abort: {status} {err!r}")
+        check(status != 3 or (err == "ortivo: не хватает памяти\n" and kept == b"the old calendar"),
+              f"{megabytes} MB: out of memory, the old file kept: {err!r} {kept[:40]!r}")
+        check(sorted(os.listdir(folder)) == ["places.txt", "year.ics"],
+              f"{megabytes} MB: no temporary file is left: {sorted(os.listdir(folder))}")
+    check(0 in statuses, f"the calendar is written under some limit: {statuses}")
 
 
 def check_a_device(page):
@@ -216,7 +280,8 @@ def check_default_folder(page):
 
 
 page = the_page()
-for check_files in (check_two_writers, check_a_held_lock, check_file_size_limit, check_killed_runs):
+for check_files in (check_two_writers, check_a_held_lock, check_file_size_limit, check_killed_runs,
+                    check_links_and_pipes, check_memory_limit):
     with tempfile.TemporaryDirectory() as folder:
         check_files(page, folder)
 with tempfile.TemporaryDirectory() as folder:

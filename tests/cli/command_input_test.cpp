@@ -269,6 +269,8 @@ TEST_P(PlacesInput, EndsWithAMessage) {
 const std::string Place = "Москва;55:45N;37:37E;3\n";
 const std::string Longest = "#" + std::string(LongestPlaceLine - 1, 'x') + "\n";
 const std::string TooLong = "#" + std::string(LongestPlaceLine, 'x') + "\n";
+const std::string LongestCrLf = "#" + std::string(LongestPlaceLine - 1, 'x') + "\r\n";
+const std::string TooLongCrLf = "#" + std::string(LongestPlaceLine, 'x') + "\r\n";
 
 const PlacesCase PlacesCases[] = {
     {"NullDevice",
@@ -320,6 +322,18 @@ const PlacesCase PlacesCases[] = {
      0,
      "",
      "Москва,2009-12-15"},
+    {"LongestCrLfLineIsRead",
+     {"day", "--date", "15.12.2009", "--places", "-", "--format", "csv"},
+     LongestCrLf + Place,
+     0,
+     "",
+     "Москва,2009-12-15"},
+    {"CrLfLineTooLongStopsTheReading",
+     {"day", "--date", "15.12.2009", "--places", "-"},
+     Place + TooLongCrLf + Place,
+     1,
+     "строка 2: длиннее 4096 байт",
+     "Москва, 15.12.2009"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Places, PlacesInput, ::testing::ValuesIn(PlacesCases),
@@ -349,8 +363,11 @@ TEST(PlacesInput, AFailingReadIsAMessageNotAnAbort) {
 // Bytes a terminal obeys and bytes that are not UTF-8 in a name, in every output.
 // Expected values: the escaping of values in messages (\xNN), applied to the name.
 TEST(PlacesNames, ReachNoOutputRaw) {
-  const std::string raw = "A\x1b[2J\x07\x01\xff";
-  const std::string shown = "A\\x1B[2J\\x07\\x01\\xFF";
+  // With the right-to-left override and the line separator, which a terminal obeys unseen.
+  const std::string raw = "A\x1b[2J\x07\x01\xff\xe2\x80\xae\xe2\x80\xa8";
+  const std::string shown = "A\\x1B[2J\\x07\\x01\\xFF\\xE2\\x80\\xAE\\xE2\\x80\\xA8";
+  const std::string doubled =
+      "A\\\\x1B[2J\\\\x07\\\\x01\\\\xFF\\\\xE2\\\\x80\\\\xAE\\\\xE2\\\\x80\\\\xA8";
   const std::string places = raw + ";55:45N;37:37E;3\n";
   struct Output {
     std::vector<std::string> arguments;
@@ -358,12 +375,11 @@ TEST(PlacesNames, ReachNoOutputRaw) {
   };
   const Output outputs[] = {
       {{"day", "--date", "15.12.2009", "--places", "-"}, shown + ", 15.12.2009\n"},
-      {{"day", "--date", "15.12.2009", "--places", "-", "--json"},
-       "\"place\":\"A\\\\x1B[2J\\\\x07\\\\x01\\\\xFF\""},
+      {{"day", "--date", "15.12.2009", "--places", "-", "--json"}, "\"place\":\"" + doubled + "\""},
       {{"day", "--date", "15.12.2009", "--places", "-", "--format", "csv"}, shown + ","},
       {{"year", "--date", "30.12.2009", "--places", "-", "--format", "csv"}, shown + ","},
       {{"year", "--date", "30.12.2009", "--places", "-", "--format", "ics"},
-       "LOCATION:A\\\\x1B[2J\\\\x07\\\\x01\\\\xFF\\,"},
+       "LOCATION:" + doubled + "\\,"},
   };
   for (const Output& o : outputs) {
     std::istringstream input(places);
@@ -375,6 +391,19 @@ TEST(PlacesNames, ReachNoOutputRaw) {
       EXPECT_TRUE(byte >= 0x20 || c == '\n' || c == '\r') << o.arguments[0] << " " << int(byte);
       EXPECT_NE(byte, 0xFF);
     }
+    for (const char* unseen : {"\xe2\x80\xae", "\xe2\x80\xa8"}) {
+      EXPECT_EQ(output.out.find(unseen), std::string::npos) << o.arguments[0];
+    }
+  }
+}
+
+// Every day of a row in the first century is computed: the row's own dates keep four digits.
+TEST(DateRows, ARowInTheFirstCenturyIsComputedWhole) {
+  const CommandOutput output =
+      RunOrtivo(With({"day", "--from", "1.1.0001", "--days", "3", "--format", "csv"}, Moscow));
+  EXPECT_EQ(output.status, ExitOk) << output.err;
+  for (const char* date : {"\n0001-01-01,", "\n0001-01-02,", "\n0001-01-03,"}) {
+    EXPECT_NE(output.out.find(date), std::string::npos) << date << output.out;
   }
 }
 

@@ -160,7 +160,8 @@ class ZoneFolder : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-// A file that is there and no zone is said to be damaged, not missing.
+// A file that is there and no zone is said to be damaged, not missing; a circle of links is said
+// to be one.
 TEST_F(ZoneFolder, AFileThatIsNoZoneIsDamagedAndAMissingOneUnknown) {
   using Failure = ZoneReading::Failure;
   std::ifstream moscow(std::string(ORTIVO_ZONEINFO) + "Europe/Moscow", std::ios::binary);
@@ -172,6 +173,8 @@ TEST_F(ZoneFolder, AFileThatIsNoZoneIsDamagedAndAMissingOneUnknown) {
   write("Empty", "");
   write("Huge", Tzif('2', {0}, {0}, {{596523 * 3600, false}}));
   write("Large", real + std::string(2 << 20, '\0'));
+  ::symlink("Loop", (folder() + "Circle").c_str());
+  ::symlink("Circle", (folder() + "Loop").c_str());
   struct FileCase {
     const char* name;
     Failure failure;
@@ -180,7 +183,7 @@ TEST_F(ZoneFolder, AFileThatIsNoZoneIsDamagedAndAMissingOneUnknown) {
        {FileCase{"Whole", Failure::None}, FileCase{"Cut", Failure::Damaged},
         FileCase{"Garbage", Failure::Damaged}, FileCase{"Empty", Failure::Damaged},
         FileCase{"Huge", Failure::Damaged}, FileCase{"Large", Failure::Damaged},
-        FileCase{"Missing", Failure::Unknown}}) {
+        FileCase{"Circle", Failure::LinkLoop}, FileCase{"Missing", Failure::Unknown}}) {
     const ZoneReading zone = ReadTimeZone(folder(), c.name);
     EXPECT_EQ(zone.failure, c.failure) << c.name;
     EXPECT_EQ(zone.rules.has_value(), c.failure == Failure::None) << c.name;

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/files/file_size_limit.h"
+
 namespace ortivo {
 namespace {
 
@@ -85,11 +87,12 @@ TEST_F(FileReportSinkTest, AnUnencodableCharacterLosesThePageAndWritesNothingOfI
 TEST_F(FileReportSinkTest, ThePageReachesTheFileWholeAtClose) {
   const std::string path = pathOf("page.html");
   std::vector<std::size_t> writes;
-  FileReportSink counted(FileReportSink::DefaultLockWait,
-                         [&writes](int file, const char* bytes, std::size_t count) -> long long {
-                           writes.push_back(count);
-                           return ::write(file, bytes, count);
-                         });
+  FileCalls calls;
+  calls.write = [&writes](int file, const char* bytes, std::size_t count) -> long long {
+    writes.push_back(count);
+    return ::write(file, bytes, count);
+  };
+  FileReportSink counted(FileReportSink::DefaultLockWait, calls);
   ASSERT_TRUE(counted.open(path));
   ASSERT_TRUE(counted.append({"head", "second line"}));
   ASSERT_TRUE(counted.append({"row"}));
@@ -152,29 +155,6 @@ TEST_F(FileReportSinkTest, ADeviceOrAReadPipeGetsThePageInPlace) {
   EXPECT_FALSE(sink.close());
 }
 
-// The soft file-size limit of this process, for the life of the object; writing beyond it fails
-// (root too) after a short write, which is how a full disk fails.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
-
 TEST_F(FileReportSinkTest, APageThatDoesNotFitIsCutOffWholeAndReported) {
   const std::string path = pathOf("page.html");
   const std::string row = "<tr><td><h3>01.01.2008</td></tr>";
@@ -212,11 +192,12 @@ TEST_F(FileReportSinkTest, AFileMadeForAPageThatFailsIsRemovedAgain) {
 // waited for its lock, writes into the file the name then has, not into the removed one.
 TEST_F(FileReportSinkTest, AWriterWaitingForARemovedFileWritesUnderItsNameAgain) {
   const std::string path = pathOf("page.html");
-  FileReportSink first(FileReportSink::DefaultLockWait,
-                       [](int, const char*, std::size_t) -> long long {
-                         errno = ENOSPC;
-                         return -1;
-                       });
+  FileCalls full;
+  full.write = [](int, const char*, std::size_t) -> long long {
+    errno = ENOSPC;
+    return -1;
+  };
+  FileReportSink first(FileReportSink::DefaultLockWait, full);
   ASSERT_TRUE(first.open(path));
   ASSERT_TRUE(first.append({"first"}));
   std::thread second([&path] {
@@ -232,77 +213,8 @@ TEST_F(FileReportSinkTest, AWriterWaitingForARemovedFileWritesUnderItsNameAgain)
   EXPECT_EQ(ReadBytes(path), QByteArray("second\r\n"));
 }
 
-// A run killed mid-page: before its page is closed, just after its write, or in the middle of the
-// write (the kernel stops a long write at a memory page when the process is killed). The file then
-// holds its old pages and the whole new page or none of it; a piece cut by a kill in the middle of
-// the write is taken back by the next writer, before its own page, by the note the killed one left.
-TEST_F(FileReportSinkTest, AKilledRunLeavesTheWholePageOrNone) {
-  const std::string path = pathOf("page.html");
-  const QByteArray old = "old page\r\n";
-  const QByteArray page = "head\r\nrow\r\nrow\r\nfoot\r\n";
-  enum class Kill { BeforeClose, AfterWrite, InTheWrite };
-  struct KillCase {
-    const char* name;
-    Kill kill;
-  };
-  for (const KillCase c :
-       {KillCase{"before close", Kill::BeforeClose}, KillCase{"after the write", Kill::AfterWrite},
-        KillCase{"in the write", Kill::InTheWrite}}) {
-    WriteBytes(path, old);
-    EXPECT_EXIT(
-        {
-          const bool half = c.kill == Kill::InTheWrite;
-          FileReportSink killed(
-              FileReportSink::DefaultLockWait,
-              [half](int file, const char* bytes, std::size_t count) -> long long {
-                const long long written = ::write(file, bytes, half ? count / 2 : count);
-                std::raise(SIGKILL);
-                return written;
-              });
-          killed.open(path);
-          killed.append({"head"});
-          killed.append({"row"});
-          if (c.kill == Kill::BeforeClose) std::raise(SIGKILL);
-          killed.append({"row"});
-          killed.append({"foot"});
-          killed.close();
-        },
-        ::testing::KilledBySignal(SIGKILL), "")
-        << c.name;
-    const QByteArray left = ReadBytes(path);
-    if (c.kill != Kill::InTheWrite) {
-      EXPECT_TRUE(left == old || left == old + page) << c.name << ": " << left.toStdString();
-    }
-    ASSERT_TRUE(sink.open(path));
-    ASSERT_TRUE(sink.append({"next"}));
-    ASSERT_TRUE(sink.close());
-    const QByteArray after = ReadBytes(path);
-    EXPECT_TRUE(after == old + "next\r\n" || after == old + page + "next\r\n")
-        << c.name << ": " << after.toStdString();
-    EXPECT_FALSE(QFile::exists(dir.filePath(".page.html.pending"))) << c.name;
-  }
-}
-
-// The note is the only thing that cuts: a file whose end is no page of this program keeps it, and a
-// note whose page did reach the file whole keeps the page.
-TEST_F(FileReportSinkTest, WithoutANoteOfACutPageNothingIsTakenBack) {
-  const std::string path = pathOf("page.html");
-  const std::string note = pathOf(".page.html.pending");
-  WriteBytes(path, "another program's half line");
-  ASSERT_TRUE(sink.open(path));
-  ASSERT_TRUE(sink.append({"page"}));
-  ASSERT_TRUE(sink.close());
-  EXPECT_EQ(ReadBytes(path), QByteArray("another program's half linepage\r\n"));
-  WriteBytes(note, "0 33");  // the note of the whole file, left by a kill after the write
-  ASSERT_TRUE(sink.open(path));
-  ASSERT_TRUE(sink.append({"more"}));
-  ASSERT_TRUE(sink.close());
-  EXPECT_EQ(ReadBytes(path), QByteArray("another program's half linepage\r\nmore\r\n"));
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(note)));
-}
-
-// A write that fails half-way is cut off where the page began, and not at a length taken before:
-// what another program wrote in between stays.
+// A page that fails half-way leaves the file as it is: what another program wrote in between,
+// after this writer opened it, stays.
 TEST_F(FileReportSinkTest, ARollbackRemovesOnlyTheWritersOwnPage) {
   const std::string path = pathOf("page.html");
   const std::string row(100, 'r');
@@ -328,16 +240,17 @@ TEST(FileReportSinkFailingWriteTest, APageWrittenHalfWayIsTakenBack) {
   const std::string path = dir.filePath("page.html").toStdString();
   WriteBytes(path, "old\r\n");
   long long allowed = 10;
-  FileReportSink sink(FileReportSink::DefaultLockWait,
-                      [&allowed](int file, const char* bytes, std::size_t count) -> long long {
-                        if (allowed <= 0) {
-                          errno = ENOSPC;
-                          return -1;
-                        }
-                        const long long step = std::min<long long>(allowed, count);
-                        allowed -= step;
-                        return ::write(file, bytes, static_cast<std::size_t>(step));
-                      });
+  FileCalls calls;
+  calls.write = [&allowed](int file, const char* bytes, std::size_t count) -> long long {
+    if (allowed <= 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const long long step = std::min<long long>(allowed, count);
+    allowed -= step;
+    return ::write(file, bytes, static_cast<std::size_t>(step));
+  };
+  FileReportSink sink(FileReportSink::DefaultLockWait, calls);
   ASSERT_TRUE(sink.open(path));
   EXPECT_TRUE(sink.append({"head"}));
   EXPECT_TRUE(sink.append({"a row longer than the room"}));

@@ -51,8 +51,9 @@ TEST_F(WholeFileWriterTest, ANewFileOrAReplacedOneHoldsExactlyTheBytes) {
 TEST_F(WholeFileWriterTest, AWriteThatFailsHalfWayKeepsTheOldFile) {
   const std::string path = pathOf("moscow.csv");
   write(path, "the good old table\r\n");
-  const WriteCall fillsUp = [taken = 0LL](int file, const char* bytes,
-                                          std::size_t count) mutable -> long long {
+  FileCalls fillsUp;
+  fillsUp.write = [taken = 0LL](int file, const char* bytes,
+                                std::size_t count) mutable -> long long {
     if (taken >= 8) {
       errno = ENOSPC;
       return -1;

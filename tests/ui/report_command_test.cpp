@@ -2,6 +2,7 @@
 // status line, into the report folder of the services.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -140,6 +141,47 @@ TEST_F(ReportCommandTest, AWriterThatKeepsTheLockIsSaidInAMessageBox) {
   EXPECT_EQ(report("ortivo55,75.html"), "");
   EXPECT_NE(text(StatusLineLayout()), QString::fromUtf8(Completion));
 }
+
+// A page that links to nothing (a drive no longer mounted), to a circle of links, or a pipe that no
+// program reads: the seagull says the file cannot be opened, at once, and the window goes on.
+struct UnreachablePage {
+  const char* name;
+  void (*make)(const QByteArray& page, const QByteArray& other);
+};
+constexpr UnreachablePage UnreachablePages[] = {
+    {"LinkToNothing",
+     [](const QByteArray& page, const QByteArray&) {
+       ::symlink("/nonexistent/ortivo55,75.html", page.constData());
+     }},
+    {"CircleOfLinks",
+     [](const QByteArray& page, const QByteArray& other) {
+       ::symlink(other.constData(), page.constData());
+       ::symlink(page.constData(), other.constData());
+     }},
+    {"PipeWithoutAReader",
+     [](const QByteArray& page, const QByteArray&) { ::mkfifo(page.constData(), 0600); }},
+};
+
+class UnreachablePageTest : public ReportCommandTest,
+                            public ::testing::WithParamInterface<UnreachablePage> {};
+
+TEST_P(UnreachablePageTest, IsSaidInAMessageBoxAndTheWindowGoesOn) {
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(fakes.reportFolder)));
+  const QString path = reportPath("ortivo55,75.html");
+  GetParam().make(QFile::encodeName(path), QFile::encodeName(reportPath("loop.html")));
+  type(LastDayOf2009);
+  clickSeagull();
+  ASSERT_EQ(fakes.dialogs.warnings.size(), 1);
+  EXPECT_EQ(fakes.dialogs.warnings.front(),
+            QString::fromUtf8("Полундра!\nНе удалось открыть файл отчета: ") + path);
+  EXPECT_NE(text(StatusLineLayout()), QString::fromUtf8(Completion));
+  // The window computes as before.
+  compute();
+  EXPECT_NE(text(ResultLine::Rising), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, UnreachablePageTest, ::testing::ValuesIn(UnreachablePages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ortivo

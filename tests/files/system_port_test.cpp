@@ -1,4 +1,4 @@
-#include "files/system_calls.h"
+#include "files/system_port.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

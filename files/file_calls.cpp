@@ -1,22 +1,8 @@
-#include "files/file_write.h"
+#include "files/file_calls.h"
 
 #include <cerrno>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace ortivo {
-
-long long SystemWrite(int file, const char* bytes, std::size_t count) {
-#ifdef _WIN32
-  return _write(file, bytes, static_cast<unsigned>(count));
-#else
-  return ::write(file, bytes, count);
-#endif
-}
 
 bool WriteAll(const WriteCall& write, int file, const char* bytes, std::size_t count) {
   std::size_t written = 0;
