@@ -354,7 +354,7 @@ int JobsOf(const CommandOptions& options) {
 // The place-days in flight at the most, whatever the cores: a day's text is some 1.2 kB.
 constexpr std::size_t WindowPlaceDays = 1 << 16;
 // The places in flight for each core, so that a slow place leaves the others work.
-constexpr std::size_t WindowPlacesPerJob = 8;
+constexpr std::size_t WindowPlacesPerJob = 4;
 
 // The places in flight: a few for each core, fewer where each has many days.
 std::size_t WindowOf(int jobs, std::size_t days) {
