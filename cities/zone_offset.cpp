@@ -71,12 +71,6 @@ std::optional<int> ReadOffset(std::string_view& tz) {
   return sign * (*hours * MinutesPerHour + minutes);
 }
 
-// Floor division, so that the minutes left over are never negative.
-int FloorDiv(int value, int divisor) {
-  const int quotient = value / divisor;
-  return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
-}
-
 }  // namespace
 
 std::optional<std::string_view> TzifFooter(std::string_view file) {
@@ -108,7 +102,8 @@ ZoneFieldEntry ZoneFieldEntryFor(int offsetMinutes, double longitudeDegrees) {
   const int daysAhead =
       static_cast<int>(RoundHalfEven((offsetMinutes - longitudeTime) / MinutesPerDay));
   const int shifted = offsetMinutes - daysAhead * MinutesPerDay;
-  const int zone = FloorDiv(shifted, MinutesPerHour);
+  // Floor division, so that the minutes left over are never negative.
+  const int zone = static_cast<int>(FloorDiv(shifted, MinutesPerHour));
   return ZoneFieldEntry{zone, shifted - zone * MinutesPerHour, daysAhead};
 }
 

@@ -44,6 +44,16 @@ double Trunc(double value) { return std::trunc(value); }
 
 double Floor(double value) { return std::floor(value); }
 
+std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
+  return value / divisor - (value % divisor != 0 && (value < 0) != (divisor < 0));
+}
+
+std::string TwoDigits(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
+
 std::optional<std::int16_t> ToInt16(double value) {
   const double rounded = RoundHalfEven(value);
   if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&

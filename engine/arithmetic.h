@@ -24,6 +24,10 @@ double RoundToDecimals(double value, int decimals);
 double Trunc(double value);
 double Floor(double value);
 
+// Whole division rounding toward minus infinity, so that the remainder takes the divisor's sign:
+// the day of an instant before 1970 is the one before, not 1970's.
+std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor);
+
 // Conversion of a double to a signed 16-bit integer, rounding half to even. A value that does not
 // fit (or is not a number) gives no value instead of wrapping.
 std::optional<std::int16_t> ToInt16(double value);
@@ -37,6 +41,9 @@ double Val(std::string_view text);
 // separator for whole numbers, a zero before the separator below 1, a hyphen-minus for negative
 // values.
 std::string NumberText(double value, char decimalSeparator);
+
+// A whole number from 0 to 99 with a leading zero below 10: "07", "42" (hours, minutes, days).
+std::string TwoDigits(int value);
 
 // The decimal separator a face hands on, from the separator its locale gives (UTF-8 text): that
 // one character when it is a single ASCII character, else a period (the Arabic «٫» among others),

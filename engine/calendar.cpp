@@ -61,6 +61,11 @@ std::optional<DayNumbers> ComputeDayNumbers(std::int16_t day, std::int16_t month
   return DayNumbersOfJulianNoon(isLeap, dayOfYear, JulianNoonOfDate(day, month, year));
 }
 
+std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
+  return static_cast<std::int64_t>(JulianNoonOfDate(day, month, static_cast<double>(year)) -
+                                   UnixEpochJulianNoon);
+}
+
 double JulianNoonOfDate(double day, double month, double year) {
   double m = month;
   double y = year;

@@ -48,6 +48,10 @@ double JulianNoonOfDate(double day, double month, double year);
 // half a day before.
 inline constexpr double UnixEpochJulianNoon = 2440588;
 
+// Days from 1970-01-01 of a date of the proleptic Gregorian calendar (the Julian date of its noon
+// less the Unix epoch's): 0 for 1 January 1970, negative before.
+std::int64_t DaysFromCivil(std::int64_t year, int month, int day);
+
 // The same record for another Julian date of noon, keeping the leap flag and day of the year given:
 // the year report steps the Julian date by one day at a time.
 DayNumbers DayNumbersOfJulianNoon(bool isLeap, std::int16_t dayOfYear, double julianNoon);

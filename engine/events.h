@@ -96,9 +96,16 @@ struct DayEvents {
   bool polar() const { return kind == DayKind::PolarNight || kind == DayKind::PolarDay; }
 };
 
-// Sines of the depressions of the Sun's centre at each event.
-inline constexpr double RisingDepressionSine = 0.0146311548287;         // 0 deg 50.3'
-inline constexpr double SettingDepressionSine = 0.014834754474138;      // 0 deg 51'
+// Sines of the depressions of the Sun's centre at each event, to the digits the program has
+// always used. Rising and setting are those of the upper limb on the horizon: the Almanac for
+// Computers (Nautical Almanac Office, U.S. Naval Observatory, 1990) puts the centre at the zenith
+// distance 90 deg 50' (34' of mean refraction at the horizon and 16' of semi-diameter). The
+// program's own depressions are 0.3' and 1' deeper than that, 50.3' at rising and 51' at setting,
+// which no published table gives: they stay because every time the program has shown rests on
+// them, and they move a time by seconds (more where the Sun grazes the horizon). The twilights
+// are the centre's standard depressions: 6 (or 7) degrees civil, 12 nautical, 18 astronomical.
+inline constexpr double RisingDepressionSine = 0.0146311548287;         // sin 0 deg 50.3'
+inline constexpr double SettingDepressionSine = 0.014834754474138;      // sin 0 deg 51'
 inline constexpr double NauticalDepressionSine = 0.207911690818;        // 12 deg
 inline constexpr double AstronomicalDepressionSine = 0.30901699437947;  // 18 deg
 

@@ -53,6 +53,10 @@ CalendarDate JulianDateToCalendar(double julianDate) {
   return date;
 }
 
+CalendarDate CivilFromDays(std::int64_t days) {
+  return JulianDateToCalendar(UnixEpochJulianNoon + static_cast<double>(days));
+}
+
 int WeekdayOfJulianDate(double julianDate) {
   return static_cast<int>(std::fmod(DayNumber(julianDate) + WeekdayOfDayNumberZero, DaysPerWeek));
 }

@@ -1,6 +1,8 @@
 // Julian date back to a calendar date, and the weekday of a Julian date.
 #pragma once
 
+#include <cstdint>
+
 namespace ortivo {
 
 struct CalendarDate {
@@ -13,8 +15,8 @@ struct CalendarDate {
 // day number, so that it is the exact inverse of the Julian date of noon for every year.
 CalendarDate JulianDateToCalendar(double julianDate);
 
-// The Julian date of 1970-01-01 at Greenwich noon: day 0 of the Unix clock.
-inline constexpr double JulianDateOfUnixEpochNoon = 2440588;
+// The date of a day counted from 1970-01-01 (day 0), before it negative.
+CalendarDate CivilFromDays(std::int64_t days);
 
 // 0 = Sunday, 1 = Monday, ... 6 = Saturday.
 int WeekdayOfJulianDate(double julianDate);

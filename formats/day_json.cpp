@@ -10,15 +10,11 @@
 #include "formats/json_text.h"
 #include "formats/precise_json.h"
 #include "present/day_words.h"
+#include "present/moment_text.h"
 
 namespace ortivo {
 
 namespace {
-
-void AppendTwoDigits(std::string& text, int value) {
-  text += static_cast<char>('0' + value / 10);
-  text += static_cast<char>('0' + value % 10);
-}
 
 // The record with what every time of the day is written from: its date in ISO 8601 and the
 // offset of the shown clock ("+03:00").
@@ -29,18 +25,9 @@ struct Dated {
   int offsetMinutes = 0;
 };
 
-// "+03:00" of minutes ahead of UTC.
-std::string OffsetText(int offsetMinutes) {
-  std::string offset(1, offsetMinutes < 0 ? '-' : '+');
-  AppendTwoDigits(offset, std::abs(offsetMinutes) / MinutesPerHour);
-  offset += ':';
-  AppendTwoDigits(offset, std::abs(offsetMinutes) % MinutesPerHour);
-  return offset;
-}
-
 Dated DatedOf(const DayRecord& r) {
   const int offsetMinutes = static_cast<int>(std::lround(r.shownOffset * MinutesPerHour));
-  return {r, IsoDate(JulianDateToCalendar(r.numbers.julianNoon)), OffsetText(offsetMinutes),
+  return {r, IsoDate(JulianDateToCalendar(r.numbers.julianNoon)), IsoOffsetOfMinutes(offsetMinutes),
           offsetMinutes};
 }
 
@@ -64,8 +51,9 @@ void AddClockTime(JsonWriter& day, std::string_view key, const Dated& d, const C
       days == 0 ? std::string() : IsoDate(JulianDateToCalendar(d.record.numbers.julianNoon + days));
   const std::string_view date = days == 0 ? std::string_view(d.isoDate) : otherDay;
   // Under a zone's rules a time across the day's clock change is on the offset of its instant.
-  const std::string ownOffset =
-      time.clockChange == 0 ? std::string() : OffsetText(d.offsetMinutes + time.clockChange);
+  const std::string ownOffset = time.clockChange == 0
+                                    ? std::string()
+                                    : IsoOffsetOfMinutes(d.offsetMinutes + time.clockChange);
   const std::string_view offset = time.clockChange == 0 ? std::string_view(d.offset) : ownOffset;
   // Three numbers, an ISO date of at most 15 characters (IsoDate's), the clock, the offset of 6
   // and the keys.

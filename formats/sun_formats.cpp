@@ -1,7 +1,6 @@
 #include "formats/sun_formats.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/arithmetic.h"
@@ -9,6 +8,7 @@
 #include "engine/units.h"
 #include "formats/json_text.h"
 #include "present/day_words.h"
+#include "present/moment_text.h"
 
 namespace ortivo {
 
@@ -20,34 +20,19 @@ constexpr int SemiDiameterDecimals = 1;  // arc minutes
 constexpr int DeltaTDecimals = 1;        // seconds
 constexpr int CompassDecimals = 1;       // degrees, as a compass is read
 
-std::string Digits(int value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*d", width, value);
-  return text;
-}
-
-std::string TimeText(int seconds) {
-  return Digits(seconds / SecondsPerHour, 2) + ":" +
-         Digits(seconds / SecondsPerMinute % MinutesPerHour, 2) + ":" +
-         Digits(seconds % SecondsPerMinute, 2);
-}
-
 // 2009-12-15T09:00:00+03:00: the moment on the clock, with its offset.
 std::string ClockIso(const precise::SunMomentRequest& m) {
   const precise::TimeOfDay t = precise::TimeOfDayOf(m.seconds);
   const int seconds = (t.hour * MinutesPerHour + t.minute) * SecondsPerMinute + t.second;
   const CalendarDate date{static_cast<double>(m.day), static_cast<double>(m.month),
                           static_cast<double>(m.year)};
-  const int offset = static_cast<int>(std::lround(m.clockOffset * MinutesPerHour));
-  return IsoDate(date) + "T" + TimeText(seconds) + (offset < 0 ? "-" : "+") +
-         Digits(std::abs(offset) / MinutesPerHour, 2) + ":" +
-         Digits(std::abs(offset) % MinutesPerHour, 2);
+  return IsoDate(date) + "T" + ClockSecondsText(seconds) + IsoOffset(m.clockOffset);
 }
 
 // 2009-12-15T06:00:00Z: the moment in UTC (UT), to the second.
 std::string UtcIso(double mjd) {
   const DateAndSeconds moment = DateAndSecondsOfMjd(mjd);
-  return IsoDate(moment.date) + "T" + TimeText(moment.seconds) + "Z";
+  return IsoDate(moment.date) + "T" + ClockSecondsText(moment.seconds) + "Z";
 }
 
 double Rounded(double value, int decimals) {

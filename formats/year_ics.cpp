@@ -54,7 +54,7 @@ std::int64_t DaysOf(const YearDayDate& when) {
 
 // 20091215 of a day count from 1970.
 std::string Basic(std::int64_t days) {
-  const CalendarDate date = JulianDateToCalendar(UnixEpochJulianNoon + static_cast<double>(days));
+  const CalendarDate date = CivilFromDays(days);
   char text[16];
   std::snprintf(text, sizeof text, "%04d%02d%02d", static_cast<int>(date.year),
                 static_cast<int>(date.month), static_cast<int>(date.day));

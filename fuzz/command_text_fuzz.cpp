@@ -13,6 +13,7 @@
 #include "cli/places/places_file.h"
 #include "cli/zones/time_zone.h"
 #include "fuzz/fuzz_check.h"
+#include "input/sun_readings.h"
 #include "present/compass_error.h"
 
 namespace {

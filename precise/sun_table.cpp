@@ -83,7 +83,7 @@ SunSeen SunSeenInterpolated(SunTable& table, const GroundPlace& place, const Ins
   // In node intervals from the first node: NodesBefore up to NodesBefore + 1.
   const double x = (ttMjd - static_cast<double>((index - NodesBefore) * NodeSpacing)) / NodeSpacing;
 
-  // Lagrange's weights at the nodes 0, 1, 2, 3.
+  // Lagrange's weights at the nodes 0 to 5.
   double weights[InterpolationNodes];
   for (int i = 0; i < InterpolationNodes; ++i) {
     double w = 1;

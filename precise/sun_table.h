@@ -1,11 +1,12 @@
 // The Sun's apparent place interpolated between daily nodes: the full chain of sun_position.h
 // (the Earth's ephemeris, light time, aberration, precession-nutation, with the part of the IAU
 // 2000A nutation beyond 2000B's terms taken every 16 days) every other day at 0 h TT,
-// and between the nodes Lagrange's six-point interpolation, which stays within a fraction of a
-// milli-arc-second of the full chain (the shortest terms of the nutation series that matter have
-// periods of a week or two). The Earth's rotation is not interpolated: the hour angle
-// comes from the Earth rotation angle of the instant less the right ascension counted from the
-// celestial intermediate origin (the apparent right ascension plus the equation of the origins).
+// and between the nodes Lagrange's six-point interpolation, which stays within two
+// milli-arc-seconds of the full chain (tests/precise/sun_table_test.cpp; the shortest terms of
+// the nutation series that matter have periods of a week or two). The Earth's rotation is not
+// interpolated: the hour angle comes from the Earth rotation angle of the instant less the right
+// ascension counted from the celestial intermediate origin (the apparent right ascension plus the
+// equation of the origins).
 #pragma once
 
 #include <vector>

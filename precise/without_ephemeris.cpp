@@ -1,5 +1,6 @@
-// The precise opinion in a build without ERFA (the Windows and the browser builds, where Debian
-// has no ERFA to link): every request is refused with a message that says why.
+// The precise opinion in a build without ERFA (configured with -DORTIVO_WITH_ERFA=OFF; the Windows
+// and the browser builds compile ERFA from Debian's source package and have it): every request is
+// refused with a message that says why.
 #include "precise/precise_day.h"
 
 namespace ortivo::precise {

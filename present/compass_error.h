@@ -1,35 +1,11 @@
-// The compass check from the Sun's true bearing, for every face: the readings of the observer's
-// texts (a clock time, a compass bearing, the chart's variation), the compass error and the
-// deviation, and the refusals of readings out of range.
+// The compass check from the Sun's true bearing, for every face: the compass error and the
+// deviation (the readings of the observer's texts are in input/sun_readings.h).
 #pragma once
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace ortivo {
-
-// A text read as a number or a clock time: its value, or none with malformed set where the text is
-// no such reading at all (a usage error) and clear where it is one out of range (a refusal).
-struct Reading {
-  std::optional<double> value;
-  bool malformed = false;
-};
-
-// "ЧЧ:ММ" or "ЧЧ:ММ:СС": seconds from midnight. 24:00, 12:60 and the like are out of range.
-Reading ReadClockTime(std::string_view text);
-
-// A compass bearing in degrees, with a decimal point or comma: 0 to 360.
-Reading ReadCompassBearing(std::string_view text);
-
-// The variation in degrees, east positive: "5.2", "-3", "5,2E", "3W" (or В, З); up to 180.
-Reading ReadVariation(std::string_view text);
-
-// The messages refusing a reading out of range (a time's is the precise opinion's BadTime).
-inline constexpr std::string_view BadCompassText =
-    "Пеленг по компасу должен быть от 0 до 360 градусов!";
-inline constexpr std::string_view BadVariationText =
-    "Магнитное склонение должно быть от 180° W до 180° E!";
 
 // The compass error ΔK: the true bearing less the compass bearing, within -180..180 degrees (east
 // positive: the compass reads low); with the variation d, the deviation δ = ΔK - d.

@@ -10,6 +10,7 @@
 #include "engine/julian.h"
 #include "engine/units.h"
 #include "present/day_words.h"
+#include "present/moment_text.h"
 
 namespace ortivo {
 
@@ -94,10 +95,9 @@ std::string PreciseAngleLine(std::string_view name, std::optional<double> precis
          " град";
 }
 
-std::string DateText(const precise::CalendarDay& d) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d.%02d.%d", d.day, d.month, d.year);
-  return text;
+std::string PaddedDateText(const precise::CalendarDay& d) {
+  return PaddedDateText(CalendarDate{static_cast<double>(d.day), static_cast<double>(d.month),
+                                     static_cast<double>(d.year)});
 }
 
 }  // namespace
@@ -138,13 +138,10 @@ precise::DayTime PreciseDayTime(double seconds, const InstantClockAt& clockAt) {
 
 std::string PreciseIsoTime(double seconds, double julianNoon, double shownOffset) {
   const precise::DayTime t = precise::DayTimeOf(seconds);
-  const int offsetMinutes = static_cast<int>(std::lround(shownOffset * MinutesPerHour));
-  char text[64];
-  std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d%c%02d:%02d",
-                IsoDate(JulianDateToCalendar(julianNoon + t.dayOffset)).c_str(), t.time.hour,
-                t.time.minute, t.time.second, offsetMinutes < 0 ? '-' : '+',
-                std::abs(offsetMinutes) / MinutesPerHour, std::abs(offsetMinutes) % MinutesPerHour);
-  return text;
+  const int ofDay =
+      (t.time.hour * MinutesPerHour + t.time.minute) * SecondsPerMinute + t.time.second;
+  return IsoDate(JulianDateToCalendar(julianNoon + t.dayOffset)) + "T" + ClockSecondsText(ofDay) +
+         IsoOffset(shownOffset);
 }
 
 precise::EventTargets PreciseTargetsOf(const DayEvents& program) {
@@ -202,7 +199,7 @@ std::vector<std::string> ComposePreciseLines(const DayEvents& program, const pre
   lines.push_back(PreciseAngleLine("Азимут захода", p.azimuthAtSet, separator));
   lines.push_back(PreciseAngleLine("Высота в верхней кульминации", p.altitudeAtTransit, separator));
   if (p.nextRising) {
-    lines.push_back("Следующий восход: " + DateText(p.nextRising->date) + " в " +
+    lines.push_back("Следующий восход: " + PaddedDateText(p.nextRising->date) + " в " +
                     PreciseTimeText(p.nextRising->seconds));
   }
   if (p.outsideEphemeris) {

@@ -6,6 +6,7 @@
 #include "engine/arithmetic.h"
 #include "engine/julian.h"
 #include "engine/units.h"
+#include "present/moment_text.h"
 #include "present/precise_lines.h"
 
 namespace ortivo {
@@ -17,27 +18,10 @@ constexpr int ArcMinuteTenths = 10;  // the almanac's 0.1′
 constexpr double HalfCircle = FullCircle / 2.0;
 constexpr double MjdOfJulianNoon = 2400001;  // the Julian date of the noon of MJD 0's date
 
-std::string TwoDigits(int value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
-
-std::string ClockText(int seconds) {
-  return TwoDigits(seconds / SecondsPerHour) + ":" +
-         TwoDigits(seconds / SecondsPerMinute % MinutesPerHour) + ":" +
-         TwoDigits(seconds % SecondsPerMinute);
-}
-
-std::string DateText(const CalendarDate& d) {
-  return TwoDigits(static_cast<int>(d.day)) + "." + TwoDigits(static_cast<int>(d.month)) + "." +
-         std::to_string(static_cast<int>(d.year));
-}
-
 // A date and time of a Modified Julian Date, to the second.
 std::string MjdText(double mjd) {
   const DateAndSeconds moment = DateAndSecondsOfMjd(mjd);
-  return DateText(moment.date) + " " + ClockText(moment.seconds);
+  return PaddedDateText(moment.date) + " " + ClockSecondsText(moment.seconds);
 }
 
 // A value with one decimal always shown: "134,6", "16,0".
@@ -156,15 +140,15 @@ SunAnswer AnswerSun(const SunQuestion& q, char separator) {
       (clock.hour * MinutesPerHour + clock.minute) * SecondsPerMinute + clock.second;
   if (q.at) {
     lines.push_back(std::string(*q.at == precise::HorizonCrossing::Rising ? "Восход" : "Заход") +
-                    ": центр Солнца на видимом горизонте в " + ClockText(clockSeconds));
+                    ": центр Солнца на видимом горизонте в " + ClockSecondsText(clockSeconds));
     lines.push_back("Видимый горизонт: истинная высота центра " +
                     DegreesMinutesText(precise::VisibleHorizonAltitude(m.heightOfEye), separator) +
                     ", высота глаза " + NumberText(m.heightOfEye, separator) + " м");
   }
   const CalendarDate clockDate{static_cast<double>(m.day), static_cast<double>(m.month),
                                static_cast<double>(m.year)};
-  lines.push_back("Время: " + DateText(clockDate) + " " + ClockText(clockSeconds) + " (" +
-                  OffsetText(m.clockOffset) + "), всемирное " + MjdText(sun.utMjd));
+  lines.push_back("Время: " + PaddedDateText(clockDate) + " " + ClockSecondsText(clockSeconds) +
+                  " (" + OffsetText(m.clockOffset) + "), всемирное " + MjdText(sun.utMjd));
   lines.push_back("Истинный пеленг Солнца: " + OneDecimal(sun.bearing, separator) + "° (" +
                   SemicircularText(sun.bearing, separator) + ")");
   lines.push_back("Видимая высота: " + (sun.apparentAltitude

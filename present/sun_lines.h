@@ -10,6 +10,7 @@
 
 #include "engine/julian.h"
 #include "engine/observer.h"
+#include "input/sun_readings.h"
 #include "precise/sun_moment.h"
 #include "present/compass_error.h"
 

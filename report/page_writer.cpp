@@ -17,12 +17,6 @@ constexpr std::string_view LineBreak = "\r\n";  // the empty line inside head li
 // and joining temporaries with + cost more than computing the days.
 constexpr std::size_t RowLineCapacity = 256;
 
-// A whole number of the row date, with a leading zero below 10.
-void AppendTwoDigits(std::string& line, double value, char separator) {
-  if (value < 10) line += '0';
-  line += NumberText(value, separator);
-}
-
 // Hours and minutes as "7 ч 5 м ".
 void AppendTimePair(std::string& line, const ClockTime& time, char separator) {
   line += NumberText(time.hour, separator);
@@ -66,9 +60,9 @@ struct PageColumn {
 
 void DateCell(std::string& line, const PageDay& d) {
   line += "<h3>";
-  AppendTwoDigits(line, d.date.day, d.separator);
+  line += TwoDigits(static_cast<int>(d.date.day));
   line += '.';
-  AppendTwoDigits(line, d.date.month, d.separator);
+  line += TwoDigits(static_cast<int>(d.date.month));
   line += '.';
   line += NumberText(d.date.year, d.separator);
 }

@@ -80,6 +80,7 @@
         row.appendChild(button);
       }
       box.addEventListener('close', giveFocusBack, { once: true });
+      silenceAnnouncements();
       box.showModal();
       row.firstChild.focus();
     });
@@ -94,6 +95,15 @@
     clearTimeout(announcementTimers.get(regionId));
     region.textContent = text;
     announcementTimers.set(regionId, setTimeout(() => { region.textContent = ''; }, AnnouncementMilliseconds));
+  }
+
+  // A box opens: what was announced before it has been spoken, and nothing is left in a live
+  // region for the screen reader to read again when the box closes, however soon that is.
+  function silenceAnnouncements() {
+    for (const [regionId, timer] of announcementTimers) {
+      clearTimeout(timer);
+      document.getElementById(regionId).textContent = '';
+    }
   }
 
   // --- the fields ----------------------------------------------------------------------------

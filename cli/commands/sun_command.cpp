@@ -7,6 +7,8 @@
 #include "cli/places/command_places.h"
 #include "cli/places/place_fields.h"
 #include "cli/zones/zone_failure_text.h"
+#include "engine/arithmetic.h"
+#include "engine/calendar.h"
 #include "engine/units.h"
 #include "formats/sun_formats.h"
 #include "input/observer_reading.h"
@@ -19,7 +21,6 @@ namespace {
 constexpr std::int64_t NoonSeconds = SecondsPerDay / 2;
 constexpr int DefaultStep = 10 * SecondsPerMinute;  // a watch's table every 10 minutes
 constexpr std::int64_t MostRows = 100000;
-constexpr double UnixEpochJulianNoon = 2440588;  // 1970-01-01
 
 // The place on a date, as the window's validation reads it, or the answer that refuses it.
 struct PlaceReading {
@@ -52,16 +53,12 @@ PlaceReading ReadPlace(const CommandPlace& place, const std::string& dateText) {
           .refusal = {}};
 }
 
-std::string DateTextOfDays(std::int64_t days) {
-  return DateText(JulianDateToCalendar(UnixEpochJulianNoon + static_cast<double>(days)));
-}
+std::string DateTextOfDays(std::int64_t days) { return DateText(CivilFromDays(days)); }
 
 std::int64_t DaysOf(const CalendarDate& d) {
   return DaysFromCivil(static_cast<std::int64_t>(d.year), static_cast<int>(d.month),
                        static_cast<int>(d.day));
 }
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
 
 // The place's clock: its offset at a UTC instant, and the UTC instant of a clock reading (seconds
 // from 1970 as if the clock were UTC), none where the clock skips that reading.
@@ -85,7 +82,7 @@ struct PlaceClock {
 precise::SunMomentRequest MomentOf(const ObserverInput& input, std::int64_t local,
                                    std::int64_t offset, double height) {
   const std::int64_t days = FloorDiv(local, SecondsPerDay);
-  const CalendarDate date = JulianDateToCalendar(UnixEpochJulianNoon + static_cast<double>(days));
+  const CalendarDate date = CivilFromDays(days);
   return {.year = static_cast<int>(date.year),
           .month = static_cast<int>(date.month),
           .day = static_cast<int>(date.day),

@@ -10,9 +10,9 @@
 #include "cli/commands/year_command.h"
 #include "cli/options/shown_text.h"
 #include "engine/units.h"
+#include "input/height_of_eye.h"
+#include "input/sun_readings.h"
 #include "precise/horizon.h"
-#include "present/compass_error.h"
-#include "present/height_of_eye.h"
 
 namespace ortivo {
 

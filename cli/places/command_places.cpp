@@ -160,8 +160,7 @@ CalendarDate PlaceSource::today() const {
     offset = static_cast<std::int64_t>(std::lround(hours * SecondsPerHour));
   }
   const std::int64_t local = context_.clock + offset;
-  const std::int64_t days = (local >= 0 ? local : local - (SecondsPerDay - 1)) / SecondsPerDay;
-  return JulianDateToCalendar(UnixEpochJulianNoon + static_cast<double>(days));
+  return CivilFromDays(FloorDiv(local, SecondsPerDay));
 }
 
 std::optional<CommandOutput> PlaceSource::failure() const {

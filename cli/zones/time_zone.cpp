@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/arithmetic.h"
 #include "engine/calendar.h"
 #include "engine/julian.h"
 #include "engine/units.h"
@@ -210,11 +211,7 @@ std::int64_t SwitchDay(const PosixZoneRule::Switch& s, std::int64_t year) {
 
 // The year of a day count from 1970.
 std::int64_t YearOfDays(std::int64_t days) {
-  return static_cast<std::int64_t>(JulianDateToCalendar(JulianNoonOfDays(days)).year);
-}
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-  return a / b - (a % b != 0 && (a < 0) != (b < 0));
+  return static_cast<std::int64_t>(CivilFromDays(days).year);
 }
 
 ZoneOffset RuleAt(const PosixZoneRule& rule, std::int64_t utc) {
@@ -250,12 +247,6 @@ bool SkipsDate(const TimeZoneRules& zone, std::int64_t days) {
     if (InstantOfReading(zone, days * SecondsPerDay + seconds).utc) return false;
   }
   return true;
-}
-
-std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
-  // The engine's calendar: its Julian date of noon is the proleptic Gregorian one of every year.
-  return static_cast<std::int64_t>(JulianNoonOfDate(day, month, static_cast<double>(year)) -
-                                   UnixEpochJulianNoon);
 }
 
 std::optional<PosixZoneRule> ParsePosixZoneRule(std::string_view text) {

@@ -88,7 +88,4 @@ ZoneReading ReadTimeZone(const std::string& folder, std::string_view name);
 // The same, the rules alone.
 std::optional<TimeZoneRules> ReadTimeZoneFile(const std::string& folder, std::string_view name);
 
-// Days from 1970-01-01 of a proleptic Gregorian date.
-std::int64_t DaysFromCivil(std::int64_t year, int month, int day);
-
 }  // namespace ortivo

@@ -18,11 +18,11 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_through_orca import (OrcaLog, Spoken, expect, keys, run_with_orca,  # noqa: E402
-                                 typed, visible_windows, wait_for)
+from desktop_keyboard import (MoscowFieldTexts, expect, keys, type_fields, typed,  # noqa: E402
+                              visible_windows, wait_for)
+from orca_session import OrcaLog, run_with_orca, settled  # noqa: E402
 
 Title = 'Лоцбук "Румбель - 2008"'
 BoxTitle = 'ЛБ "Румбель-2008"'
@@ -41,6 +41,9 @@ AboutTextStart = "В данной автономной программе вы �
 LeaveQuestion = "Хотите сойти с борта ?"
 LeftText = "Вы сошли с борта: программа закрыта. Чтобы начать снова, обновите страницу."
 Clock = re.compile(r"Время \d")  # the window's clock line, «Время 2:13:45»
+AddressBar = "Address and search bar"
+DayField = "Дата: день"
+LoadedPage = "Завершение загрузки " + Title
 PanelFields = ["Время по часам (ЧЧ:ММ или ЧЧ:ММ:СС)", "Пеленг по компасу, градусы",
                "Магнитное склонение с карты, градусы (5,2E или 3W)"]
 PanelButton = "Рассчитать пеленг"
@@ -49,25 +52,6 @@ CompassError = "Поправка компаса ΔK"
 # The page writes numbers in the browser's language: Debian's chromium without chromium-l10n has
 # en-US alone (its clock says «2:22:07 AM»), whose decimal separator is a point.
 PageSeparator = "."
-Settle = 3.0  # seconds in which a repeated announcement would have come
-
-
-# Each line of Orca's log starts with the time; a spoken text with a line feed in it (a message
-# box's exclamation and message) goes on in the lines after it.
-LogLineStart = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
-
-
-class PageOrcaLog(OrcaLog):
-    def spoken(self):
-        with self.lock:
-            lines = list(self.lines)
-        joined = []
-        for line in lines:
-            if joined and not LogLineStart.match(line):
-                joined[-1] += " " + line
-            else:
-                joined.append(line)
-        return [match.group(1) for match in map(Spoken.search, joined) if match]
 
 
 def compass_error_line():
@@ -82,17 +66,10 @@ def compass_error_line():
 
 
 def check(log):
-    def heard(text, times=1):
-        return wait_for("Orca to say %r %d times" % (text, times),
-                        lambda: log.count(text) >= times)
-
-    def focus_on(name):
-        before = log.count(name)
-        return lambda: wait_for("Orca to name %r" % name, lambda: log.count(name) > before)
-
     def once(text):
-        """Said exactly once, and not again a moment later."""
-        time.sleep(Settle)
+        """Said exactly once, and not again once Orca has handled what the page did after it: the
+        events of the clock's next two seconds."""
+        settled(log, Clock)
         said = [line for line in log.spoken() if text in line]
         log.show(text)
         expect(len(said) == 1, "%r heard %d times: %r" % (text, len(said), said))
@@ -101,68 +78,54 @@ def check(log):
     # (Orca reads a page it saw load), and takes the focus in the day field.
     window = wait_for("the browser's window", lambda: visible_windows("Chromium"))
     subprocess.run(["xdotool", "windowfocus", window[0]], check=True)
-    heard("Chromium")
+    log.heard("Chromium")
+    log.heard(AddressBar)
     keys("ctrl+l")
-    time.sleep(1)
     typed(os.environ["ORTIVO_PAGE_URL"])
     keys("Return")
     wait_for("the page's window", lambda: visible_windows(Title))
-    time.sleep(2)  # Orca takes the page in
+    # Orca says that the page has loaded, or names the day field, which takes the focus (which
+    # of the two varies); it has taken the page in once it has handled the clock's events after.
+    wait_for("Orca to meet the page", lambda: log.count(LoadedPage) or log.count(DayField))
+    settled(log, Clock)
     # Shift+Tab goes round to the exit fish and Tab back to the day field, which Orca names.
-    arrived = focus_on("Дата: день")
-    keys("shift+Tab", "Tab")
-    arrived()
+    log.move_focus("Дата: день", "shift+Tab", "Tab")
 
     # Compute on empty fields: the refusal, once.
-    arrived = focus_on("Вычислить")
-    keys("Tab", "Tab", "Tab", "Tab")
-    arrived()
+    log.move_focus("Вычислить", "Tab", "Tab", "Tab", "Tab")
     keys("space")
-    heard(IncompleteInput)
+    log.heard(IncompleteInput)
     once(IncompleteInput)
 
     # A day of 35: the warning box read once; when it closes the refusal is not read again.
-    arrived = focus_on("Дата: день")
-    keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
-    arrived()
+    log.move_focus("Дата: день", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
     typed("35")
-    heard(BoxTitle + " " + DialogRole + " " + DayWarning)
+    log.heard(BoxTitle + " " + DialogRole + " " + DayWarning)
     keys("Return")
-    heard("Дата: день запись 35")
+    log.heard("Дата: день запись 35")
     once(DayWarning)
     once(IncompleteInput)
 
     # Moscow, each field reached by Tab with its text selected, so the typed text replaces it.
     keys("BackSpace", "BackSpace")
-    for text in ["15", "12", "2009", "55", None, "37", "3", "45", "37", "n", "e", None]:
-        if text:
-            typed(text)
-        keys("Tab")
-    heard("Поправки: сумерки запись -6 выделен")
-    arrived = focus_on("Координаты городов ссылка")
-    keys("Tab")
-    arrived()
-    arrived = focus_on("Расчет данных до конца года с записью в файл")
-    keys("Tab")
-    arrived()
+    type_fields(MoscowFieldTexts)
+    log.heard("Поправки: сумерки запись -6 выделен")
+    log.move_focus("Координаты городов ссылка", "Tab")
+    log.move_focus("Расчет данных до конца года с записью в файл", "Tab")
 
     # The seagull: the page computes the year at once, so of the status line's texts only the
     # completion is spoken, once; then the four files on Tab.
     keys("space")
-    heard(CompletionText)
+    log.heard(CompletionText)
     once(CompletionText)
     for name, word in YearFiles:
-        arrived = focus_on("%s (%s)" % (name, word))
-        keys("Tab")
-        arrived()
+        log.move_focus("%s (%s)" % (name, word), "Tab")
         log.show(name)
 
     # Compute: the rising line once, and none of the other lines.
-    arrived = focus_on("Вычислить")
-    keys(*["shift+Tab"] * 14)
-    arrived()
+    log.move_focus("Вычислить", *["shift+Tab"] * 14)
     keys("space")
-    heard(MoscowRising)
+    log.heard(MoscowRising)
     once(MoscowRising)
     expect(log.count(MoscowSetting) == 0, "the setting line was spoken")
 
@@ -170,54 +133,40 @@ def check(log):
     # button speaks the compass error once, the line `ortivo sun` prints for the same question.
     # F2 again goes back to the day field, and Tab on to Compute.
     for key, name, text in zip(["F2", "Tab", "Tab"], PanelFields, PanelTexts):
-        arrived = focus_on(name)
-        keys(key)
-        arrived()
+        log.move_focus(name, key)
         log.show(name)
         keys("ctrl+a")
         typed(text)
-    arrived = focus_on(PanelButton)
-    keys("Tab")
-    arrived()
+    log.move_focus(PanelButton, "Tab")
     keys("space")
     expected = compass_error_line()
-    heard(expected)
+    log.heard(expected)
     once(CompassError)
     expect(log.count(CompassError) == log.count(expected),
            "the compass error heard otherwise than %r" % expected)
-    arrived = focus_on("Дата: день")
-    keys("F2")
-    arrived()
-    arrived = focus_on("Вычислить")
-    keys("Tab", "Tab", "Tab", "Tab")
-    arrived()
+    log.move_focus("Дата: день", "F2")
+    log.move_focus("Вычислить", "Tab", "Tab", "Tab", "Tab")
 
     # The about fish after the eight fields behind Compute, the link and the four files (the
     # result hid the seagull): the box read as it opens, Tab stays in it, Escape closes it.
-    arrived = focus_on(AboutFish)
-    keys(*["Tab"] * 14)
-    arrived()
+    log.move_focus(AboutFish, *["Tab"] * 14)
     keys("Return")
-    heard(BoxTitle + " " + DialogRole + " " + AboutHeading)
-    heard(AboutTextStart)
+    log.heard(BoxTitle + " " + DialogRole + " " + AboutHeading)
+    log.heard(AboutTextStart)
     log.show(AboutTextStart)
     exits = log.count(ExitFish)
     keys("Tab", "Tab")
-    time.sleep(Settle)
+    settled(log, Clock)
     expect(log.count(ExitFish) == exits, "Tab left the about box")
-    arrived = focus_on(AboutFish)
-    keys("Escape")
-    arrived()
+    log.move_focus(AboutFish, "Escape")
 
     # Leave through the exit fish: the question, then «Да». A tab with a history cannot be
     # closed by its page, which says what happened; the user closes the tab, and the browser ends.
-    arrived = focus_on(ExitFish)
-    keys("Tab")
-    arrived()
+    log.move_focus(ExitFish, "Tab")
     keys("Return")
-    heard(BoxTitle + " " + DialogRole + " " + LeaveQuestion)
+    log.heard(BoxTitle + " " + DialogRole + " " + LeaveQuestion)
     keys("Return")
-    heard(LeftText)
+    log.heard(LeftText)
     log.show(LeftText)
     keys("ctrl+w")
 
@@ -229,7 +178,7 @@ def check(log):
 
 
 def main():
-    return run_with_orca(PageOrcaLog(), check, "browser")
+    return run_with_orca(OrcaLog(), check, "browser")
 
 
 if __name__ == "__main__":

@@ -8,12 +8,16 @@ lines back and leaves through the exit fish. Every wait polls with a bounded tim
 """
 
 import os
-import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import Gio, GLib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import desktop_keyboard  # noqa: E402
+from desktop_keyboard import (Failure, MoscowFieldTexts, alive, expect, keys,  # noqa: E402
+                              type_fields)
 
 Timeout = 30.0  # seconds, for each thing awaited; a sanitizer build starts slowly
 
@@ -52,10 +56,6 @@ MoscowDecemberLines = [
 ]
 
 
-class Failure(Exception):
-    pass
-
-
 def pump(seconds=0.05):
     """Lets the AT-SPI events that arrived reach their listeners."""
     context = GLib.MainContext.default()
@@ -69,25 +69,13 @@ def pump(seconds=0.05):
 
 
 def wait_for(what, probe):
-    """probe() until it gives a true value, at most Timeout seconds."""
-    end = time.monotonic() + Timeout
-    while time.monotonic() < end:
+    """probe() until it gives a true value, at most Timeout seconds, with the events pumped."""
+    def read():
         try:
-            found = probe()
+            return probe()
         except Exception:  # an object that went away while being read
-            found = None
-        if found:
-            return found
-        pump()
-    raise Failure("timed out waiting for " + what)
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "30", *names], check=True)
-
-
-def typed(text):
-    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+            return None
+    return desktop_keyboard.wait_for(what, read, Timeout, pump)
 
 
 def descendants(node):
@@ -124,11 +112,6 @@ def focused(root):
         if has(node, pyatspi.STATE_FOCUSED):
             return node
     return None
-
-
-def expect(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 class Announcements:
@@ -218,12 +201,8 @@ def check(pid, home):
     keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
     focus_reaches(app, FieldNames[0])
 
-    # The place, field by field in the Tab order; Tab passes over the Compute button after the
-    # latitude degrees.
-    for text in ["15", "12", "2009", "55", None, "37", "3", "45", "37", "n", "e", None]:
-        if text:
-            typed(text)
-        keys("Tab")
+    # The place, field by field in the Tab order.
+    type_fields(MoscowFieldTexts)
     focus_reaches(app, "Поправки: сумерки")
     keys("Tab")
     focus_reaches(app, CoordinatesLink)
@@ -270,14 +249,6 @@ def check(pid, home):
     wait_for("the exit question",
              lambda: any(LeaveQuestion in node.name for node in descendants(app)))
     keys("Return")
-
-
-def alive(pid):
-    try:
-        with open("/proc/%d/stat" % pid) as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except FileNotFoundError:
-        return False
 
 
 def main():

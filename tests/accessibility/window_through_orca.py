@@ -4,21 +4,19 @@ Starts Orca with a preferences folder of its own and its debug log, then presses
 empty fields twice, types Moscow, writes the year report with the seagull, computes the day,
 opens and closes the about box and leaves through the exit fish; each step waits until Orca has said what it should. The spoken
 texts are the log's SPEECH OUTPUT lines: the log shows them whether or not a speech server
-answers. Every wait polls with a bounded timeout.
+answers. Every wait polls with a bounded timeout (desktop_keyboard.py, orca_session.py).
 
     window_through_orca.py PROGRAM_PID HOME
 """
 
 import os
-import pty
-import re
 import subprocess
 import sys
-import threading
-import time
-import tty
 
-Timeout = 60.0  # seconds, for each thing awaited; a sanitizer build under Orca starts slowly
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop_keyboard import (MoscowFieldTexts, expect, keys, type_fields,  # noqa: E402
+                              visible_windows, wait_for)
+from orca_session import OrcaLog, run_with_orca  # noqa: E402
 
 Title = 'Лоцбук "Румбель - 2008"'
 FrameRole = "рамка"
@@ -36,143 +34,31 @@ DialogRole = "диалог"
 AboutHeading = "Расчет восхода и захода Солнца"
 AboutTextStart = "В данной автономной программе вы сможете вычислить восход и заход Солнца"
 
-# Orca's log line of a spoken text: SPEECH OUTPUT: 'text' followed by the voice.
-Spoken = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
-
-
-class Failure(Exception):
-    pass
-
-
-class OrcaLog:
-    """Orca's debug log, read as Orca writes it. Orca opens the log as a plain file, which Python
-    buffers by blocks; a terminal is written line by line, so the log goes to a pseudo-terminal
-    whose other end a thread reads."""
-
-    def __init__(self):
-        self.master, slave = pty.openpty()
-        tty.setraw(slave)  # no echo, no line-end translation
-        self.path = os.ttyname(slave)
-        self.slave = slave
-        self.lines = []
-        self.lock = threading.Lock()
-        self.reader = threading.Thread(target=self._read, daemon=True)
-        self.reader.start()
-
-    def _read(self):
-        pending = b""
-        while True:
-            try:
-                chunk = os.read(self.master, 65536)
-            except OSError:  # the terminal closed
-                return
-            if not chunk:
-                return
-            pending += chunk
-            *complete, pending = pending.split(b"\n")
-            with self.lock:
-                self.lines.extend(line.decode("utf-8", "replace") for line in complete)
-
-    def spoken(self):
-        with self.lock:
-            lines = list(self.lines)
-        return [match.group(1) for match in map(Spoken.search, lines) if match]
-
-    def show(self, text):
-        """Prints the log's lines that speak the text, as they stand."""
-        with self.lock:
-            for line in self.lines:
-                if Spoken.search(line) and text in line:
-                    print("  " + line)
-
-    def count(self, text):
-        return sum(text in said for said in self.spoken())
-
-
-def wait_for(what, probe):
-    end = time.monotonic() + Timeout
-    while time.monotonic() < end:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.05)
-    raise Failure("timed out waiting for " + what)
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
-
-
-def typed(text):
-    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
-
-
-def visible_windows(name):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                           capture_output=True, text=True)
-    return found.stdout.split()
-
-
-def expect(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def start_orca(home, log):
-    preferences = os.path.join(home, "orca")
-    os.makedirs(preferences, exist_ok=True)
-    output = open(os.path.join(home, "orca.out"), "w")
-    # Orca's own launcher would refuse to start beside another Orca of this user, or with
-    # --replace kill them all: the other tests' and the user's own screen reader.
-    alone = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_alone.py")
-    return subprocess.Popen([sys.executable, alone, "-u", preferences, "--debug-file=" + log.path],
-                            stdout=output, stderr=subprocess.STDOUT)
-
 
 def check(log):
-    def heard(text, times=1):
-        return wait_for("Orca to say %r %d times" % (text, times),
-                        lambda: log.count(text) >= times)
-
-    def focus_on(name):
-        """Orca names the control that takes the focus; the count of its naming goes up."""
-        before = log.count(name)
-        return lambda: wait_for("Orca to name %r" % name, lambda: log.count(name) > before)
-
     # The window as Orca meets it: a frame, with the focus in the day field.
-    heard(Title + " " + FrameRole)
-    heard("Дата: день")
+    log.heard(Title + " " + FrameRole)
+    log.heard("Дата: день")
 
     # Compute on empty fields says so at once, and again at the second press.
-    arrived = focus_on("Вычислить")
-    keys("Tab", "Tab", "Tab", "Tab")
-    arrived()
+    log.move_focus("Вычислить", "Tab", "Tab", "Tab", "Tab")
     keys("space")
-    heard(Notification + IncompleteInput)
+    log.heard(Notification + IncompleteInput)
     keys("space")
-    heard(Notification + IncompleteInput, 2)
+    log.heard(Notification + IncompleteInput, 2)
     log.show(IncompleteInput)
 
-    arrived = focus_on("Дата: день")
-    keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
-    arrived()
+    log.move_focus("Дата: день", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
 
     # Moscow, field by field in the Tab order; Tab passes over the Compute button after the
     # latitude degrees.
-    for text in ["15", "12", "2009", "55", None, "37", "3", "45", "37", "n", "e", None]:
-        if text:
-            typed(text)
-        keys("Tab")
-    arrived = focus_on("Координаты городов")
-    keys("Tab")
-    arrived()
-    arrived = focus_on("Расчет данных до конца года с записью в файл")
-    keys("Tab")
-    arrived()
+    type_fields(MoscowFieldTexts)
+    log.move_focus("Координаты городов", "Tab")
+    log.move_focus("Расчет данных до конца года с записью в файл", "Tab")
 
     # The seagull: the wait text, the completion text and the greeting, once each.
     keys("space")
-    heard(Notification + GreetingText)
+    log.heard(Notification + GreetingText)
     for text in (WaitText, CompletionText, GreetingText):
         said = [line for line in log.spoken() if text in line]
         log.show(text)
@@ -180,22 +66,18 @@ def check(log):
                "%r heard as %r" % (text, said))
 
     # Back to Compute: the rising line at once.
-    arrived = focus_on("Вычислить")
-    keys(*["shift+Tab"] * 10)
-    arrived()
+    log.move_focus("Вычислить", *["shift+Tab"] * 10)
     keys("space")
-    heard(Notification + MoscowRising)
+    log.heard(Notification + MoscowRising)
     said = [line for line in log.spoken() if MoscowRising in line]
     log.show(MoscowRising)
     expect(len(said) == 1, "the rising line heard as %r" % said)
 
     # The about fish: Tab over the eight fields behind Compute, the link and the seagull, which
     # the result hides. The box is a dialog, whose texts Orca reads as it opens; Escape closes it.
-    arrived = focus_on(AboutFish)
-    keys(*["Tab"] * 10)
-    arrived()
+    log.move_focus(AboutFish, *["Tab"] * 10)
     keys("Return")
-    heard(AboutBoxTitle + " " + DialogRole + " " + AboutHeading + " " + AboutTextStart)
+    log.heard(AboutBoxTitle + " " + DialogRole + " " + AboutHeading + " " + AboutTextStart)
     log.show(AboutTextStart)
     keys("Escape")
     wait_for("the about box to close", lambda: not visible_windows(AboutBoxTitle))
@@ -205,54 +87,14 @@ def check(log):
                    check=True)
 
     # Leave through the exit fish.
-    arrived = focus_on("Сход с борта")
-    keys("Tab")
-    arrived()
+    log.move_focus("Сход с борта", "Tab")
     keys("Return")
-    heard(LeaveQuestion)
+    log.heard(LeaveQuestion)
     keys("Return")
 
     # The clock line changes every second and is never spoken.
     clock = [line for line in log.spoken() if ClockStart in line]
     expect(clock == [], "the clock was spoken: %r" % clock)
-
-
-def alive(pid):
-    try:
-        with open("/proc/%d/stat" % pid) as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except FileNotFoundError:
-        return False
-
-
-def run_with_orca(log, check, program):
-    """Runs check(log) with Orca speaking into log, then waits for the program (argv[1], its pid)
-    to end after «Да»; on a failure prints it with all Orca said. Returns the exit status."""
-    pid = int(sys.argv[1])
-    home = sys.argv[2]
-    for tool in ("orca", "xdotool"):
-        if subprocess.run(["sh", "-c", "command -v " + tool], stdout=subprocess.DEVNULL).returncode:
-            print("missing %s: run scripts/install-deps" % tool, file=sys.stderr)
-            return 1
-    orca = start_orca(home, log)
-    status = 0
-    try:
-        check(log)
-        wait_for("the %s to end after Yes" % program, lambda: not alive(pid))
-    except Failure as failure:
-        print("FAILED:", failure, file=sys.stderr)
-        print("--- what Orca said", file=sys.stderr)
-        for said in log.spoken():
-            print("  " + said, file=sys.stderr)
-        status = 1
-    finally:
-        orca.terminate()
-        try:
-            orca.wait(10)
-        except subprocess.TimeoutExpired:
-            orca.kill()
-            orca.wait()
-    return status
 
 
 def main():

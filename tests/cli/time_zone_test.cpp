@@ -255,13 +255,6 @@ TEST(PosixRules, RefuseWhatIsNoRule) {
   }
 }
 
-TEST(Calendar, DaysFromCivilCountFrom1970) {
-  EXPECT_EQ(DaysFromCivil(1970, 1, 1), 0);
-  EXPECT_EQ(DaysFromCivil(2000, 3, 1), 11017);
-  EXPECT_EQ(DaysFromCivil(1969, 12, 31), -1);
-  EXPECT_EQ(DaysFromCivil(2100, 3, 1) - DaysFromCivil(2100, 2, 28), 1);  // 2100 is no leap year
-}
-
 // The instant of a reading of the clock, as the manual says: a reading the clock skips has none, a
 // reading it shows twice takes the first, on summer time. Seconds worked with Python's calendar
 // and zoneinfo: Oslo's clocks went back from 3:00 CEST to 2:00 CET on 25 October 2009 (00:59:59

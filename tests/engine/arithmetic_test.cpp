@@ -52,6 +52,26 @@ TEST(ToInt16, RoundsHalfEvenAndRefusesWhatDoesNotFit) {
   EXPECT_EQ(ToInt16(std::numeric_limits<double>::infinity()), std::nullopt);
 }
 
+// Toward minus infinity on both sides of zero: the day of a second before 1970 is day -1.
+TEST(FloorDiv, RoundsTowardMinusInfinity) {
+  struct Case {
+    std::int64_t value, divisor, quotient;
+  };
+  const Case cases[] = {{7, 2, 3},           {-7, 2, -4},      {-8, 2, -4},     {7, -2, -4},
+                        {-7, -2, 3},         {0, 60, 0},       {-1, 86400, -1}, {-86400, 86400, -1},
+                        {-86401, 86400, -2}, {86399, 86400, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(FloorDiv(c.value, c.divisor), c.quotient) << c.value << " / " << c.divisor;
+  }
+}
+
+TEST(TwoDigits, LeadingZeroBelowTen) {
+  EXPECT_EQ(TwoDigits(0), "00");
+  EXPECT_EQ(TwoDigits(7), "07");
+  EXPECT_EQ(TwoDigits(10), "10");
+  EXPECT_EQ(TwoDigits(59), "59");
+}
+
 TEST(Val, ReadsTheLeadingNumber) {
   struct Case {
     const char* text;

@@ -64,6 +64,29 @@ TEST(JulianDateToCalendar, SteppingByOneDayNeverShowsAnImpossibleDate) {
   }
 }
 
+// Day counts from 1970-01-01 both ways: the Unix epoch is day 0, the day before it -1, and 2100
+// is no leap year.
+TEST(CivilDays, CountFrom1970BothWays) {
+  struct Case {
+    std::int64_t year;
+    int month, day;
+    std::int64_t days;
+  };
+  const Case cases[] = {
+      {1970, 1, 1, 0},     {1969, 12, 31, -1},     {2000, 3, 1, 11017}, {2009, 12, 15, 14593},
+      {2100, 3, 1, 47541}, {1600, 2, 29, -135081}, {1, 1, 1, -719162},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DaysFromCivil(c.year, c.month, c.day), c.days) << c.year << "-" << c.month;
+    const CalendarDate date = CivilFromDays(c.days);
+    EXPECT_EQ(date.year, static_cast<double>(c.year)) << c.days;
+    EXPECT_EQ(date.month, c.month) << c.days;
+    EXPECT_EQ(date.day, c.day) << c.days;
+  }
+  EXPECT_EQ(DaysFromCivil(2100, 3, 1) - DaysFromCivil(2100, 2, 28), 1);
+  EXPECT_EQ(DaysFromCivil(2000, 3, 1) - DaysFromCivil(2000, 2, 28), 2);
+}
+
 // Weekdays from the calendar: 1 January 2000 a Saturday, 2 March and 26 October 2008 Sundays,
 // 21 December 2026 a Monday.
 TEST(WeekdayOfJulianDate, SundayIsZero) {

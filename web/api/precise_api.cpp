@@ -5,10 +5,11 @@
 #include <emscripten/val.h>
 
 #include "engine/day_kind.h"
+#include "input/height_of_eye.h"
 #include "input/observer_reading.h"
 #include "precise/precise_day.h"
-#include "present/height_of_eye.h"
 #include "present/precise_lines.h"
+#include "present/precise_switch.h"
 #include "web/api/values.h"
 
 namespace ortivo {

@@ -1,4 +1,4 @@
-#include "present/height_of_eye.h"
+#include "input/height_of_eye.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The height of eye as typed: metres with a point or a comma, from 0 to the highest eye, and
 // nothing that strtod would take beyond a plain decimal number.
-#include "present/height_of_eye.h"
+#include "input/height_of_eye.h"
 
 #include <gtest/gtest.h>
 
