@@ -70,13 +70,18 @@ fuzz: deps
 	./fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The native benchmarks, then the page in headless Chromium against the native program, then the
-# precise year against astronomy-engine.
+# precise year and the watch's table against astronomy-engine.
+# A benchmark that misses a goal says so and fails; the others still run, and make
+# fails after the last of them.
 bench: build web
-	for b in $(BUILD)/bench/*-bench; do "$$b"; done
-	ctest --test-dir $(BUILD) -R '^web\.npm_ci$$' --output-on-failure
-	NODE_PATH=$(BUILD)/tests/web/node/node_modules node bench/web_bench.js $(BUILD)/web $(BUILD)/app/ortivo
-	ctest --test-dir $(BUILD) -R '^precise\.reference_install$$' --output-on-failure
-	NODE_PATH=$(BUILD)/tests/precise/reference/node_modules node bench/precise_year_bench.js $(BUILD)/app/ortivo
+	@failed=0; \
+	for b in $(BUILD)/bench/*-bench; do "$$b" || failed=1; done; \
+	ctest --test-dir $(BUILD) -R '^web\.npm_ci$$' --output-on-failure || failed=1; \
+	NODE_PATH=$(BUILD)/tests/web/node/node_modules node bench/web_bench.js $(BUILD)/web $(BUILD)/app/ortivo || failed=1; \
+	ctest --test-dir $(BUILD) -R '^precise\.reference_install$$' --output-on-failure || failed=1; \
+	NODE_PATH=$(BUILD)/tests/precise/reference/node_modules node bench/precise_year_bench.js $(BUILD)/app/ortivo || failed=1; \
+	NODE_PATH=$(BUILD)/tests/precise/reference/node_modules node bench/sun_table_bench.js $(BUILD)/app/ortivo || failed=1; \
+	exit $$failed
 
 # DESTDIR=... stages the install for a package of another kind.
 install: build web

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/goals.h"
 #include "engine/day_kind.h"
 #include "input/observer_reading.h"
 
@@ -171,18 +172,8 @@ std::optional<Run> BestRun(const std::string& file, int jobs, int rounds, int co
   return best;
 }
 
-bool Report(const char* figure, double value, const char* reference, const char* goal, bool met) {
-  std::printf("%-44s %8.2f   %-28s goal %-14s %s\n", figure, value, reference, goal,
-              met ? "met" : "MISSES ITS GOAL");
-  return met;
-}
-
 int Bench(int rounds) {
-  double load[3] = {0, 0, 0};
-  if (getloadavg(load, 3) > 0) {
-    std::printf("load average %.2f %.2f %.2f on %u cores\n", load[0], load[1], load[2],
-                std::thread::hardware_concurrency());
-  }
+  PrintLoad();
   const std::vector<Place> places = BatchPlaceList();
   const std::string file = PlacesFile(places, 1);
   double engine = EngineSeconds(places);
@@ -190,7 +181,7 @@ int Bench(int rounds) {
   const double engineMicros = engine / PlaceDays * 1e6;
   std::printf("engine alone: %.3f µs per place-day\n", engineMicros);
 
-  bool met = true;
+  MissedGoals missed;
   const std::optional<Run> one = BestRun(file, 1, rounds);
   if (!one) {
     std::printf("ortivo day --places failed\n");
@@ -198,8 +189,8 @@ int Bench(int rounds) {
   }
   const double oneMicros = one->seconds / PlaceDays * 1e6;
   std::printf("one core: %.3f µs per place-day\n", oneMicros);
-  met &= Report("one core, times the engine", oneMicros / engineMicros, "(the engine alone)",
-                "<= 3", oneMicros / engineMicros <= MostTimesTheEngine);
+  CheckAtMost(missed, "one core against the engine alone:", oneMicros / engineMicros,
+              MostTimesTheEngine, "x");
 
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   std::vector<int> jobs = {2, 4, cores};
@@ -220,9 +211,10 @@ int Bench(int rounds) {
     const double machine = n * one->seconds / apart->seconds;
     std::printf("--jobs %d: %.2fx one core; %d one-core runs at once: %.2fx\n", n, speedUp, n,
                 machine);
-    const std::string figure = "--jobs " + std::to_string(n) + ", share of the machine's";
-    met &= Report(figure.c_str(), speedUp / machine, "(n one-core runs at once)", ">= 0.8",
-                  speedUp / machine >= LeastShareOfMachine);
+    CheckAtLeast(
+        missed,
+        "--jobs " + std::to_string(n) + " against " + std::to_string(n) + " one-core runs at once:",
+        speedUp / machine, LeastShareOfMachine, "x");
   }
 
   // The memory of every core's window, for the file and for one ten times as long.
@@ -234,9 +226,9 @@ int Bench(int rounds) {
   const double growth = static_cast<double>(longRun->residentKb) / all->residentKb;
   std::printf("memory on %d cores: %ld kB for %d places, %ld kB for %d\n", cores, all->residentKb,
               BatchPlaces, longRun->residentKb, BatchPlaces * FileGrowth);
-  met &= Report("memory, 10x the places", growth, "(1,000 places)", "<= 1.25",
-                growth <= MostMemoryGrowth);
-  return met ? 0 : 1;
+  CheckAtMost(missed, "memory of 10 times the places against 1,000:", growth, MostMemoryGrowth,
+              "x");
+  return ReportMissed(missed);
 }
 
 }  // namespace

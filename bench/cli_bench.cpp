@@ -12,13 +12,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "bench/goals.h"
 
 extern char** environ;
 
 namespace ortivo {
 namespace {
+
+// A command's whole process at most this many times the C program's.
+constexpr double MostTimesTheCProgram = 1.4;
 
 // Runs the program to its end with its output into /dev/null; false when it did not end with 0 (or
 // with 1 where refused lines are expected). peakKilobytes: the child's peak resident memory.
@@ -129,5 +135,40 @@ BENCHMARK(BM_ProgramYearCalendarPeakMemory)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The console's report, keeping each benchmark's real time per iteration: its median where
+// repetitions give one.
+class KeptTimes : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      times[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
 }  // namespace
 }  // namespace ortivo
+
+// The benchmarks, then each command against the C program in the same run, with its goal.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  ortivo::KeptTimes reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  const std::map<std::string, double>& times = reporter.times;
+  ortivo::PrintLoad();
+  ortivo::MissedGoals missed;
+  const auto reference = times.find("BM_CProgramPrintsOneLine");
+  for (const auto& [name, figure] : {std::pair{"BM_ProgramDay", "ortivo day"},
+                                     std::pair{"BM_ProgramVersion", "ortivo --version"}}) {
+    const auto time = times.find(name);
+    if (reference == times.end() || time == times.end()) continue;
+    ortivo::CheckAtMost(missed, std::string(figure) + " / a C program that prints a line",
+                        time->second / reference->second, ortivo::MostTimesTheCProgram, "x");
+  }
+  return ortivo::ReportMissed(missed);
+}

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/goals.h"
+
 extern char** environ;
 
 namespace {
@@ -253,19 +255,26 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  ortivo::PrintLoad();
   std::printf(
       "The window's start against a bare Qt window (QLabel), %d rounds in turn on Xvfb %s;\n"
       "medians: to the mapped window, to its first drawing, the resident set then.\n",
       rounds, server->display.c_str());
   std::printf("  %-15s %7.1f ms %7.1f ms %7.1f MB\n", "bare Qt window", Median(mapped[0]),
               Median(drawn[0]), Median(memory[0]));
+  ortivo::MissedGoals missed;
   for (std::size_t which = 1; which < count; ++which) {
-    std::printf("  %s\n", argc > 2 ? programs[which].c_str() : "ortivo");
+    const std::string name = argc > 2 ? programs[which] : "ortivo";
+    std::printf("  %s\n", name.c_str());
     std::printf("  %-15s %7.1f ms %7.1f ms %7.1f MB\n", "", Median(mapped[which]),
                 Median(drawn[which]), Median(memory[which]));
-    std::printf("  %-15s %7.2f x  %7.2f x  %+7.1f MB   (goal: %.1f x, %+.0f MB)\n", "/ bare",
+    std::printf("  %-15s %7.2f x  %7.2f x  %+7.1f MB\n", "/ bare",
                 Median(mapped[which]) / Median(mapped[0]), Median(drawn[which]) / Median(drawn[0]),
-                Median(memory[which]) - Median(memory[0]), GoalRatio, GoalMegabytes);
+                Median(memory[which]) - Median(memory[0]));
+    ortivo::CheckAtMost(missed, name + ": the first drawing / the bare window's",
+                        Median(drawn[which]) / Median(drawn[0]), GoalRatio, "x");
+    ortivo::CheckAtMost(missed, name + ": resident memory beyond the bare window's",
+                        Median(memory[which]) - Median(memory[0]), GoalMegabytes, "MB");
   }
-  return 0;
+  return ortivo::ReportMissed(missed);
 }

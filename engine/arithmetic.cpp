@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace ortivo {
@@ -31,13 +32,52 @@ std::string GeneralDigits(double value, char* buffer, std::size_t size) {
 #endif
 }
 
+// 10^decimals, exact up to 10^22 as std::pow gives it, without its cost for the usual few.
+double PowerOfTen(int decimals) {
+  constexpr double Powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  if (decimals >= 0 && decimals < static_cast<int>(std::size(Powers))) return Powers[decimals];
+  return std::pow(10.0, decimals);
+}
+
 }  // namespace
 
 double RoundHalfEven(double value) { return std::nearbyint(value); }
 
 double RoundToDecimals(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
+  const double scale = PowerOfTen(decimals);
   return std::nearbyint(value * scale) / scale;
+}
+
+std::string RoundedNumberText(double value, int decimals, char decimalSeparator) {
+  constexpr int MostDecimals = 4;  // beyond, %.15g may take the exponent form
+  const double scaled = std::nearbyint(value * PowerOfTen(decimals));
+  if (!(decimals >= 0 && decimals <= MostDecimals && std::fabs(scaled) < WholeDigitsLimit)) {
+    return NumberText(RoundToDecimals(value, decimals), decimalSeparator);
+  }
+  const long long units = static_cast<long long>(scaled);
+  if (units == 0) return "0";
+  // The digits with a zero before the separator at least, then the fraction without its trailing
+  // zeros.
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, units < 0 ? -units : units).ptr;
+  const int count = static_cast<int>(end - digits);
+  if (count <= decimals) {
+    const int zeros = decimals + 1 - count;
+    std::memmove(digits + zeros, digits, static_cast<std::size_t>(count));
+    std::memset(digits, '0', static_cast<std::size_t>(zeros));
+    end += zeros;
+  }
+  char* const point = end - decimals;
+  while (end > point && end[-1] == '0') --end;
+  char text[32];
+  char* out = text;
+  if (units < 0) *out++ = '-';
+  out = std::copy(digits, point, out);
+  if (end > point) {
+    *out++ = decimalSeparator;
+    out = std::copy(point, end, out);
+  }
+  return std::string(text, out);
 }
 
 double Trunc(double value) { return std::trunc(value); }
@@ -49,6 +89,10 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
 }
 
 std::string TwoDigits(int value) {
+  // "%02d" by hand where it writes two digits: printf was most of the cost of a watch's row.
+  if (value >= 0 && value <= 99) {
+    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+  }
   char text[16];
   std::snprintf(text, sizeof text, "%02d", value);
   return text;

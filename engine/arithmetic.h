@@ -20,6 +20,11 @@ double RoundHalfEven(double value);
 // Rounds half to even to the given number of decimals: scale by 10^decimals, round, scale back.
 double RoundToDecimals(double value, int decimals);
 
+// NumberText(RoundToDecimals(value, decimals), decimalSeparator), written from the rounded whole
+// number of the last decimal's unit: the double nearest n / 10^decimals prints in 15 significant
+// digits as that decimal itself.
+std::string RoundedNumberText(double value, int decimals, char decimalSeparator);
+
 // Truncation toward zero and rounding toward minus infinity.
 double Trunc(double value);
 double Floor(double value);

@@ -77,8 +77,12 @@ std::string RegionalDecimalText() {
   // A locale object of its own: the process's locale is never changed.
   const locale_t regional = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
   if (regional == static_cast<locale_t>(nullptr)) return "";
-  const char* point = nl_langinfo_l(RADIXCHAR, regional);
+  // Read as this thread's locale for a moment: a static program's nl_langinfo_l answers LC_NUMERIC
+  // from the C locale whatever locale it is given.
+  const locale_t previous = uselocale(regional);
+  const char* point = nl_langinfo(RADIXCHAR);
   std::string text = point != nullptr ? point : "";
+  uselocale(previous);
   freelocale(regional);
   return text;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "engine/arithmetic.h"
 #include "engine/julian.h"
@@ -19,6 +20,7 @@ constexpr int TimeEquationDecimals = 2;  // minutes of time: 0.6 s
 constexpr int SemiDiameterDecimals = 1;  // arc minutes
 constexpr int DeltaTDecimals = 1;        // seconds
 constexpr int CompassDecimals = 1;       // degrees, as a compass is read
+constexpr std::size_t RowLength = 128;   // room for a row of the table: no growing
 
 // 2009-12-15T09:00:00+03:00: the moment on the clock, with its offset.
 std::string ClockIso(const precise::SunMomentRequest& m) {
@@ -59,7 +61,7 @@ template <auto value, int decimals>
 bool Rounding(std::string& out, const SunAnswer& a, const CsvDialect& dialect) {
   const std::optional<double> v = (*a.sun).*value;
   if (!v) return false;
-  out += NumberText(Rounded(*v, decimals), dialect.decimal);
+  out += RoundedNumberText(*v, decimals, dialect.decimal);
   return true;
 }
 
@@ -145,6 +147,27 @@ std::string SunJson(const SunAnswer& a, const SunContext& context) {
   return object.json();
 }
 
+// Every rounding is monotonic: the values between two that round alike round alike too.
+bool PrintsAlike(const precise::SunAtMoment& low, const precise::SunAtMoment& high) {
+  const auto alike = [](double a, double b, int decimals) {
+    return Rounded(a, decimals) == Rounded(b, decimals);
+  };
+  if (low.apparentAltitude.has_value() != high.apparentAltitude.has_value()) return false;
+  if (low.apparentAltitude &&
+      !alike(*low.apparentAltitude, *high.apparentAltitude, AngleDecimals)) {
+    return false;
+  }
+  return alike(low.bearing, high.bearing, AngleDecimals) &&
+         alike(low.trueAltitude, high.trueAltitude, AngleDecimals) &&
+         alike(low.declination, high.declination, AngleDecimals) &&
+         alike(low.greenwichHourAngle, high.greenwichHourAngle, AngleDecimals) &&
+         alike(low.localHourAngle, high.localHourAngle, AngleDecimals) &&
+         alike(low.equationOfTime, high.equationOfTime, TimeEquationDecimals) &&
+         alike(low.semiDiameter, high.semiDiameter, SemiDiameterDecimals) &&
+         alike(low.deltaT, high.deltaT, DeltaTDecimals) && low.utMjd == high.utMjd &&
+         SemicircularText(low.bearing, '.') == SemicircularText(high.bearing, '.');
+}
+
 std::string SunCsvHeader(const CsvDialect& dialect) {
   std::string header;
   bool first = true;
@@ -154,6 +177,7 @@ std::string SunCsvHeader(const CsvDialect& dialect) {
 
 std::string SunCsvRow(const SunAnswer& a, const CsvDialect& dialect) {
   std::string row;
+  row.reserve(RowLength);
   bool first = true;
   AppendCsvCells<SunAnswer>(row, SunColumns, a, dialect, first);
   return row += CsvRecordEnd;

@@ -20,6 +20,10 @@ struct SunContext {
 
 std::string SunJson(const SunAnswer& answer, const SunContext& context);
 
+// Whether the row of the table and the moment's JSON print the same for every Sun whose values lie
+// between low's and high's (each value of low at or below high's).
+bool PrintsAlike(const precise::SunAtMoment& low, const precise::SunAtMoment& high);
+
 std::string SunCsvHeader(const CsvDialect& dialect);
 std::string SunCsvRow(const SunAnswer& answer, const CsvDialect& dialect);
 

@@ -7,7 +7,7 @@
 
 #include "precise/delta_t.h"
 #include "precise/horizon.h"
-#include "precise/sun_position.h"
+#include "precise/sun_moment_parts.h"
 
 namespace ortivo::precise {
 
@@ -24,7 +24,9 @@ inline constexpr double SemiDiameterAtOneAu = 959.63 / 60;  // arc minutes
 double Degrees(double radians) { return radians * ERFA_DR2D; }
 double Radians(double degrees) { return degrees / ERFA_DR2D; }
 
-std::optional<PreciseError> Refusal(const SunMomentRequest& r) {
+}  // namespace
+
+std::optional<PreciseError> MomentRefusal(const SunMomentRequest& r) {
   if (const auto refusal = PlaceRefusal(r.year, r.month, r.day, r.latitude, r.longitude,
                                         r.clockOffset, r.heightOfEye)) {
     return refusal;
@@ -41,20 +43,18 @@ double SunDistance(double ttMjd) {
   return eraPm(heliocentric[0]);
 }
 
-}  // namespace
-
-bool HasEphemeris() { return true; }
-
-SunMomentOutcome ComputeSunAtMoment(const SunMomentRequest& r) {
-  if (const auto refusal = Refusal(r)) return {.sun = std::nullopt, .error = refusal};
+MomentInstant InstantOf(const SunMomentRequest& r) {
   double djm0, midnightMjd;
   eraCal2jd(r.year, r.month, r.day, &djm0, &midnightMjd);
   const double utMjd = midnightMjd + (r.seconds / ERFA_DAYSEC) - r.clockOffset / HoursPerDay;
   // Delta T of the clock's month, as the precise day takes it.
   const double deltaT = DeltaTSeconds(MidMonthYear(r.year, r.month));
-  const GroundPlace place{.latitude = Radians(r.latitude), .longitude = Radians(r.longitude)};
-  const SunSeen seen = SunSeenFrom(place, {.utMjd = utMjd, .deltaTSeconds = deltaT});
+  return {.utMjd = utMjd, .ttMjd = utMjd + deltaT / ERFA_DAYSEC, .deltaT = deltaT};
+}
 
+SunAtMoment SunAtMomentOf(const SunMomentRequest& r, const MomentInstant& instant,
+                          const SunSeen& seen, double sunDistance) {
+  const double longitude = Radians(r.longitude);
   SunAtMoment sun;
   sun.bearing = Degrees(eraAnp(seen.azimuth));
   sun.trueAltitude = Degrees(seen.altitude);
@@ -63,18 +63,30 @@ SunMomentOutcome ComputeSunAtMoment(const SunMomentRequest& r) {
   }
   sun.declination = Degrees(seen.declination);
   sun.localHourAngle = Degrees(eraAnp(seen.hourAngle));
-  sun.greenwichHourAngle = Degrees(eraAnp(seen.hourAngle - place.longitude));
+  sun.greenwichHourAngle = Degrees(eraAnp(seen.hourAngle - longitude));
   // The mean sun's Greenwich hour angle is UT less 12 h; the true sun's runs ahead of it by the
   // equation of time.
-  const double utFraction = utMjd - std::floor(utMjd);
+  const double utFraction = instant.utMjd - std::floor(instant.utMjd);
   const double meanHourAngle = utFraction * 2 * HalfCircle - HalfCircle;
   sun.equationOfTime =
       Degrees(eraAnpm(Radians(sun.greenwichHourAngle - meanHourAngle))) * MinutesOfTimePerDegree;
-  sun.semiDiameter = SemiDiameterAtOneAu / SunDistance(utMjd + deltaT / ERFA_DAYSEC);
-  sun.deltaT = deltaT;
-  sun.utMjd = utMjd;
+  sun.semiDiameter = SemiDiameterAtOneAu / sunDistance;
+  sun.deltaT = instant.deltaT;
+  sun.utMjd = instant.utMjd;
   sun.outsideEphemeris = seen.outsideEphemeris;
-  return {.sun = sun, .error = std::nullopt};
+  return sun;
+}
+
+bool HasEphemeris() { return true; }
+
+SunMomentOutcome ComputeSunAtMoment(const SunMomentRequest& r) {
+  if (const auto refusal = MomentRefusal(r)) return {.sun = std::nullopt, .error = refusal};
+  const MomentInstant instant = InstantOf(r);
+  const GroundPlace place{.latitude = Radians(r.latitude), .longitude = Radians(r.longitude)};
+  const SunSeen seen =
+      SunSeenFrom(place, {.utMjd = instant.utMjd, .deltaTSeconds = instant.deltaT});
+  return {.sun = SunAtMomentOf(r, instant, seen, SunDistance(instant.ttMjd)),
+          .error = std::nullopt};
 }
 
 HorizonMoment FindHorizonMoment(const SunMomentRequest& r, HorizonCrossing crossing) {

@@ -345,9 +345,11 @@ void ComputePlace(const DayRun& run, const CommandPlace& place,
   }
 }
 
-// The cores of --jobs, or every core of the machine.
+// The cores of --jobs, or every core of the machine; one for the options' own place, which the
+// machine's cores (read from the system) and a window of many places would only slow.
 int JobsOf(const CommandOptions& options) {
   if (options.jobs) return *options.jobs;
+  if (!options.places) return 1;
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "cli/commands/sun_watch_rows.h"
 #include "cli/places/command_places.h"
 #include "cli/places/place_fields.h"
 #include "cli/zones/zone_failure_text.h"
@@ -243,11 +244,11 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
   }
   const CsvDialect dialect = CsvDialectOf(options.separator.value_or('.'));
   if (!options.json) out << SunCsvHeader(dialect);
+  WatchRows rows = WatchRowsEvery(step);
   for (std::int64_t utc = *start.utc; utc <= *end.utc; utc += step) {
     const std::int64_t offset = clock.offsetAt(utc);
-    SunQuestion question;
-    question.moment = MomentOf(*start.place.input, utc + offset, offset, height);
-    const SunAnswer answer = AnswerSun(question, separator);
+    const SunAnswer answer =
+        AnswerWatchRow(rows, MomentOf(*start.place.input, utc + offset, offset, height), separator);
     if (answer.error) return Fail({ExitRefused, "", *answer.error + "\n"}, err);
     out << (options.json ? SunJson(answer, sunContext) + "\n" : SunCsvRow(answer, dialect));
   }

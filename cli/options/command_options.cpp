@@ -90,14 +90,28 @@ std::optional<std::string> ReadWatchEnd(CommandOptions& o, const std::string& va
   return std::nullopt;
 }
 
-// The step of a watch's table: a whole number of seconds (s), minutes (m, or none) or hours (h),
-// from a second to a day.
+// The step of a watch's table: a whole number of seconds, minutes (or none) or hours, with the
+// unit's Latin or Russian letters, from a second to a day.
 std::optional<std::string> ReadStep(CommandOptions& o, const std::string& value) {
-  std::string digits = value;
+  struct Unit {
+    std::string_view name;
+    int seconds;
+  };
+  constexpr Unit Units[] = {{"s", 1},
+                            {"с", 1},
+                            {"m", SecondsPerMinute},
+                            {"min", SecondsPerMinute},
+                            {"мин", SecondsPerMinute},
+                            {"h", SecondsPerHour},
+                            {"ч", SecondsPerHour}};
+  std::string_view digits = value;
   int unit = SecondsPerMinute;
-  if (!digits.empty() && (digits.back() == 's' || digits.back() == 'm' || digits.back() == 'h')) {
-    unit = digits.back() == 's' ? 1 : digits.back() == 'm' ? SecondsPerMinute : SecondsPerHour;
-    digits.pop_back();
+  for (const Unit& u : Units) {
+    if (digits.size() > u.name.size() && digits.ends_with(u.name)) {
+      digits.remove_suffix(u.name.size());
+      unit = u.seconds;
+      break;
+    }
   }
   int count = 0;
   const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
@@ -263,7 +277,8 @@ constexpr std::array<OptionDefinition, 31> Options = {{
     {"to", 0, "[ДД.ММ.ГГГГ] ЧЧ:ММ[:СС]",
      "конец вахты; время без даты раньше начала — следующих суток", SunOnly,
      ReadWatchEnd<&CommandOptions::to>},
-    {"step", 0, "ШАГ", "шаг таблицы: 10m (по умолчанию), 30s, 1h", SunOnly, ReadStep},
+    {"step", 0, "ШАГ", "шаг таблицы: 10m (по умолчанию), 30s, 1h; и 10min, 10мин, 30с, 1ч", SunOnly,
+     ReadStep},
     {"at", 0, "rising|setting",
      "момент восхода или захода центра Солнца на видимом горизонте (истинная высота -34′ и "
      "наклонение горизонта) в эту дату, вместо --time",

@@ -125,6 +125,14 @@ def check_watch():
     check(status == 0 and len(rows) == 8 and "," in rows[1][2], f"semicolons {rows[:2]}")
     status, out, _ = run(*DECEMBER, "--from", "08:00", "--to", "08:20", "--json", "--step", "10m")
     check(status == 0 and [set(json.loads(x)) for x in out.splitlines()] == [SUN_KEYS] * 3, "JSON Lines")
+    # A table at a minute's step, the unit in Russian letters: each row the single moment's JSON.
+    status, out, _ = run(*DECEMBER, "--from", "06:00", "--to", "18:00", "--json", "--step", "1мин")
+    lines = out.splitlines()
+    check(status == 0 and len(lines) == 721, f"a minute's step: {status} {len(lines)} rows")
+    for minute in range(0, len(lines), 67):
+        clock = f"{6 + minute // 60:02d}:{minute % 60:02d}"
+        _, single, _ = run(*DECEMBER, "--time", clock, "--json")
+        check(single == lines[minute] + "\n", f"row {clock}: {lines[minute]} against {single}")
     # tzdata's clock through the night of the spring switch: the rows stay a step apart in UTC.
     status, out, _ = run("--date", "28.3.2009", "--lat", "55:45N", "--lon", "37:37E", "--tz",
                          "Europe/Moscow", "--from", "23:00", "--to", "04:00", "--step", "1h")

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "cli/command_line.h"
 
 namespace ortivo {
@@ -36,6 +38,24 @@ TEST(CommandOptions, ParseAgainAfterAnotherParse) {
   ASSERT_TRUE(again.options.has_value());
   EXPECT_EQ(again.options->output, "b.csv");
   EXPECT_FALSE(again.options->format.has_value());
+}
+
+// The step of a watch's table in the unit's Latin or Russian letters, minutes without one.
+TEST(CommandOptions, TheStepReadsItsUnitInEitherAlphabet) {
+  const std::pair<const char*, int> cases[] = {
+      {"10", 600},  {"10m", 600}, {"10min", 600}, {"10мин", 600},    {"30s", 30},       {"30с", 30},
+      {"1h", 3600}, {"1ч", 3600}, {"24h", 86400}, {"86400s", 86400}, {"1440min", 86400}};
+  for (const auto& [text, seconds] : cases) {
+    const ParsedOptions parsed = Parse(Command::Sun, {"--step", text});
+    ASSERT_TRUE(parsed.options.has_value()) << text;
+    EXPECT_EQ(parsed.options->stepSeconds, seconds) << text;
+  }
+  for (const char* text : {"0m", "min", "мин", "с", "25h", "86401с", "1.5h", "10 min", "10mm",
+                           "10minmin", "1ч30мин", "-1m", "10М"}) {
+    const ParsedOptions parsed = Parse(Command::Sun, {"--step", text});
+    ASSERT_TRUE(parsed.error.has_value()) << text;
+    EXPECT_NE(parsed.error->err.find("ожидается шаг от 1s до 24h"), std::string::npos) << text;
+  }
 }
 
 struct UsageCase {

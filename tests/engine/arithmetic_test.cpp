@@ -72,6 +72,15 @@ TEST(TwoDigits, LeadingZeroBelowTen) {
   EXPECT_EQ(TwoDigits(59), "59");
 }
 
+// The digits written by hand are printf's "%02d", and so is every value outside 0..99.
+TEST(TwoDigits, AsPrintfWritesThem) {
+  for (int value = -150; value <= 150; ++value) {
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%02d", value);
+    EXPECT_EQ(TwoDigits(value), printed);
+  }
+}
+
 TEST(Val, ReadsTheLeadingNumber) {
   struct Case {
     const char* text;
@@ -166,6 +175,35 @@ TEST(NumberText, FifteenDigitsAsPrintfWritesThem) {
     char printed[64];
     std::snprintf(printed, sizeof printed, "%.15g", value);
     EXPECT_EQ(NumberText(value, '.'), printed) << printed;
+  }
+}
+
+// The rounded number's text written from its digits is NumberText's of the rounded double: at
+// every number of decimals, on the half-way values, for the signs, tiny and huge values, and
+// bit patterns of every size.
+TEST(RoundedNumberText, IsNumberTextOfTheRoundedValue) {
+  std::vector<double> values = {0.0,   -0.0,    0.00004, -0.00004, 0.00005, -0.00005,  0.5,
+                                -0.5,  1.5,     2.5,     0.05,     0.15,    359.99995, 1e14,
+                                -1e14, 9.99e14, 1e15,    1e300,    -1e300,  1e-300};
+  for (int tenThousandths = -20000; tenThousandths <= 20000; tenThousandths += 7) {
+    values.push_back(tenThousandths / 1e4);
+    values.push_back(tenThousandths / 1e4 + 0.00005);
+  }
+  std::uint64_t bits = 0x9E3779B97F4A7C15u;  // the bit patterns of the test above
+  for (int i = 0; i < 20000; ++i) {
+    bits = bits * 6364136223846793005u + 1442695040888963407u;
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  for (const double value : values) {
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+      for (const char separator : {'.', ','}) {
+        EXPECT_EQ(RoundedNumberText(value, decimals, separator),
+                  NumberText(RoundToDecimals(value, decimals), separator))
+            << value << " to " << decimals;
+      }
+    }
   }
 }
 
