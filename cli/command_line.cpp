@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/commands/day_command.h"
+#include "cli/commands/sight_command.h"
 #include "cli/commands/sun_command.h"
 #include "cli/commands/year_command.h"
 #include "cli/options/command_options.h"
@@ -24,6 +25,7 @@ const char GeneralHelp[] =
     "  day    восход, заход и сумерки на дату или ряд дат: строками окна, в JSON или CSV\n"
     "  year   расчет от даты до конца года: страница отчета, таблица, календарь или рисунок\n"
     "  sun    пеленг и высота Солнца в момент по часам, поправка компаса\n"
+    "  sight  линия положения по высоте Солнца, полуденная широта, обсервация\n"
     "\n"
     "Параметры:\n"
     "  -h, --help     показать эту справку\n"
@@ -54,6 +56,8 @@ int RunCommand(Command command, const std::vector<std::string>& arguments,
       return RunYearCommand(*parsed.options, context, out, err);
     case Command::Sun:
       return RunSunCommand(*parsed.options, context, out, err);
+    case Command::Sight:
+      return RunSightCommand(*parsed.options, context, out, err);
   }
   return ExitUsage;
 }
@@ -67,6 +71,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, const CommandConte
   if (command == "day") return RunCommand(Command::Day, arguments, context, out, err);
   if (command == "year") return RunCommand(Command::Year, arguments, context, out, err);
   if (command == "sun") return RunCommand(Command::Sun, arguments, context, out, err);
+  if (command == "sight") return RunCommand(Command::Sight, arguments, context, out, err);
   const bool alone = arguments.size() == 2;
   if (command == "--version" || command == "--help" || command == "-h") {
     if (!alone) {

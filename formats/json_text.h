@@ -57,6 +57,10 @@ class JsonObject {
   JsonObject& object(std::string_view key, const JsonObject& value) {
     return add([&](JsonWriter& w) { w.json(key, value.json()); });
   }
+  // A value written as JSON already, such as an array put together apart.
+  JsonObject& json(std::string_view key, std::string_view value) {
+    return add([&](JsonWriter& w) { w.json(key, value); });
+  }
 
   // {"a":1,"b":"x"}
   std::string json() const { return text_ + "}"; }

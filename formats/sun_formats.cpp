@@ -185,4 +185,8 @@ std::string SunCsvRow(const SunAnswer& a, const CsvDialect& dialect) {
 
 std::string SunCsvColumnList() { return CsvColumnList<SunAnswer>(SunColumns); }
 
+std::string ClockIsoText(const precise::SunMomentRequest& moment) { return ClockIso(moment); }
+
+std::string UtcIsoText(double utMjd) { return UtcIso(utMjd); }
+
 }  // namespace ortivo

@@ -24,6 +24,11 @@ std::string SunJson(const SunAnswer& answer, const SunContext& context);
 // between low's and high's (each value of low at or below high's).
 bool PrintsAlike(const precise::SunAtMoment& low, const precise::SunAtMoment& high);
 
+// A moment as ISO 8601: on the clock with its offset (2009-12-15T09:00:00+03:00), and in UTC
+// (2009-12-15T06:00:00Z), to the second.
+std::string ClockIsoText(const precise::SunMomentRequest& moment);
+std::string UtcIsoText(double utMjd);
+
 std::string SunCsvHeader(const CsvDialect& dialect);
 std::string SunCsvRow(const SunAnswer& answer, const CsvDialect& dialect);
 

@@ -16,7 +16,18 @@ constexpr int LastMinute = MinutesPerHour - 1;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A plain decimal number: an optional sign, digits, and a fraction after a point or a comma.
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
 std::optional<double> PlainDecimal(std::string_view text) {
   std::string number;
   std::size_t i = 0;
@@ -37,18 +48,6 @@ std::optional<double> PlainDecimal(std::string_view text) {
   if (!digits) return std::nullopt;
   return Val(number);
 }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-}  // namespace
 
 Reading ReadClockTime(std::string_view text) {
   int parts[3] = {0, 0, 0};

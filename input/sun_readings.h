@@ -15,6 +15,9 @@ struct Reading {
   bool malformed = false;
 };
 
+// A plain decimal number: an optional sign, digits, and a fraction after a point or a comma.
+std::optional<double> PlainDecimal(std::string_view text);
+
 // "ЧЧ:ММ" or "ЧЧ:ММ:СС": seconds from midnight. 24:00, 12:60 and the like are out of range.
 Reading ReadClockTime(std::string_view text);
 

@@ -70,6 +70,7 @@ SunAtMoment SunAtMomentOf(const SunMomentRequest& r, const MomentInstant& instan
   const double meanHourAngle = utFraction * 2 * HalfCircle - HalfCircle;
   sun.equationOfTime =
       Degrees(eraAnpm(Radians(sun.greenwichHourAngle - meanHourAngle))) * MinutesOfTimePerDegree;
+  sun.distance = sunDistance;
   sun.semiDiameter = SemiDiameterAtOneAu / sunDistance;
   sun.deltaT = instant.deltaT;
   sun.utMjd = instant.utMjd;

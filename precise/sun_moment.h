@@ -31,6 +31,7 @@ struct SunAtMoment {
   double localHourAngle = 0;      // degrees westward from the place's meridian, 0 up to 360
   double equationOfTime = 0;      // minutes of time: apparent solar time less mean solar time
   double semiDiameter = 0;        // arc minutes
+  double distance = 1;            // au, the Sun's from the Earth's centre
   double deltaT = 0;              // seconds
   double utMjd = 0;               // the moment: UT as a Modified Julian Date
   bool outsideEphemeris = false;  // a date outside 1900..2100

@@ -40,17 +40,6 @@ std::string EquationOfTimeText(double minutes) {
          TwoDigits(whole % SecondsPerMinute) + " с";
 }
 
-std::string DeclinationText(double degrees, char separator) {
-  return DegreesMinutesText(std::fabs(degrees), separator) + (degrees < 0 ? " S" : " N");
-}
-
-// An hour angle, 0 up to 360: 359°59,96′ is shown as 0°00,0′.
-std::string HourAngleText(double degrees, char separator) {
-  const double tenths = RoundHalfEven(degrees * MinutesPerDegree * ArcMinuteTenths);
-  return DegreesMinutesText(tenths >= FullCircle * MinutesPerDegree * ArcMinuteTenths ? 0 : degrees,
-                            separator);
-}
-
 std::string HorizonRefusal(precise::HorizonCrossing at, precise::DaySide side) {
   const bool rising = at == precise::HorizonCrossing::Rising;
   if (side == precise::DaySide::AlwaysBelow) {
@@ -66,6 +55,16 @@ std::string HorizonRefusal(precise::HorizonCrossing at, precise::DaySide side) {
 }
 
 }  // namespace
+
+std::string DeclinationText(double degrees, char separator) {
+  return DegreesMinutesText(std::fabs(degrees), separator) + (degrees < 0 ? " S" : " N");
+}
+
+std::string HourAngleText(double degrees, char separator) {
+  const double tenths = RoundHalfEven(degrees * MinutesPerDegree * ArcMinuteTenths);
+  return DegreesMinutesText(tenths >= FullCircle * MinutesPerDegree * ArcMinuteTenths ? 0 : degrees,
+                            separator);
+}
 
 DateAndSeconds DateAndSecondsOfMjd(double mjd) {
   const double total = RoundHalfEven(mjd * SecondsPerDay);
@@ -135,9 +134,7 @@ SunAnswer AnswerSun(const SunQuestion& q, char separator) {
   const precise::SunMomentRequest& m = answer.moment;
 
   std::vector<std::string>& lines = answer.lines;
-  const precise::TimeOfDay clock = precise::TimeOfDayOf(m.seconds);
-  const int clockSeconds =
-      (clock.hour * MinutesPerHour + clock.minute) * SecondsPerMinute + clock.second;
+  const int clockSeconds = ClockSecondsOf(m.seconds);
   if (q.at) {
     lines.push_back(std::string(*q.at == precise::HorizonCrossing::Rising ? "Восход" : "Заход") +
                     ": центр Солнца на видимом горизонте в " + ClockSecondsText(clockSeconds));
@@ -145,10 +142,7 @@ SunAnswer AnswerSun(const SunQuestion& q, char separator) {
                     DegreesMinutesText(precise::VisibleHorizonAltitude(m.heightOfEye), separator) +
                     ", высота глаза " + NumberText(m.heightOfEye, separator) + " м");
   }
-  const CalendarDate clockDate{static_cast<double>(m.day), static_cast<double>(m.month),
-                               static_cast<double>(m.year)};
-  lines.push_back("Время: " + PaddedDateText(clockDate) + " " + ClockSecondsText(clockSeconds) +
-                  " (" + OffsetText(m.clockOffset) + "), всемирное " + MjdText(sun.utMjd));
+  lines.push_back("Время: " + MomentText(m, sun.utMjd));
   lines.push_back("Истинный пеленг Солнца: " + OneDecimal(sun.bearing, separator) + "° (" +
                   SemicircularText(sun.bearing, separator) + ")");
   lines.push_back("Видимая высота: " + (sun.apparentAltitude
@@ -208,5 +202,19 @@ SunAnswer AnswerSunPanel(const ObserverInput& input, std::string_view timeText,
   }
   return AnswerSun(question, separator);
 }
+
+int ClockSecondsOf(double seconds) {
+  const precise::TimeOfDay clock = precise::TimeOfDayOf(seconds);
+  return (clock.hour * MinutesPerHour + clock.minute) * SecondsPerMinute + clock.second;
+}
+
+std::string MomentText(const precise::SunMomentRequest& m, double utMjd) {
+  const CalendarDate clockDate{static_cast<double>(m.day), static_cast<double>(m.month),
+                               static_cast<double>(m.year)};
+  return PaddedDateText(clockDate) + " " + ClockSecondsText(ClockSecondsOf(m.seconds)) + " (" +
+         OffsetText(m.clockOffset) + "), всемирное " + MjdText(utMjd);
+}
+
+std::string OneDecimalText(double value, char separator) { return OneDecimal(value, separator); }
 
 }  // namespace ortivo

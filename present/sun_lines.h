@@ -55,6 +55,11 @@ SunAnswer AnswerSun(const SunQuestion& question, char decimalSeparator);
 // Degrees as degrees and minutes to 0.1′: "23°05,2′", "-0°34,0′".
 std::string DegreesMinutesText(double degrees, char decimalSeparator);
 
+// A declination with its letter: "23°16,8′ S"; an hour angle, 0 up to 360 (359°59,96′ is shown
+// as 0°00,0′).
+std::string DeclinationText(double degrees, char decimalSeparator);
+std::string HourAngleText(double degrees, char decimalSeparator);
+
 // A bearing in the semicircular form, counted from north to east or west: "N 134,6° E".
 std::string SemicircularText(double bearing, char decimalSeparator);
 
@@ -67,5 +72,14 @@ DateAndSeconds DateAndSecondsOfMjd(double mjd);
 
 // The clock's offset: "UTC+3", "UTC+5:30", "UTC-5", "UTC".
 std::string OffsetText(double clockOffset);
+
+// A moment of the clock and its UT: "15.12.2009 10:30:00 (UTC+3), всемирное 15.12.2009 07:30:00".
+std::string MomentText(const precise::SunMomentRequest& moment, double utMjd);
+
+// A value with one decimal always shown: "134,6", "16,0".
+std::string OneDecimalText(double value, char decimalSeparator);
+
+// Seconds of a clock's day rounded to the whole second the clock shows (precise::TimeOfDayOf).
+int ClockSecondsOf(double seconds);
 
 }  // namespace ortivo

@@ -622,11 +622,67 @@
     announce(result.error || result.compassLine || '', 'sun-status');
   }
 
-  // F2 moves between the window and the panel, whose fields lie outside the window's Tab order.
+  // --- the panel «Обсервация по Солнцу», after the panel «Пеленг Солнца» ----------------------
+
+  const SightFields = [['sight-time', 'time'], ['sight-altitude', 'altitude'], ['sight-limb', 'limb'],
+    ['sight-index', 'indexCorrection'], ['sight-height', 'height'], ['sight-temperature', 'temperature'],
+    ['sight-pressure', 'pressure']];
+
+  function buildSightPanel() {
+    const texts = core.sightPanel();
+    const panel = document.getElementById('sight-panel');
+    panel.querySelector('#sight-title').textContent = texts.title;
+    panel.querySelector('.sight-hint').textContent = texts.hint;
+    for (const [id, key] of SightFields) panel.querySelector(`label[for="${id}"]`).textContent = texts[key];
+    panel.querySelector('.sight-noon span').textContent = texts.noon;
+    for (const [value, text] of texts.limbs) panel.querySelector('#sight-limb').add(new Option(text, value));
+    panel.querySelector('#sight-compute').textContent = texts.button;
+    panel.querySelector('#sight-sheet').alt = texts.sheet;
+    if (texts.unavailable) {
+      const note = panel.querySelector('.sight-unavailable');
+      note.textContent = texts.unavailable;
+      note.hidden = false;
+    }
+    document.getElementById('sight-form').addEventListener('submit', (event) => {
+      event.preventDefault();
+      computeSight();
+    });
+  }
+
+  // The answer's lines and its plotting sheet shown, and the intercept (or the refusal) said once.
+  function computeSight() {
+    const fields = { noon: document.getElementById('sight-noon').checked };
+    for (const [id, key] of SightFields) fields[key] = document.getElementById(id).value;
+    const result = core.sightLine(fieldTexts(), fields, decimalSeparator());
+    document.getElementById('sight-lines').replaceChildren(...(result.lines || [result.error]).map((text) => {
+      const item = document.createElement('li');
+      item.textContent = text;
+      return item;
+    }));
+    const sheet = document.getElementById('sight-sheet');
+    sheet.hidden = !result.sheet;
+    sheet.src = result.sheet ? 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(result.sheet) : '';
+    announce(result.error || result.interceptLine || '', 'sight-status');
+  }
+
+  // The panel comes after the panel «Пеленг Солнца» in the Tab order, and the precise switch after
+  // it, wherever the page lays them out.
+  const SightTabLinks = { forward: { 'sun-compute': 'sight-time', 'sight-compute': 'precise-switch' },
+    backward: { 'sight-time': 'sun-compute' } };
+  function onSightTab(event) {
+    if (event.key !== 'Tab' || event.ctrlKey || event.altKey || document.querySelector('dialog[open]')) return;
+    const next = SightTabLinks[event.shiftKey ? 'backward' : 'forward'][document.activeElement.id];
+    if (!next) return;
+    event.preventDefault();
+    document.getElementById(next).focus();
+  }
+
+  // F2 moves between the window and the panel, whose fields lie outside the window's Tab order;
+  // from either panel it goes back to the window.
   function onPanelKey(event) {
     if (event.key !== 'F2' || document.querySelector('dialog[open]')) return;
     event.preventDefault();
-    if (document.getElementById('sun-panel').contains(document.activeElement)) {
+    if (document.activeElement.closest('#sun-panel, #sight-panel')) {
       fieldElements[0].focus();
     } else {
       document.getElementById('sun-time').focus();
@@ -702,12 +758,14 @@
     buildCaption();
     buildAboutBox();
     buildSunPanel();
+    buildSightPanel();
     buildPrecisePanel();
     dateAndClock();
     window.addEventListener('keydown', onAboutKey);
     window.addEventListener('keydown', onTab);
     window.addEventListener('keydown', onWindowKey);
     window.addEventListener('keydown', onPanelKey);
+    window.addEventListener('keydown', onSightTab);
     window.addEventListener('keyup', onWindowKey);
     window.addEventListener('help', (event) => event.preventDefault());
     fieldElements[0].focus();

@@ -6,6 +6,7 @@
 
 #include "cli/commands/sun_watch_rows.h"
 #include "cli/places/command_places.h"
+#include "cli/places/place_clock.h"
 #include "cli/places/place_fields.h"
 #include "cli/zones/zone_failure_text.h"
 #include "engine/arithmetic.h"
@@ -24,61 +25,15 @@ constexpr int DefaultStep = 10 * SecondsPerMinute;  // a watch's table every 10 
 constexpr std::int64_t MostRows = 100000;
 
 // The place on a date, as the window's validation reads it, or the answer that refuses it.
-struct PlaceReading {
-  std::optional<ObserverInput> input;
-  CalendarDate date;      // as the validation took it
-  double noonOffset = 0;  // hours of the place's clock ahead of UT at the date's noon
-  CommandOutput refusal;
-};
-
-PlaceReading Refused(const CommandOutput& refusal) {
-  PlaceReading reading;
-  reading.refusal = refusal;
-  return reading;
-}
-
+using PlaceReading = DatedPlace;
 PlaceReading ReadPlace(const CommandPlace& place, const std::string& dateText) {
-  const DatedOptions dated = OptionsOnDate(place, dateText, DateOfText(dateText));
-  const PlaceFields fields = FieldsOfPlace(dated.options);
-  if (!fields.texts) {
-    if (fields.status == ExitUsage) return Refused(UsageError(fields.message, Command::Sun));
-    return Refused({fields.status, "", fields.message + "\n"});
-  }
-  const ObserverReading reading = ReadObserverInput(*fields.texts);
-  if (!reading.input) {
-    return Refused({ExitRefused, "", std::string(InputErrorText(*reading.error)) + "\n"});
-  }
-  return {.input = reading.input,
-          .date = JulianDateToCalendar(reading.numbers.julianNoon),
-          .noonOffset = dated.offsetKnown ? dated.shownOffset : reading.input->clockOffset,
-          .refusal = {}};
+  return ReadPlaceOnDate(place, dateText, Command::Sun);
 }
+using PlaceClock = ClockOfPlace;
 
 std::string DateTextOfDays(std::int64_t days) { return DateText(CivilFromDays(days)); }
 
-std::int64_t DaysOf(const CalendarDate& d) {
-  return DaysFromCivil(static_cast<std::int64_t>(d.year), static_cast<int>(d.month),
-                       static_cast<int>(d.day));
-}
-
-// The place's clock: its offset at a UTC instant, and the UTC instant of a clock reading (seconds
-// from 1970 as if the clock were UTC), none where the clock skips that reading.
-struct PlaceClock {
-  const CommandPlace& place;
-  double fixedOffset;  // hours: the fields' zone and summer time, without --tz and --utc
-
-  std::int64_t offsetAt(std::int64_t utc) const {
-    if (place.utc) return 0;
-    if (place.timeZone) return place.timeZone->at(utc).seconds;
-    return std::llround(fixedOffset * SecondsPerHour);
-  }
-
-  // Of two readings that fall back, the first (the earlier instant).
-  ReadingInstant utcOf(std::int64_t local) const {
-    if (place.utc || !place.timeZone) return {local - offsetAt(0), false, {}};
-    return InstantOfReading(*place.timeZone, local);
-  }
-};
+std::int64_t DaysOf(const CalendarDate& d) { return DaysOfDate(d); }
 
 precise::SunMomentRequest MomentOf(const ObserverInput& input, std::int64_t local,
                                    std::int64_t offset, double height) {
@@ -178,8 +133,7 @@ int RunSunCommand(const CommandOptions& options, const CommandContext& context, 
     local.utc = instant.utc;
     local.repeated = RepeatedReadingText(instant);
     if (!local.utc) {
-      local.refusal = {ExitRefused, "",
-                       "Такого времени нет: в эту ночь часы переводят вперед, через него!\n"};
+      local.refusal = {ExitRefused, "", SkippedTimeText};
     }
     return local;
   };

@@ -9,10 +9,12 @@
 #include "cli/commands/day_command.h"
 #include "cli/commands/year_command.h"
 #include "cli/options/shown_text.h"
+#include "engine/arithmetic.h"
 #include "engine/units.h"
 #include "input/height_of_eye.h"
 #include "input/sun_readings.h"
 #include "precise/horizon.h"
+#include "present/sight_lines.h"
 
 namespace ortivo {
 
@@ -26,7 +28,8 @@ enum CommandSet : unsigned {
   YearOnly = 2,
   Both = 3,
   SunOnly = 4,
-  AllThree = 7,  // day, year and sun
+  SightOnly = 8,
+  Every = 15,  // day, year, sun and sight
 };
 
 unsigned BitOf(Command command) {
@@ -37,6 +40,8 @@ unsigned BitOf(Command command) {
       return YearOnly;
     case Command::Sun:
       return SunOnly;
+    case Command::Sight:
+      return SightOnly;
   }
   return 0;
 }
@@ -123,6 +128,31 @@ std::optional<std::string> ReadStep(CommandOptions& o, const std::string& value)
   return std::nullopt;
 }
 
+// A decimal number within limits, with a decimal point or comma; the refusal names what is
+// expected: "ожидается скорость от 0 до 60 узлов".
+template <std::optional<double> CommandOptions::*field>
+std::optional<std::string> ReadDecimal(CommandOptions& o, const std::string& value, double lowest,
+                                       double highest, const char* what, const char* unit = "") {
+  const std::optional<double> number = PlainDecimal(value);
+  if (!number || !(*number >= lowest && *number <= highest)) {
+    return std::string("ожидается ") + what + " от " + NumberText(lowest, '.') + " до " +
+           NumberText(highest, '.') + unit;
+  }
+  o.*field = number;
+  return std::nullopt;
+}
+
+// The air of the refraction, with its standard values.
+std::string TemperatureHelp() {
+  return "температура воздуха для рефракции (по умолчанию " +
+         NumberText(precise::StandardTemperature, '.') + "): множитель (P / " +
+         NumberText(precise::StandardPressure, '.') + ") × 283 / (273 + T)";
+}
+std::string PressureHelp() {
+  return "давление воздуха в гектопаскалях для рефракции (по умолчанию " +
+         NumberText(precise::StandardPressure, '.') + ")";
+}
+
 // The cores a run of --places takes at once: a whole number from 1.
 std::optional<std::string> ReadJobs(CommandOptions& o, const std::string& value) {
   int jobs = 0;
@@ -134,17 +164,23 @@ std::optional<std::string> ReadJobs(CommandOptions& o, const std::string& value)
   return std::nullopt;
 }
 
+std::optional<std::string> ReadTime(CommandOptions& o, const std::string& value) {
+  if (ReadClockTime(value).malformed) return "ожидается ЧЧ:ММ или ЧЧ:ММ:СС";
+  o.time = value;
+  return std::nullopt;
+}
+
 std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
   o.precise = true;
   return std::nullopt;
 }
 
 // The option table: the order of the help.
-constexpr std::array<OptionDefinition, 31> Options = {{
+constexpr std::array<OptionDefinition, 44> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
      "дата: день, месяц и год четырьмя цифрами, или ГГГГ-ММ-ДД (по умолчанию — сегодня по "
      "местному времени, с --tz — в его зоне)",
-     AllThree,
+     Every,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.date = v;
        return std::nullopt;
@@ -163,7 +199,7 @@ constexpr std::array<OptionDefinition, 31> Options = {{
     {"lat", 0, "ШИРОТА",
      "широта: 55:45N, 55:45.5N, 55:45:30N, 55.7558N, 55°45′N, \"55 45 N\" или градусы со знаком "
      "(-33.92 — южная), также 59,9333 и буквы С, Ю; округляется до целой минуты",
-     AllThree,
+     Every,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.latitude = v;
        return std::nullopt;
@@ -171,17 +207,17 @@ constexpr std::array<OptionDefinition, 31> Options = {{
     {"lon", 0, "ДОЛГОТА",
      "долгота в тех же видах с буквой E или W (В, З; -70.67 — западная); округляется до целой "
      "минуты",
-     AllThree,
+     Every,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.longitude = v;
        return std::nullopt;
      }},
-    {"zone", 0, "N", "номер часового пояса: 3, +3, западные со знаком минус", AllThree,
+    {"zone", 0, "N", "номер часового пояса: 3, +3, западные со знаком минус", Every,
      [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
        o.zone = v;
        return std::nullopt;
      }},
-    {"summer", 0, nullptr, "летнее время: +1 час", AllThree,
+    {"summer", 0, nullptr, "летнее время: +1 час", Every,
      [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
        o.summer = true;
        return std::nullopt;
@@ -190,13 +226,13 @@ constexpr std::array<OptionDefinition, 31> Options = {{
      "часовой пояс по базе tzdata, например Europe/Moscow: пояс и летнее время каждого дня по ее "
      "правилам (вместо --zone и --summer); файлы поясов берутся из папки TZDIR, иначе из "
      "/usr/share/zoneinfo (в Windows из папки zoneinfo рядом с ortivo.exe)",
-     AllThree,
+     Every,
      [](CommandOptions& o, const std::string& v) -> std::
                                                      optional<std::string> {
                                                        o.timeZone = v;
                                                        return std::nullopt;
                                                      }},
-    {"utc", 0, nullptr, "время по Гринвичу (UTC) вместо местного", AllThree,
+    {"utc", 0, nullptr, "время по Гринвичу (UTC) вместо местного", Every,
      [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
        o.utc = true;
        return std::nullopt;
@@ -219,7 +255,7 @@ constexpr std::array<OptionDefinition, 31> Options = {{
     {"separator", 0, ",|.",
      "десятичный разделитель строк для человека (по умолчанию — системный); в CSV «,» дает "
      "десятичные запятые и точку с запятой между ячейками",
-     AllThree,
+     Every,
      [](CommandOptions& o, const std::string& v) -> std::
                                                      optional<std::string> {
                                                        if (v != "," && v != ".")
@@ -265,12 +301,7 @@ constexpr std::array<OptionDefinition, 31> Options = {{
      "высота глаза над морем для точного расчета: наклонение видимого горизонта 1,76′ × √h "
      "раньше восход и позже заход (только с --precise)",
      Both, ReadHeight},
-    {"time", 0, "ЧЧ:ММ[:СС]", "время по часам места (по умолчанию — сейчас)", SunOnly,
-     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
-       if (ReadClockTime(v).malformed) return "ожидается ЧЧ:ММ или ЧЧ:ММ:СС";
-       o.time = v;
-       return std::nullopt;
-     }},
+    {"time", 0, "ЧЧ:ММ[:СС]", "время по часам места (по умолчанию — сейчас)", SunOnly, ReadTime},
     {"from", 0, "[ДД.ММ.ГГГГ] ЧЧ:ММ[:СС]",
      "начало вахты: таблица CSV от этого момента до --to с шагом --step (дата — из --date)",
      SunOnly, ReadWatchEnd<&CommandOptions::from>},
@@ -319,7 +350,84 @@ constexpr std::array<OptionDefinition, 31> Options = {{
                                                      o.json = true;
                                                      return std::nullopt;
                                                    }},
-    {"help", 'h', nullptr, "показать эту справку", AllThree,
+    {"time", 0, "ЧЧ:ММ[:СС]",
+     "время наблюдения по часам места (с --noon по умолчанию — момент кульминации)", SightOnly,
+     ReadTime},
+    {"hs", 0, "ВЫСОТА",
+     "высота Солнца по секстану: градусы и минуты 23:45.6, 23°45,6′ или градусы 23.76", SightOnly,
+     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
+       if (ReadSextantAltitude(v).malformed) return "ожидается высота, например 23:45.6";
+       o.altitude = v;
+       return std::nullopt;
+     }},
+    {"limb", 0, "lower|upper|centre", "край Солнца на горизонте (по умолчанию нижний, lower)",
+     SightOnly,
+     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
+       if (!ReadLimb(v)) return "ожидается lower, upper или centre";
+       o.limb = v;
+       return std::nullopt;
+     }},
+    {"index-error", 0, "МИНУТЫ",
+     "поправка индекса секстана в минутах, прибавляется к высоте: на дуге со знаком минус "
+     "(-1.2), вне дуги плюс",
+     SightOnly,
+     [](CommandOptions& o, const std::string& v) {
+       return ReadDecimal<&CommandOptions::indexCorrection>(
+           o, v, -HighestIndexCorrection, HighestIndexCorrection, "поправка в минутах");
+     }},
+    {"height", 0, "МЕТРЫ", "высота глаза над морем: наклонение горизонта 1,76′ × √h", SightOnly,
+     ReadHeight},
+    {"temperature", 0, "°C", nullptr, SightOnly,
+     [](CommandOptions& o, const std::string& v) {
+       return ReadDecimal<&CommandOptions::temperature>(o, v, LowestAirTemperature,
+                                                         HighestAirTemperature, "температура");
+     },
+     TemperatureHelp},
+    {"pressure", 0, "ГПА", nullptr, SightOnly,
+     [](CommandOptions& o, const std::string& v) {
+       return ReadDecimal<&CommandOptions::pressure>(o, v, LowestAirPressure, HighestAirPressure,
+                                                      "давление");
+     },
+     PressureHelp},
+    {"noon", 0, nullptr,
+     "полуденная (меридианная) высота: широта по высоте и склонению и время кульминации на "
+     "долготе места",
+     SightOnly,
+     [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
+       o.noon = true;
+       return std::nullopt;
+     }},
+    {"sights", 0, "ФАЙЛ",
+     "наблюдения для обсервации, по одному в строке: дата время высота край [высота глаза "
+     "[поправка индекса]], через пробелы или «;»; «-» — стандартный ввод; счислимое место "
+     "--lat, --lon — на момент последнего",
+     SightOnly,
+     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
+       if (v.empty()) return "пустое имя файла";
+       o.sights = v;
+       return std::nullopt;
+     }},
+    {"course", 0, "ГРАДУСЫ", "истинный курс судна между наблюдениями (с --sights)", SightOnly,
+     [](CommandOptions& o, const std::string& v) {
+       return ReadDecimal<&CommandOptions::course>(o, v, 0, FullCircle, "курс");
+     }},
+    {"speed", 0, "УЗЛЫ", "скорость судна в узлах между наблюдениями (с --sights)", SightOnly,
+     [](CommandOptions& o, const std::string& v) {
+       return ReadDecimal<&CommandOptions::speed>(o, v, 0, HighestSpeed, "скорость", " узлов");
+     }},
+    {"format", 0, "svg", "лист прокладки SVG: счислимое место, линии положения и обсервация",
+     SightOnly,
+     [](CommandOptions& o, const std::string& v) -> std::optional<std::string> {
+       if (v != "svg") return "ожидается svg";
+       o.format = v;
+       return std::nullopt;
+     }},
+    {"json", 0, nullptr, "вывести ответ объектом JSON", SightOnly,
+     [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
+       o.json = true;
+       return std::nullopt;
+     }},
+    {"help", 'h', nullptr, "показать эту справку", Every,
      [](CommandOptions& o, const std::string&) -> std::optional<std::string> {
        o.help = true;
        return std::nullopt;
@@ -344,6 +452,11 @@ std::size_t Characters(std::string_view text) {
 std::string OptionName(const OptionDefinition& option) { return std::string("--") + option.name; }
 
 const char* Purpose(Command command) {
+  if (command == Command::Sight) {
+    return "Линия положения по высоте Солнца (точный расчет, ERFA): каждая поправка высоты по "
+           "секстану, счислимая высота и азимут, перенос к Солнцу или от него; полуденная "
+           "широта; обсервация по нескольким линиям.";
+  }
   if (command == Command::Sun) {
     return "Солнце в момент по часам места (точный расчет, ERFA): истинный пеленг, видимая и "
            "истинная высота, склонение, часовые углы, уравнение времени, полудиаметр; с "
@@ -355,6 +468,10 @@ const char* Purpose(Command command) {
 }
 
 const char* CommandNotes(Command command) {
+  if (command == Command::Sight) {
+    return "\nОбсервация по трем высотам с плаванием между ними: ortivo sight --lat 55:45N --lon "
+           "37:37E --zone 3 --sights высоты.txt --course 90 --speed 12 --format svg > лист.svg\n";
+  }
   if (command == Command::Sun) {
     return "\nПроверка компаса на восходе: ortivo sun --date 15.12.2009 --lat 55:45N --lon 37:37E "
            "--zone 3 --at rising --height 12 --compass 120,5 --variation 11E\n";
@@ -397,6 +514,8 @@ std::string_view CommandName(Command command) {
       return "year";
     case Command::Sun:
       return "sun";
+    case Command::Sight:
+      return "sight";
   }
   return "";
 }
@@ -425,7 +544,8 @@ std::string CommandHelp(Command command) {
   }
   help += CommandNotes(command);
   help += "\nПример: " + std::string(ProgramName) + " " + std::string(CommandName(command)) +
-          " --date 15.12.2009 --lat 55:45N --lon 37:37E --zone 3\n";
+          " --date 15.12.2009 --lat 55:45N --lon 37:37E --zone 3" +
+          (command == Command::Sight ? " --time 10:30 --hs 10:30.0 --height 12" : "") + "\n";
   return help;
 }
 
@@ -527,7 +647,8 @@ std::optional<std::string> ReadFound(const OptionTables& tables, const Arguments
 std::optional<std::string> LineRefusal(Command command, const Arguments& args,
                                        const CommandOptions& options) {
   if (optind < args.argc()) return "лишний аргумент: " + ShownValue(args.at(optind));
-  if (options.heightOfEye && !options.precise && command != Command::Sun) {
+  if (options.heightOfEye && !options.precise && command != Command::Sun &&
+      command != Command::Sight) {
     return "--height только вместе с --precise";
   }
   return std::nullopt;

@@ -10,7 +10,7 @@
 
 namespace ortivo {
 
-enum class Command { Day, Year, Sun };
+enum class Command { Day, Year, Sun, Sight };
 
 // The most days of a row of dates, by --days or --to: some 270 years.
 inline constexpr int LongestDateRange = 100000;
@@ -38,6 +38,13 @@ struct CommandOptions {
   std::optional<std::string> compass, variation;  // sun: degrees, as typed
   std::optional<std::string> at;                  // sun: rising or setting
   std::optional<int> stepSeconds;                 // sun: of a table from --from to --to
+  std::optional<std::string> altitude;            // sight: Hs, as typed
+  std::optional<std::string> limb;                // sight: lower, upper or centre
+  std::optional<double> indexCorrection;          // sight: arc minutes
+  std::optional<double> temperature, pressure;    // °C and hPa of the air
+  bool noon = false;                              // sight: a meridian altitude
+  std::optional<std::string> sights;              // sight: a file of sights, "-" the input
+  std::optional<double> course, speed;            // sight: degrees and knots between sights
   bool help = false;
 };
 
@@ -52,7 +59,7 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
 // The command's usage, purpose and options, wrapped to a terminal's width.
 std::string CommandHelp(Command command);
 
-// The command's word: "day", "year", "sun".
+// The command's word: "day", "year", "sun", "sight".
 std::string_view CommandName(Command command);
 
 // A usage error of the command (status 2): "ortivo: message" and where the help is; command none

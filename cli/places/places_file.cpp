@@ -11,8 +11,6 @@ namespace ortivo {
 namespace {
 
 constexpr char FieldSeparator = ';';
-constexpr char CommentStart = '#';
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t RequiredFields = 4;
 constexpr std::size_t MostFields = 6;
 
@@ -75,48 +73,19 @@ PlaceLine ReadLine(int number, std::string_view line) {
 
 }  // namespace
 
-// Room for the longest line, the CR of a CR LF line, and one byte more, which tells a line that is
-// too long.
-PlaceReader::PlaceReader(std::istream& in) : in_(in), line_(LongestPlaceLine + 3, '\0') {}
+PlaceReader::PlaceReader(std::istream& in) : lines_(in, LongestPlaceLine) {}
 
 std::optional<PlaceLine> PlaceReader::next() {
-  while (!stopped_) {
-    // One more byte than a line may hold tells a line that is too long; istream's reading turns a
-    // failing read into a state, never an exception.
-    in_.getline(line_.data(), static_cast<std::streamsize>(line_.size()));
-    const auto count = static_cast<std::size_t>(in_.gcount());
-    if (in_.bad()) {
-      failed_ = stopped_ = true;
-      return std::nullopt;
-    }
-    const bool atEnd = in_.eof();
-    if (atEnd && count == 0) {
-      stopped_ = true;
-      return std::nullopt;
-    }
-    // Without its line feed: all that was read at the end of the stream, one byte less before.
-    const std::size_t length = atEnd || in_.fail() ? count : count - 1;
-    // The CR of a CR LF line is the line's end, not part of its length.
-    const bool crLf = length > 0 && line_[length - 1] == '\r';
-    ++number_;
-    if (length - (crLf ? 1 : 0) > LongestPlaceLine || (in_.fail() && !atEnd)) {
-      stopped_ = true;
-      PlaceLine tooLong;
-      tooLong.line = number_;
-      tooLong.error =
-          "длиннее " + std::to_string(LongestPlaceLine) + " байт; дальше файл мест не читается";
-      return tooLong;
-    }
-    if (atEnd) stopped_ = true;
-    std::string_view text(line_.data(), length);
-    if (number_ == 1 && text.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
-      text.remove_prefix(ByteOrderMark.size());
-    }
-    const std::string_view content = WithoutBlanks(text);
-    if (content.empty() || content.front() == CommentStart) continue;
-    return ReadLine(number_, content);
+  const std::optional<TextLine> line = lines_.next();
+  if (!line) return std::nullopt;
+  if (line->tooLong) {
+    PlaceLine tooLong;
+    tooLong.line = line->number;
+    tooLong.error =
+        "длиннее " + std::to_string(LongestPlaceLine) + " байт; дальше файл мест не читается";
+    return tooLong;
   }
-  return std::nullopt;
+  return ReadLine(line->number, line->text);
 }
 
 }  // namespace ortivo

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/places/line_reader.h"
 #include "cli/places/observer_options.h"
 
 namespace ortivo {
@@ -37,14 +38,10 @@ class PlaceReader {
   // nothing after it is read.
   std::optional<PlaceLine> next();
   // The stream failed to give its bytes (a closed descriptor, a folder): the reading ended there.
-  bool failed() const { return failed_; }
+  bool failed() const { return lines_.failed(); }
 
  private:
-  std::istream& in_;
-  std::string line_;
-  int number_ = 0;
-  bool stopped_ = false;
-  bool failed_ = false;
+  LineReader lines_;
 };
 
 }  // namespace ortivo

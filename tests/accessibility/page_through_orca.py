@@ -6,7 +6,9 @@ shows its warning box, read once, and the refusal is not read again when it clos
 typed over the selected texts, the seagull writes the year table, whose four files Tab reads with
 their formats; Compute speaks the rising line once and nothing else; F2 goes to the panel «Пеленг Солнца»,
 whose fields Orca names, and its button speaks the compass error once, as `ortivo sun` prints it,
-and it is not read again later; the about box is read as it
+and it is not read again later; Tab goes on to the panel «Обсервация по Солнцу», whose fields Orca
+names, and its button speaks the intercept once, as `ortivo sight` prints it, not read again later;
+F2 goes back to the window; the about box is read as it
 opens, keeps the focus on Tab and closes with Escape; the exit fish and «Да» say that the
 program has closed, and the browser ends with its tab.
 Every spoken text is a SPEECH OUTPUT line of the log; every wait has a bounded timeout.
@@ -51,6 +53,12 @@ PanelTexts = ["9:30", "138,5", "11E"]
 CompassError = "Поправка компаса ΔK"
 # The page writes numbers in the browser's language: Debian's chromium without chromium-l10n has
 # en-US alone (its clock says «2:22:07 AM»), whose decimal separator is a point.
+SightFields = [("Время наблюдения по часам (ЧЧ:ММ:СС)", "12:00"),
+               ("Высота по секстану Hs (23:45,6)", "10:30.0"), ("Край Солнца", None),
+               ("Поправка индекса, минуты (на дуге со знаком минус)", "0.8"),
+               ("Высота глаза, метры", "12")]
+SightButton = "Рассчитать линию положения"
+Intercept = "Перенос: "
 PageSeparator = "."
 
 
@@ -63,6 +71,18 @@ def compass_error_line():
     line = [line for line in answer.stdout.splitlines() if line.startswith(CompassError)]
     expect(len(line) == 1, "ortivo sun printed no compass error: %r" % answer.stdout)
     return line[0]
+
+
+def intercept_line():
+    """The intercept of the panel's sight as `ortivo sight` says it, in the same language."""
+    answer = subprocess.run(
+        [os.environ["ORTIVO_PROGRAM"], "sight", "--date", "15.12.2009", "--time", SightFields[0][1],
+         "--hs", SightFields[1][1], "--index-error", SightFields[3][1], "--height", SightFields[4][1],
+         "--lat", "55:45N", "--lon", "37:37E", "--zone", "3", "--separator", PageSeparator],
+        capture_output=True, text=True, check=True)
+    line = [line for line in answer.stdout.splitlines() if line.startswith("Перенос n = Ho − Hc: ")]
+    expect(len(line) == 1, "ortivo sight printed no intercept: %r" % answer.stdout)
+    return Intercept + line[0].split(": ", 1)[1]
 
 
 def check(log):
@@ -144,6 +164,20 @@ def check(log):
     once(CompassError)
     expect(log.count(CompassError) == log.count(expected),
            "the compass error heard otherwise than %r" % expected)
+
+    # Tab on to the panel «Обсервация по Солнцу»: each field named and typed over (the limb kept);
+    # its button speaks the intercept once, as `ortivo sight` prints it. F2 goes back to the day
+    # field.
+    for name, text in SightFields:
+        log.move_focus(name, "Tab")
+        log.show(name)
+        if text:
+            keys("ctrl+a")
+            typed(text)
+    log.move_focus(SightButton, "Tab", "Tab", "Tab", "Tab")
+    keys("space")
+    log.heard(intercept_line())
+    once(Intercept)
     log.move_focus("Дата: день", "F2")
     log.move_focus("Вычислить", "Tab", "Tab", "Tab", "Tab")
 
@@ -173,6 +207,8 @@ def check(log):
     # Nor is the compass error read again when a box closes or the focus comes back.
     compass = [line for line in log.spoken() if CompassError in line]
     expect(len(compass) == 1, "the compass error heard %d times: %r" % (len(compass), compass))
+    intercepts = [line for line in log.spoken() if Intercept in line]
+    expect(len(intercepts) == 1, "the intercept heard %d times: %r" % (len(intercepts), intercepts))
     clock = [line for line in log.spoken() if Clock.search(line)]
     expect(clock == [], "the clock was spoken: %r" % clock)
 

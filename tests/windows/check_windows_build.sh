@@ -123,6 +123,20 @@ for sun in "--date 15.12.2009 --time 9:30 --lat 55:45N --lon 37:37E --zone 3 --c
 done
 echo "sun: $sun_runs runs print the same on Windows"
 
+# ortivo sight: a worked sight with every correction, the noon sight, both in JSON, and the
+# plotting sheet.
+sight_runs=0
+for sight in "--date 15.12.2009 --time 12:00 --hs 10:30,0 --height 12 --index-error -1,2 --temperature -5 --pressure 1030 --lat 55:45N --lon 37:37E --zone 3" \
+  "--date 15.12.2009 --noon --hs 11:00 --height 12 --lat 55:45N --lon 37:37E --zone 3" \
+  "--date 15.12.2009 --time 12:00 --hs 10:30,0 --height 12 --lat 55:45N --lon 37:37E --zone 3 --json" \
+  "--date 15.12.2009 --noon --hs 11:00 --lat 55:45N --lon 37:37E --tz Europe/Moscow --json" \
+  "--date 15.12.2009 --time 12:00 --hs 10:30,0 --lat 55:45N --lon 37:37E --zone 3 --format svg"; do
+  read -ra arguments <<<"$sight"
+  same_output "sight $sight" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 -- sight "${arguments[@]}" &&
+    sight_runs=$((sight_runs + 1))
+done
+echo "sight: $sight_runs runs print the same on Windows"
+
 # Without a command there is no window to start on Windows: the usage message, status 2.
 wine_run "$windows_program" >"$work/w.out" 2>"$work/w.err"
 status=$?

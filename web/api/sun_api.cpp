@@ -25,10 +25,7 @@ val SunPanel() {
   panel.set("variation", std::string(texts.variation));
   panel.set("button", std::string(texts.button));
   panel.set("hint", std::string(texts.hint));
-  panel.set("unavailable",
-            precise::HasEphemeris()
-                ? std::string()
-                : std::string(precise::PreciseErrorText(precise::PreciseError::WithoutEphemeris)));
+  panel.set("unavailable", UnavailableText());
   return panel;
 }
 

@@ -1,6 +1,7 @@
 #include "web/api/values.h"
 
 #include "engine/arithmetic.h"
+#include "precise/sun_moment.h"
 
 namespace ortivo {
 
@@ -48,6 +49,12 @@ emscripten::val WindowEventsValue(const PageRunRecord& record) {
     events.call<void>("push", value);
   }
   return events;
+}
+
+std::string UnavailableText() {
+  return precise::HasEphemeris()
+             ? std::string()
+             : std::string(precise::PreciseErrorText(precise::PreciseError::WithoutEphemeris));
 }
 
 }  // namespace ortivo

@@ -16,6 +16,9 @@ FieldTexts FieldTextsOf(const emscripten::val& texts);
 // The browser's separator when it is one ASCII character; a period otherwise.
 char SeparatorOf(const std::string& separator);
 
+// The message of a build without ERFA for a panel of the precise Sun; empty where it computes.
+std::string UnavailableText();
+
 // [{kind, control, text, visible}], kind one of "field", "picture", "firstLine", "status",
 // "failure", "greeting".
 emscripten::val WindowEventsValue(const PageRunRecord& record);
