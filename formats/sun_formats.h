@@ -20,14 +20,14 @@ struct SunContext {
 
 std::string SunJson(const SunAnswer& answer, const SunContext& context);
 
+// Whether the row of the table and the moment's JSON print the same for every Sun whose values lie
+// between low's and high's (each value of low at or below high's).
+bool PrintsAlike(const precise::SunAtMoment& low, const precise::SunAtMoment& high);
+
 // A moment as ISO 8601: on the clock with its offset (2009-12-15T09:00:00+03:00), and in UTC
 // (2009-12-15T06:00:00Z), to the second.
 std::string ClockIsoText(const precise::SunMomentRequest& moment);
 std::string UtcIsoText(double utMjd);
-
-// Whether the row of the table and the moment's JSON print the same for every Sun whose values lie
-// between low's and high's (each value of low at or below high's).
-bool PrintsAlike(const precise::SunAtMoment& low, const precise::SunAtMoment& high);
 
 std::string SunCsvHeader(const CsvDialect& dialect);
 std::string SunCsvRow(const SunAnswer& answer, const CsvDialect& dialect);

@@ -6,6 +6,7 @@
 
 #include "engine/arithmetic.h"
 #include "engine/units.h"
+#include "present/moment_text.h"
 #include "present/precise_lines.h"
 #include "present/sun_lines.h"
 
@@ -199,9 +200,9 @@ void AnswerNoon(SightAnswer& answer, const SightRequest& r, char separator) {
   std::vector<std::string>& lines = answer.lines;
   lines.push_back("Полуденная высота: счислимое место " + PointText(r.dr, separator));
   lines.push_back("Кульминация Солнца на долготе места: " +
-                  (passage.seconds
-                       ? ClockSecondsText(*passage.seconds) + " (" + OffsetText(o.clockOffset) + ")"
-                       : std::string("не в эту дату")));
+                  (passage.seconds ? ClockSecondsText(ClockSecondsOf(*passage.seconds)) + " (" +
+                                         OffsetText(o.clockOffset) + ")"
+                                   : std::string("не в эту дату")));
   s->line.from = r.dr;
   AddSightBlock(answer, *s, separator);
   lines.push_back("Зенитное расстояние z = 90° − Ho: " +

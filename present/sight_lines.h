@@ -17,7 +17,6 @@
 #include "precise/sight_fix.h"
 #include "precise/sight_reduction.h"
 #include "precise/sun_moment.h"
-#include "present/compass_error.h"
 
 namespace ortivo {
 

@@ -140,7 +140,8 @@ std::optional<std::string> TakeHorizonMoment(const SunQuestion& q, SunAnswer& an
 std::vector<std::string> HorizonLines(precise::HorizonCrossing at, const SunAnswer& a,
                                       char separator) {
   return {std::string(at == precise::HorizonCrossing::Rising ? "Восход" : "Заход") +
-              ": центр Солнца на видимом горизонте в " + ClockSecondsText(a.moment.seconds),
+              ": центр Солнца на видимом горизонте в " +
+              ClockSecondsText(ClockSecondsOf(a.moment.seconds)),
           "Видимый горизонт: истинная высота центра " +
               DegreesMinutesText(*a.visibleHorizon, separator) + ", высота глаза " +
               NumberText(a.moment.horizon.heightOfEye, separator) + " м"};
@@ -285,16 +286,15 @@ std::string SpokenSunAnswer(const SunAnswer& answer) {
   return answer.lines.empty() ? std::string() : answer.lines.front();
 }
 
-std::string ClockSecondsText(double seconds) {
+int ClockSecondsOf(double seconds) {
   const precise::TimeOfDay clock = precise::TimeOfDayOf(seconds);
-  return ClockSecondsText((clock.hour * MinutesPerHour + clock.minute) * SecondsPerMinute +
-                          clock.second);
+  return (clock.hour * MinutesPerHour + clock.minute) * SecondsPerMinute + clock.second;
 }
 
 std::string MomentText(const precise::SunMomentRequest& m, double utMjd) {
   const CalendarDate clockDate{static_cast<double>(m.day), static_cast<double>(m.month),
                                static_cast<double>(m.year)};
-  return PaddedDateText(clockDate) + " " + ClockSecondsText(m.seconds) + " (" +
+  return PaddedDateText(clockDate) + " " + ClockSecondsText(ClockSecondsOf(m.seconds)) + " (" +
          OffsetText(m.clockOffset) + "), всемирное " + MjdText(utMjd);
 }
 

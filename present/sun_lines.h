@@ -108,7 +108,7 @@ std::string MomentText(const precise::SunMomentRequest& moment, double utMjd);
 // A value with one decimal always shown: "134,6", "16,0".
 std::string OneDecimalText(double value, char decimalSeparator);
 
-// Seconds of a clock's day to the second: "07:05:09".
-std::string ClockSecondsText(double seconds);
+// Seconds of a clock's day rounded to the whole second the clock shows (precise::TimeOfDayOf).
+int ClockSecondsOf(double seconds);
 
 }  // namespace ortivo

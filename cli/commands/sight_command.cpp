@@ -9,6 +9,8 @@
 #include "cli/options/shown_text.h"
 #include "cli/places/place_clock.h"
 #include "cli/zones/zone_failure_text.h"
+#include "engine/arithmetic.h"
+#include "engine/julian.h"
 #include "engine/units.h"
 #include "formats/sight_json.h"
 #include "formats/sight_svg.h"
@@ -165,8 +167,7 @@ int RunSightCommand(const CommandOptions& options, const CommandContext& context
   if (!first.input) return Fail(first.refusal, err);
   const ClockOfPlace clock{place, first.input->clockOffset};
   const std::int64_t localNow = context.clock + clock.offsetAt(context.clock);
-  const std::int64_t todayDays = localNow / SecondsPerDay - (localNow % SecondsPerDay < 0 ? 1 : 0);
-  const std::string today = DateText(DateOfDays(todayDays));
+  const std::string today = DateText(CivilFromDays(FloorDiv(localNow, SecondsPerDay)));
 
   SightObservation defaults;
   defaults.horizon = HorizonOf(options);

@@ -35,8 +35,6 @@ std::string DateTextOfDays(std::int64_t days) { return DateText(CivilFromDays(da
 
 std::int64_t DaysOf(const CalendarDate& d) { return DaysOfDate(d); }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
-
 precise::SunMomentRequest MomentOf(const ObserverInput& input, std::int64_t local,
                                    std::int64_t offset, const precise::ObserverHorizon& horizon) {
   const std::int64_t days = FloorDiv(local, SecondsPerDay);

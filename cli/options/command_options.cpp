@@ -629,25 +629,15 @@ std::string CommandHelp(Command command) {
   return help;
 }
 
-ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string>& arguments) {
-  // getopt_long's tables, for the options of this command.
+namespace {
+
+// getopt_long's tables of a command's options, and the option of each value it gives.
+struct OptionTables {
   std::vector<const OptionDefinition*> rows;
   std::vector<option> longOptions;
   std::string shortOptions = ":";  // a missing value is ':', not '?'
-  for (const OptionDefinition& definition : Options) {
-    if (!(definition.commands & BitOf(command))) continue;
-    const int value =
-        definition.shortName != 0 ? definition.shortName : LongOnly + static_cast<int>(rows.size());
-    const int argument = definition.valueName != nullptr ? required_argument : no_argument;
-    longOptions.push_back({definition.name, argument, nullptr, value});
-    if (definition.shortName != 0) {
-      shortOptions += definition.shortName;
-      if (argument == required_argument) shortOptions += ':';
-    }
-    rows.push_back(&definition);
-  }
-  longOptions.push_back({nullptr, 0, nullptr, 0});
-  const auto rowOf = [&](int value) -> const OptionDefinition* {
+
+  const OptionDefinition* rowOf(int value) const {
     if (value == 0) return nullptr;  // getopt_long's unknown long option
     if (value >= LongOnly && value - LongOnly < static_cast<int>(rows.size())) {
       return rows[static_cast<std::size_t>(value - LongOnly)];
@@ -656,70 +646,113 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
       if (row->shortName == value) return row;
     }
     return nullptr;
+  }
+};
+
+OptionTables TablesOf(Command command) {
+  OptionTables tables;
+  for (const OptionDefinition& definition : Options) {
+    if (!(definition.commands & BitOf(command))) continue;
+    const int value = definition.shortName != 0 ? definition.shortName
+                                                : LongOnly + static_cast<int>(tables.rows.size());
+    const int argument = definition.valueName != nullptr ? required_argument : no_argument;
+    tables.longOptions.push_back({definition.name, argument, nullptr, value});
+    if (definition.shortName != 0) {
+      tables.shortOptions += definition.shortName;
+      if (argument == required_argument) tables.shortOptions += ':';
+    }
+    tables.rows.push_back(&definition);
+  }
+  tables.longOptions.push_back({nullptr, 0, nullptr, 0});
+  return tables;
+}
+
+// The arguments as getopt_long takes them, over copies it may reorder.
+class Arguments {
+ public:
+  explicit Arguments(const std::vector<std::string>& arguments) : copies_(arguments) {
+    for (std::string& argument : copies_) argv_.push_back(argument.data());
+    argv_.push_back(nullptr);
+  }
+  Arguments(const Arguments&) = delete;
+  Arguments& operator=(const Arguments&) = delete;
+  int argc() const { return static_cast<int>(copies_.size()); }
+  char** argv() { return argv_.data(); }
+  const char* at(int index) const { return argv_[static_cast<std::size_t>(index)]; }
+  // The value getopt_long found is an argument of its own ("--lat 55N", not "--lat=55N").
+  bool valueApart() const { return optarg != nullptr && optind >= 2 && optarg == at(optind - 1); }
+
+ private:
+  std::vector<std::string> copies_;
+  std::vector<char*> argv_;
+};
+
+// getopt_long takes an unambiguous abbreviation (--pre for --precise), which a later option would
+// make ambiguous or change: only the whole name is taken. The refusal of an abbreviation.
+std::optional<std::string> AbbreviationRefusal(const OptionTables& tables, const Arguments& args,
+                                               int longIndex) {
+  if (longIndex < 0) return std::nullopt;
+  const std::string given = args.at(optind - (args.valueApart() ? 2 : 1));
+  const std::string name = given.substr(2, given.find('=') - 2);
+  if (name == tables.longOptions[static_cast<std::size_t>(longIndex)].name) return std::nullopt;
+  return "неизвестный параметр: " + ShownValue("--" + name);
+}
+
+// What getopt_long found, read into the options; or why it is refused.
+std::optional<std::string> ReadFound(const OptionTables& tables, const Arguments& args, int found,
+                                     CommandOptions& options) {
+  const std::string typed = optind >= 1 && optind <= args.argc() ? args.at(optind - 1) : "";
+  if (found == '?') {
+    if (tables.rowOf(optopt) != nullptr)
+      return "параметр не принимает значения: " + ShownValue(typed);
+    const std::string given = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
+                                          : typed.substr(0, typed.find('='));
+    return "неизвестный параметр: " + ShownValue(given);
+  }
+  const OptionDefinition* row = tables.rowOf(found == ':' ? optopt : found);
+  if (row == nullptr) return "неизвестный параметр";
+  if (found == ':') return "у параметра нет значения: " + OptionName(*row);
+  const std::string value = optarg != nullptr ? optarg : "";
+  // A value forgotten before the next option: getopt took that option for the value
+  // ("--date --lat 55:45N"). No value of an option starts with two dashes.
+  if (args.valueApart() && value.rfind("--", 0) == 0)
+    return "у параметра нет значения: " + OptionName(*row);
+  if (const std::optional<std::string> refusal = row->read(options, value)) {
+    return "неверное значение " + OptionName(*row) + " «" + ShownValue(value) + "»: " + *refusal;
+  }
+  return std::nullopt;
+}
+
+// The rules of the whole line, once every option is read.
+std::optional<std::string> LineRefusal(Command command, const Arguments& args,
+                                       const CommandOptions& options) {
+  if (optind < args.argc()) return "лишний аргумент: " + ShownValue(args.at(optind));
+  if (options.horizon && !options.precise && command != Command::Sun && command != Command::Sight) {
+    return "--height только вместе с --precise";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string>& arguments) {
+  const OptionTables tables = TablesOf(command);
+  Arguments args(arguments);
+  const auto refused = [&](const std::string& message) -> ParsedOptions {
+    return {std::nullopt, UsageError(message, command)};
   };
-
-  std::vector<std::string> copies = arguments;
-  std::vector<char*> argv;
-  for (std::string& argument : copies) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  const int argc = static_cast<int>(copies.size());
-
   CommandOptions options;
   opterr = 0;
   optind = 0;  // a fresh scan: GNU getopt starts over at 0
-  for (;;) {
+  while (true) {
     int longIndex = -1;
-    const int found =
-        getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), &longIndex);
+    const int found = getopt_long(args.argc(), args.argv(), tables.shortOptions.c_str(),
+                                  tables.longOptions.data(), &longIndex);
     if (found == -1) break;
-    // getopt_long takes an unambiguous abbreviation (--pre for --precise), which a later option
-    // would make ambiguous or change: only the whole name is taken.
-    if (longIndex >= 0) {
-      const bool separateValue = optarg != nullptr && optind >= 2 && optarg == argv[optind - 1];
-      const std::string given = argv[static_cast<std::size_t>(optind - (separateValue ? 2 : 1))];
-      const std::string name = given.substr(2, given.find('=') - 2);
-      if (name != longOptions[static_cast<std::size_t>(longIndex)].name) {
-        return {std::nullopt,
-                UsageError("неизвестный параметр: " + ShownValue("--" + name), command)};
-      }
-    }
-    const std::string typed = optind >= 1 && optind <= argc ? argv[optind - 1] : "";
-    if (found == '?') {
-      const OptionDefinition* row = rowOf(optopt);
-      if (row != nullptr) {
-        return {std::nullopt,
-                UsageError("параметр не принимает значения: " + ShownValue(typed), command)};
-      }
-      const std::string given = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
-                                            : typed.substr(0, typed.find('='));
-      return {std::nullopt, UsageError("неизвестный параметр: " + ShownValue(given), command)};
-    }
-    const OptionDefinition* row = rowOf(found == ':' ? optopt : found);
-    if (row == nullptr) return {std::nullopt, UsageError("неизвестный параметр", command)};
-    if (found == ':') {
-      return {std::nullopt, UsageError("у параметра нет значения: " + OptionName(*row), command)};
-    }
-    const std::string value = optarg != nullptr ? optarg : "";
-    // A value forgotten before the next option: getopt took that option for the value
-    // ("--date --lat 55:45N"). No value of an option starts with two dashes.
-    const bool separate = optarg != nullptr && optind >= 2 && optarg == argv[optind - 1];
-    if (separate && value.rfind("--", 0) == 0) {
-      return {std::nullopt, UsageError("у параметра нет значения: " + OptionName(*row), command)};
-    }
-    if (const auto refusal = row->read(options, value)) {
-      return {std::nullopt, UsageError("неверное значение " + OptionName(*row) + " «" +
-                                           ShownValue(value) + "»: " + *refusal,
-                                       command)};
-    }
+    if (const auto refusal = AbbreviationRefusal(tables, args, longIndex)) return refused(*refusal);
+    if (const auto refusal = ReadFound(tables, args, found, options)) return refused(*refusal);
   }
-  if (optind < argc) {
-    return {std::nullopt,
-            UsageError("лишний аргумент: " + ShownValue(argv[static_cast<std::size_t>(optind)]),
-                       command)};
-  }
-  if (options.horizon && !options.precise && command != Command::Sun && command != Command::Sight) {
-    return {std::nullopt, UsageError("--height только вместе с --precise", command)};
-  }
+  if (const auto refusal = LineRefusal(command, args, options)) return refused(*refusal);
   return {options, std::nullopt};
 }
 

@@ -23,7 +23,7 @@ constexpr std::string_view StandardInputName = "-";
 void LoadZone(CommandPlace& place, const CommandContext& context) {
   if (!place.timeZoneName) return;
   ZoneReading zone = ReadTimeZone(context.zoneInfoFolder, *place.timeZoneName);
-  place.timeZone = std::move(zone.rules);
+  if (zone.rules) place.timeZone = std::make_shared<const TimeZoneRules>(std::move(*zone.rules));
   place.error = ZoneFailureText(zone, *place.timeZoneName, context.zoneInfoFolder);
 }
 
@@ -192,7 +192,7 @@ ClockPolicy ClockPolicyOf(const CommandPlace& place, Command command,
   ClockPolicy policy = command == Command::Year && !place.utc ? WindowSummerTime(summerTimeText)
                                                               : FixedSummerTime(summerTimeText);
   if (place.timeZone) {
-    policy = TzdataSummerTime([rules = &*place.timeZone](std::int64_t utcSeconds) {
+    policy = TzdataSummerTime([rules = place.timeZone](std::int64_t utcSeconds) {
       const ZoneOffset offset = rules->at(utcSeconds);
       return UtcOffset{offset.seconds, offset.summer};
     });

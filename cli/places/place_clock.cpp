@@ -53,8 +53,4 @@ std::int64_t DaysOfDate(const CalendarDate& d) {
                        static_cast<int>(d.day));
 }
 
-CalendarDate DateOfDays(std::int64_t days) {
-  return JulianDateToCalendar(UnixEpochJulianNoon + static_cast<double>(days));
-}
-
 }  // namespace ortivo

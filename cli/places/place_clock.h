@@ -38,8 +38,7 @@ struct ClockOfPlace {
 inline constexpr char SkippedTimeText[] =
     "Такого времени нет: в эту ночь часы переводят вперед, через него!\n";
 
-// Days from 1970 of a date, and the date of such days.
+// Days from 1970 of a date.
 std::int64_t DaysOfDate(const CalendarDate& date);
-CalendarDate DateOfDays(std::int64_t days);
 
 }  // namespace ortivo
