@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <clocale>
 #include <optional>
 
 #include "caption/caption_frame.h"
@@ -36,6 +37,9 @@ int main(int argc, char* argv[]) {
   std::optional<ortivo::NoDisplayExit> noDisplay(std::in_place);
   ortivo::FontConfigurationLoad fonts;
   QApplication application(argc, argv);
+  // Qt set the C library's locale to the user's; the numbers of the texts are read in C's (a
+  // Russian LC_NUMERIC read "130.5" as 130), the regional separator comes from QLocale.
+  std::setlocale(LC_NUMERIC, "C");
   noDisplay.reset();
   fonts.wait();
   QApplication::setApplicationName(QStringLiteral("ortivo"));

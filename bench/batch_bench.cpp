@@ -1,7 +1,8 @@
 // A batch of 1,000 places by 365 days as JSON Lines in one process, per place-day against the
-// engine alone in the same run, on one core and on several: each figure beside its reference and
-// its goal, and a plain word where a figure misses it (the status is then 1). The machine's load
-// is printed first: other work on the cores lowers the speed-ups.
+// engine alone in the same run, and on several cores against as many one-core runs at once (what
+// the machine itself gives that many): each figure beside its reference and its goal, and a plain
+// word where a figure misses it (the status is then 1). The machine's load is printed first: other
+// work on the cores lowers both speed-ups.
 //
 //   batch-bench [ROUNDS]
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/goals.h"
 #include "engine/day_kind.h"
 #include "input/observer_reading.h"
 
@@ -32,8 +34,9 @@ constexpr int BatchPlaces = 1000;
 constexpr int BatchDays = 365;
 constexpr double PlaceDays = double{BatchPlaces} * BatchDays;
 constexpr double MostTimesTheEngine = 3;  // the goal of one core
-// The goal of N cores: at least half of N times one core's speed.
-constexpr double LeastShareOfCores = 0.5;
+// The goal of N cores: at least this share of the speed-up the machine gives N one-core runs at
+// once (the cores other work leaves, and what they share, count alike for both).
+constexpr double LeastShareOfMachine = 0.8;
 // The memory of a file ten times as long stays within this much of the short one's.
 constexpr double MostMemoryGrowth = 1.25;
 constexpr int FileGrowth = 10;
@@ -115,8 +118,10 @@ struct Run {
   long residentKb = 0;
 };
 
-// The batch as a whole process, its output into /dev/null; none when it failed.
-std::optional<Run> BatchRun(const std::string& file, int jobs) {
+// The batch as a whole process on `jobs` cores, `copies` such processes at once (the machine's own
+// share of work among its cores, the reference of a speed-up), their output into /dev/null; the
+// time until the last ends, none when one failed.
+std::optional<Run> BatchRun(const std::string& file, int jobs, int copies = 1) {
   std::vector<std::string> arguments = {ORTIVO_PROGRAM,
                                         "day",
                                         "--places",
@@ -135,41 +140,40 @@ std::optional<Run> BatchRun(const std::string& file, int jobs) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   const Clock::time_point start = Clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  std::vector<pid_t> children;
+  for (int i = 0; i < copies; ++i) {
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+      children.push_back(pid);
+    }
+  }
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return std::nullopt;
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return std::nullopt;
+  bool ended = children.size() == static_cast<std::size_t>(copies);
+  long residentKb = 0;
+  for (const pid_t pid : children) {
+    int status = 0;
+    rusage usage{};
+    ended &= wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    residentKb = std::max(residentKb, usage.ru_maxrss);
+  }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return Run{seconds, usage.ru_maxrss};
+  if (!ended) return std::nullopt;
+  return Run{seconds, residentKb};
 }
 
 // The fastest of the rounds, with the memory of the last.
-std::optional<Run> BestRun(const std::string& file, int jobs, int rounds) {
+std::optional<Run> BestRun(const std::string& file, int jobs, int rounds, int copies = 1) {
   std::optional<Run> best;
   for (int i = 0; i < rounds; ++i) {
-    const std::optional<Run> run = BatchRun(file, jobs);
+    const std::optional<Run> run = BatchRun(file, jobs, copies);
     if (!run) return std::nullopt;
     if (!best || run->seconds < best->seconds) best = Run{run->seconds, run->residentKb};
   }
   return best;
 }
 
-bool Report(const char* figure, double value, const char* reference, const char* goal, bool met) {
-  std::printf("%-44s %8.2f   %-28s goal %-14s %s\n", figure, value, reference, goal,
-              met ? "met" : "MISSES ITS GOAL");
-  return met;
-}
-
 int Bench(int rounds) {
-  double load[3] = {0, 0, 0};
-  if (getloadavg(load, 3) > 0) {
-    std::printf("load average %.2f %.2f %.2f on %u cores\n", load[0], load[1], load[2],
-                std::thread::hardware_concurrency());
-  }
+  PrintLoad();
   const std::vector<Place> places = BatchPlaceList();
   const std::string file = PlacesFile(places, 1);
   double engine = EngineSeconds(places);
@@ -177,7 +181,7 @@ int Bench(int rounds) {
   const double engineMicros = engine / PlaceDays * 1e6;
   std::printf("engine alone: %.3f µs per place-day\n", engineMicros);
 
-  bool met = true;
+  MissedGoals missed;
   const std::optional<Run> one = BestRun(file, 1, rounds);
   if (!one) {
     std::printf("ortivo day --places failed\n");
@@ -185,8 +189,8 @@ int Bench(int rounds) {
   }
   const double oneMicros = one->seconds / PlaceDays * 1e6;
   std::printf("one core: %.3f µs per place-day\n", oneMicros);
-  met &= Report("one core, times the engine", oneMicros / engineMicros, "(the engine alone)",
-                "<= 3", oneMicros / engineMicros <= MostTimesTheEngine);
+  CheckAtMost(missed, "one core against the engine alone:", oneMicros / engineMicros,
+              MostTimesTheEngine, "x");
 
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   std::vector<int> jobs = {2, 4, cores};
@@ -196,16 +200,21 @@ int Bench(int rounds) {
   std::optional<Run> all;
   for (const int n : jobs) {
     const std::optional<Run> run = BestRun(file, n, rounds);
-    if (!run) {
+    // The machine's own speed-up of n: n one-core runs at once against one alone.
+    const std::optional<Run> apart = BestRun(file, 1, rounds, n);
+    if (!run || !apart) {
       std::printf("ortivo day --places --jobs %d failed\n", n);
       return 1;
     }
     if (n == cores) all = run;
-    const std::string figure = "--jobs " + std::to_string(n) + ", speed-up";
-    const std::string goal = ">= " + std::to_string(n / 2.0).substr(0, 3);
     const double speedUp = one->seconds / run->seconds;
-    met &= Report(figure.c_str(), speedUp, "(one core)", goal.c_str(),
-                  speedUp >= LeastShareOfCores * n);
+    const double machine = n * one->seconds / apart->seconds;
+    std::printf("--jobs %d: %.2fx one core; %d one-core runs at once: %.2fx\n", n, speedUp, n,
+                machine);
+    CheckAtLeast(
+        missed,
+        "--jobs " + std::to_string(n) + " against " + std::to_string(n) + " one-core runs at once:",
+        speedUp / machine, LeastShareOfMachine, "x");
   }
 
   // The memory of every core's window, for the file and for one ten times as long.
@@ -217,9 +226,9 @@ int Bench(int rounds) {
   const double growth = static_cast<double>(longRun->residentKb) / all->residentKb;
   std::printf("memory on %d cores: %ld kB for %d places, %ld kB for %d\n", cores, all->residentKb,
               BatchPlaces, longRun->residentKb, BatchPlaces * FileGrowth);
-  met &= Report("memory, 10x the places", growth, "(1,000 places)", "<= 1.25",
-                growth <= MostMemoryGrowth);
-  return met ? 0 : 1;
+  CheckAtMost(missed, "memory of 10 times the places against 1,000:", growth, MostMemoryGrowth,
+              "x");
+  return ReportMissed(missed);
 }
 
 }  // namespace

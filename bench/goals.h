@@ -24,14 +24,22 @@ inline void PrintLoad() {
   }
 }
 
-// Prints "  figure  value unit  (goal: at most goal unit)", and keeps it when it misses.
+// Prints "  figure value unit, goal at most (or at least) goal unit", and keeps it when it misses.
+inline void CheckGoal(MissedGoals& missed, const std::string& figure, double value, double goal,
+                      const char* unit, bool atMost) {
+  char line[256];
+  std::snprintf(line, sizeof line, "%s %.2f %s, goal %s %.2f %s", figure.c_str(), value, unit,
+                atMost ? "at most" : "at least", goal, unit);
+  std::printf("  %s\n", line);
+  if (!(atMost ? value <= goal : value >= goal)) missed.lines.emplace_back(line);
+}
 inline void CheckAtMost(MissedGoals& missed, const std::string& figure, double value, double goal,
                         const char* unit) {
-  char line[256];
-  std::snprintf(line, sizeof line, "%s %.2f %s, goal at most %.2f %s", figure.c_str(), value, unit,
-                goal, unit);
-  std::printf("  %s\n", line);
-  if (!(value <= goal)) missed.lines.emplace_back(line);
+  CheckGoal(missed, figure, value, goal, unit, true);
+}
+inline void CheckAtLeast(MissedGoals& missed, const std::string& figure, double value, double goal,
+                         const char* unit) {
+  CheckGoal(missed, figure, value, goal, unit, false);
 }
 
 // Prints the missed goals; the status of the benchmark's process.

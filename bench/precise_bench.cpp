@@ -82,7 +82,7 @@ void PreciseYearOfOneRun(benchmark::State& state) {
                                                              .latitude = Latitude,
                                                              .longitude = Longitude,
                                                              .clockOffset = ClockOffset,
-                                                             .heightOfEye = 0,
+                                                             .horizon = {},
                                                              .civilAltitude = -6,
                                                              .targets = {}},
                                                             ephemeris));

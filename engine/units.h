@@ -5,6 +5,7 @@
 namespace ortivo {
 
 inline constexpr int FullCircle = 360;       // degrees
+inline constexpr int HalfCircle = 180;       // degrees
 inline constexpr int QuarterCircle = 90;     // degrees
 inline constexpr int DegreesPerHour = 15;    // of hour angle or longitude
 inline constexpr int MinutesPerDegree = 60;  // arc minutes

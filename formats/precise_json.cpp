@@ -66,7 +66,7 @@ JsonObject PreciseJson(const precise::PreciseDay& day, double julianNoon, double
   AddAngle(object, "declination", day.declinationAtRise);
   // A date outside 1900..2100, where the Earth's series is extrapolated: the text's warning.
   object.boolean("extrapolated", day.outsideEphemeris);
-  object.number("height", day.heightOfEye).text("kind", PreciseKindWord(day));
+  object.number("height", day.horizon.heightOfEye).text("kind", PreciseKindWord(day));
   object.object("nautical", TwilightJson(clock, day.nautical));
   if (day.nextRising) {
     const precise::TimeOfDay t = precise::TimeOfDayOf(day.nextRising->seconds);

@@ -38,7 +38,7 @@ JsonObject SightObject(const ReducedSight& s, bool withLine) {
                                          .latitude = 0,
                                          .longitude = 0,
                                          .clockOffset = o.clockOffset,
-                                         .heightOfEye = o.horizon.heightOfEye};
+                                         .horizon = o.horizon};
   JsonObject sight;
   sight.number("azimuth", Rounded(s.computed.azimuth, AngleDecimals))
       .number("declination", Rounded(s.sun.declination, AngleDecimals))
@@ -135,7 +135,7 @@ std::string SightJson(const SightRequest& request, const SightAnswer& a) {
                                          .latitude = 0,
                                          .longitude = 0,
                                          .clockOffset = o.clockOffset,
-                                         .heightOfEye = 0}));
+                                         .horizon = {}}));
     } else {
       noon.null("passage");
     }

@@ -19,7 +19,6 @@ constexpr int AngleDecimals = 4;         // degrees: 0.006′, below the almanac
 constexpr int TimeEquationDecimals = 2;  // minutes of time: 0.6 s
 constexpr int SemiDiameterDecimals = 1;  // arc minutes
 constexpr int DeltaTDecimals = 1;        // seconds
-constexpr int CompassDecimals = 1;       // degrees, as a compass is read
 constexpr std::size_t RowLength = 128;   // room for a row of the table: no growing
 
 // 2009-12-15T09:00:00+03:00: the moment on the clock, with its offset.
@@ -89,6 +88,21 @@ std::string SunJson(const SunAnswer& a, const SunContext& context) {
   const precise::SunAtMoment& sun = *a.sun;
   const precise::SunMomentRequest& m = a.moment;
   JsonObject object;
+  if (a.sextant) {
+    JsonObject sextant;
+    for (const auto& [name, value] :
+         {std::pair{"centre", a.sextant->centre}, std::pair{"lowerLimb", a.sextant->lowerLimb},
+          std::pair{"upperLimb", a.sextant->upperLimb}}) {
+      if (value) {
+        sextant.number(name, Rounded(*value, AngleDecimals));
+      } else {
+        sextant.null(name);
+      }
+    }
+    object.object("aboveVisibleHorizon", sextant);
+  } else {
+    object.null("aboveVisibleHorizon");
+  }
   if (sun.apparentAltitude) {
     object.number("apparentAltitude", Rounded(*sun.apparentAltitude, AngleDecimals));
   } else {
@@ -99,11 +113,11 @@ std::string SunJson(const SunAnswer& a, const SunContext& context) {
     JsonObject compass;
     compass.number("bearing", a.compass->compassBearing);
     if (a.compass->deviation) {
-      compass.number("deviation", Rounded(*a.compass->deviation, CompassDecimals));
+      compass.number("deviation", RoundedCorrection(*a.compass->deviation));
     } else {
       compass.null("deviation");
     }
-    compass.number("error", Rounded(a.compass->error, CompassDecimals));
+    compass.number("error", RoundedCorrection(a.compass->error));
     if (a.compass->variation) {
       compass.number("variation", *a.compass->variation);
     } else {
@@ -124,9 +138,11 @@ std::string SunJson(const SunAnswer& a, const SunContext& context) {
   object.number("greenwichHourAngle", Rounded(sun.greenwichHourAngle, AngleDecimals));
   JsonObject input;
   input.number("clockOffset", m.clockOffset)
-      .number("height", m.heightOfEye)
+      .number("height", m.horizon.heightOfEye)
       .number("latitude", ShownNumber(m.latitude))
-      .number("longitude", ShownNumber(m.longitude));
+      .number("longitude", ShownNumber(m.longitude))
+      .number("pressure", m.horizon.pressure)
+      .number("temperature", m.horizon.temperature);
   if (context.timeZone) {
     input.text("timeZone", *context.timeZone);
   } else {
@@ -136,11 +152,11 @@ std::string SunJson(const SunAnswer& a, const SunContext& context) {
       .number("localHourAngle", Rounded(sun.localHourAngle, AngleDecimals))
       .object("moment", JsonObject().text("clock", ClockIso(m)).text("utc", UtcIso(sun.utMjd)))
       .text("semicircular", SemicircularText(sun.bearing, '.'))
+      .text("semicircularFromPole", PoleSemicircularText(sun.bearing, m.latitude, '.'))
       .number("semiDiameter", Rounded(sun.semiDiameter, SemiDiameterDecimals))
       .number("trueAltitude", Rounded(sun.trueAltitude, AngleDecimals));
-  if (context.at) {
-    object.number("visibleHorizon",
-                  Rounded(precise::VisibleHorizonAltitude(m.heightOfEye), AngleDecimals));
+  if (a.visibleHorizon) {
+    object.number("visibleHorizon", Rounded(*a.visibleHorizon, AngleDecimals));
   } else {
     object.null("visibleHorizon");
   }

@@ -14,7 +14,6 @@ namespace ortivo {
 namespace {
 
 constexpr int AngleDecimals = 2;  // degrees, as the window shows them
-constexpr char Quote = '"';
 
 // A row of the table: the day, and the Julian date of its date for the precise times.
 struct CsvDayRow {
@@ -194,7 +193,7 @@ bool PreciseAngle(std::string& out, const CsvDayRow& r, const CsvDialect& dialec
 }
 
 bool PreciseHeight(std::string& out, const CsvDayRow& r, const CsvDialect& dialect) {
-  Number(out, PreciseOf(r).heightOfEye, dialect);
+  Number(out, PreciseOf(r).horizon.heightOfEye, dialect);
   return true;
 }
 
@@ -239,19 +238,6 @@ constexpr Column PreciseColumns[] = {
 };
 
 }  // namespace
-
-void AppendCsvText(std::string& out, std::string_view text, const CsvDialect& dialect) {
-  if (text.find_first_of(std::string{dialect.cell, Quote, '\r', '\n'}) == std::string::npos) {
-    out += text;
-    return;
-  }
-  out += Quote;
-  for (const char c : text) {
-    if (c == Quote) out += Quote;
-    out += c;
-  }
-  out += Quote;
-}
 
 CsvDialect CsvDialectOf(char decimalSeparator) {
   if (decimalSeparator == ',') return {';', ','};

@@ -265,12 +265,12 @@ void AddPlace(Calendar& calendar, const IcsPlace& place, bool twilight, std::int
 }  // namespace
 
 std::string IcsInputKey(const ObserverInput& input, const std::string& timeZone,
-                        std::optional<double> heightOfEye) {
+                        const std::optional<precise::ObserverHorizon>& horizon) {
   std::string key = !timeZone.empty() ? timeZone
                                       : "z" + NumberText(input.zone, Point) + "_s" +
                                             NumberText(input.summerTime, Point);
   key += "_c" + NumberText(input.twilightAltitude, Point);
-  if (heightOfEye) key += "_h" + NumberText(*heightOfEye, Point);
+  if (horizon) key += "_h" + NumberText(horizon->heightOfEye, Point);
   return key;
 }
 

@@ -66,7 +66,7 @@ struct IcsPlace {
 // "Europe/Moscow_c-6" or "z3_s1_c-6", with the precise days' height of eye "_h12": what besides the
 // place makes its events what they are. timeZone: tzdata's name, or empty for the zone's number.
 std::string IcsInputKey(const ObserverInput& input, const std::string& timeZone,
-                        std::optional<double> heightOfEye);
+                        const std::optional<precise::ObserverHorizon>& horizon);
 
 // iCalendar: one event per rising and setting (and with twilight each twilight's begin and end) in
 // UTC, a run of polar days or nights as one all-day event; stamp (seconds from 1970 UTC) is the

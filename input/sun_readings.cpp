@@ -10,7 +10,6 @@ namespace ortivo {
 
 namespace {
 
-constexpr double HalfCircle = FullCircle / 2.0;
 constexpr int LastHour = HoursPerDay - 1;
 constexpr int LastMinute = MinutesPerHour - 1;
 

@@ -16,9 +16,20 @@ double RefractionFactor(const ObserverHorizon& horizon) {
          (273 + horizon.temperature);
 }
 
-double RisingAltitude(double heightOfEye) {
-  return -(StandardRefraction + SolarSemiDiameter) / ArcMinutesPerDegree -
-         DipOfHorizon(heightOfEye);
+double RisingAltitude(const ObserverHorizon& horizon) {
+  return -(StandardRefraction + SolarSemiDiameter) / ArcMinutesPerDegree - DipOfHorizon(horizon);
+}
+
+bool HeightOfEyeInRange(double heightOfEye) {
+  return heightOfEye >= 0 && heightOfEye <= HighestEye;
+}
+
+bool TemperatureInRange(double temperature) {
+  return temperature >= LowestTemperature && temperature <= HighestTemperature;
+}
+
+bool PressureInRange(double pressure) {
+  return pressure >= LowestPressure && pressure <= HighestPressure;
 }
 
 }  // namespace ortivo::precise

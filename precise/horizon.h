@@ -33,6 +33,18 @@ struct ObserverHorizon {
 inline constexpr double StandardTemperature = 10;  // degrees Celsius
 inline constexpr double StandardPressure = 1010;   // hectopascals
 
+// The air a sea-level observation meets, from the coldest to the hottest and from the deepest
+// cyclone to the strongest anticyclone on record, with a margin; outside it is refused.
+inline constexpr double LowestTemperature = -60;  // degrees Celsius
+inline constexpr double HighestTemperature = 60;  // degrees Celsius
+inline constexpr double LowestPressure = 850;     // hectopascals
+inline constexpr double HighestPressure = 1100;   // hectopascals
+
+// Whether each setting of the horizon lies in its range.
+bool HeightOfEyeInRange(double heightOfEye);
+bool TemperatureInRange(double temperature);
+bool PressureInRange(double pressure);
+
 // The factor by which the air of a horizon scales the standard refraction (Meeus, Astronomical
 // Algorithms, 16.5): (P / 1010) x 283 / (273 + T); exactly 1 for the standard air.
 double RefractionFactor(const ObserverHorizon& horizon);
@@ -42,7 +54,7 @@ double DipOfHorizon(double heightOfEye);
 double DipOfHorizon(const ObserverHorizon& horizon);
 
 // The geometric altitude of the centre, in degrees, at which the upper limb rises and sets on the
-// sea horizon seen from that height of eye: -(34' + 16') less the dip.
-double RisingAltitude(double heightOfEye);
+// sea horizon seen from the horizon's height of eye: -(34' + 16') less the dip.
+double RisingAltitude(const ObserverHorizon& horizon);
 
 }  // namespace ortivo::precise

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/units.h"
+
 namespace ortivo::precise {
 
 namespace {
@@ -9,7 +11,6 @@ namespace {
 inline constexpr double SecondsPerDay = 86400;
 inline constexpr double SecondsPerHour = 3600;
 inline constexpr double DegreesPerHour = 15;
-inline constexpr double HalfCircle = 180;  // degrees
 // The hour angle grows by a full circle in an apparent solar day, within 30 s of the mean one:
 // Newton's steps with the mean rate reach the passage to a millisecond in four.
 inline constexpr double DegreesPerSecond = 360 / SecondsPerDay;

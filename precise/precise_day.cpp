@@ -206,8 +206,8 @@ double Radians(double degrees) { return degrees / ERFA_DR2D; }
 double Degrees(double radians) { return radians * ERFA_DR2D; }
 
 std::optional<PreciseError> Refusal(const PreciseRequest& r) {
-  if (const auto refusal = PlaceRefusal(r.year, r.month, r.day, r.latitude, r.longitude,
-                                        r.clockOffset, r.heightOfEye)) {
+  if (const auto refusal =
+          PlaceRefusal(r.year, r.month, r.day, r.latitude, r.longitude, r.clockOffset, r.horizon)) {
     return refusal;
   }
   if (!(std::fabs(r.civilAltitude) <= MostLatitude)) return PreciseError::BadCivilAltitude;
@@ -299,13 +299,16 @@ PreciseOutcome ComputePreciseDay(const PreciseRequest& r) {
 }
 
 std::optional<PreciseError> PlaceRefusal(int year, int month, int day, double latitude,
-                                         double longitude, double clockOffset, double heightOfEye) {
+                                         double longitude, double clockOffset,
+                                         const ObserverHorizon& horizon) {
   double djm0, djm;
   if (eraCal2jd(year, month, day, &djm0, &djm) != 0) return PreciseError::BadDate;
   if (!(std::fabs(latitude) <= MostLatitude)) return PreciseError::BadLatitude;
   if (!(std::fabs(longitude) <= MostLongitude)) return PreciseError::BadLongitude;
   if (!(std::fabs(clockOffset) <= MostClockOffset)) return PreciseError::BadClockOffset;
-  if (!(heightOfEye >= 0 && heightOfEye <= HighestEye)) return PreciseError::BadHeightOfEye;
+  if (!HeightOfEyeInRange(horizon.heightOfEye)) return PreciseError::BadHeightOfEye;
+  if (!TemperatureInRange(horizon.temperature)) return PreciseError::BadTemperature;
+  if (!PressureInRange(horizon.pressure)) return PreciseError::BadPressure;
   return std::nullopt;
 }
 
@@ -317,9 +320,9 @@ PreciseOutcome ComputePreciseDay(const PreciseRequest& r, PreciseEphemeris& ephe
   const std::vector<Node> nodes = SpanNodes(w, SpanOf(w, r.targets), noonTransit);
 
   PreciseDay day;
-  day.heightOfEye = r.heightOfEye;
-  day.dip = DipOfHorizon(r.heightOfEye);
-  day.risingAltitude = RisingAltitude(r.heightOfEye);
+  day.horizon = r.horizon;
+  day.dip = DipOfHorizon(r.horizon);
+  day.risingAltitude = RisingAltitude(r.horizon);
   day.deltaT = w.deltaTSeconds;
   const EventTargets& targets = r.targets;
   const Crossing sun = Choose(w, nodes, Radians(day.risingAltitude), transit, targets.sun);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "precise/horizon.h"
 #include "precise/sun_table.h"
 
 namespace ortivo::precise {
@@ -30,7 +31,7 @@ struct PreciseRequest {
   double latitude = 0;               // degrees, north positive
   double longitude = 0;              // degrees, east positive
   double clockOffset = 0;            // hours of the clock ahead of UT
-  double heightOfEye = 0;            // metres above the sea
+  ObserverHorizon horizon;           // the height of eye and the air
   double civilAltitude = -6;         // degrees: the altitude of the centre that ends civil twilight
   EventTargets targets;              // none: each event is the date's own
 };
@@ -42,9 +43,12 @@ enum class PreciseError {
   BadLongitude,
   BadClockOffset,
   BadHeightOfEye,
+  BadTemperature,
+  BadPressure,
   BadCivilAltitude,
-  BadTime,           // a moment of the clock outside its day (sun_moment.h)
-  WithoutEphemeris,  // the program was built without ERFA
+  BadTime,                 // a moment of the clock outside its day (sun_moment.h)
+  HorizonBelowRefraction,  // the visible horizon lies below the refraction's reach (sun_moment.h)
+  WithoutEphemeris,        // the program was built without ERFA
 };
 
 // The message for a refused request.
@@ -88,7 +92,7 @@ struct PreciseDay {
   std::optional<double> azimuthAtSet;       // degrees from north through east, of the centre
   std::optional<double> altitudeAtTransit;  // degrees: the centre's true altitude at upper transit
   std::optional<Rising> nextRising;         // only after a polar night
-  double heightOfEye = 0;                   // metres
+  ObserverHorizon horizon;                  // as requested
   double dip = 0;                           // degrees
   double risingAltitude = 0;                // degrees, of the centre at rising and setting
   double deltaT = 0;                        // seconds
@@ -102,10 +106,11 @@ struct PreciseOutcome {
 
 PreciseOutcome ComputePreciseDay(const PreciseRequest& request);
 
-// The checks of a date, a place, a clock and a height of eye that every request of the library
-// shares, in the order of PreciseError: the first refusal, or none.
+// The checks of a date, a place, a clock and a horizon that every request of the library shares,
+// in the order of PreciseError: the first refusal, or none.
 std::optional<PreciseError> PlaceRefusal(int year, int month, int day, double latitude,
-                                         double longitude, double clockOffset, double heightOfEye);
+                                         double longitude, double clockOffset,
+                                         const ObserverHorizon& horizon);
 
 // The first rising found after a polar night, for the days of the same night that ask again.
 struct KnownRising {

@@ -18,10 +18,16 @@ std::string_view PreciseErrorText(PreciseError error) {
       return "Часы не могут расходиться с Гринвичем больше чем на сутки!";
     case PreciseError::BadHeightOfEye:
       return "Высота глаза должна быть от 0 до 10000 метров!";
+    case PreciseError::BadTemperature:
+      return "Температура воздуха должна быть от -60 до +60 °C!";
+    case PreciseError::BadPressure:
+      return "Давление воздуха должно быть от 850 до 1100 гПа!";
     case PreciseError::BadCivilAltitude:
       return "Высота Солнца в конце гражданских сумерек не может быть больше 90 градусов!";
     case PreciseError::BadTime:
       return "Такого времени нет: часы от 0 до 23, минуты и секунды от 0 до 59!";
+    case PreciseError::HorizonBelowRefraction:
+      return "С такой высоты глаза видимый горизонт ниже -1°, где формула рефракции не действует!";
     case PreciseError::WithoutEphemeris:
       return "Эта сборка программы сделана без библиотеки ERFA: точного расчета в ней нет!";
   }

@@ -15,6 +15,8 @@ inline constexpr double RefractionScale = 1.02;  // arc minutes
 inline constexpr double RefractionB = 10.3;      // degrees squared
 inline constexpr double RefractionC = 5.11;      // degrees
 inline constexpr double RadiansPerDegree = std::numbers::pi / 180;
+// Halvings of the degree between the formula's lowest altitude and the horizon: down to 1e-16°.
+inline constexpr int BisectionSteps = 54;
 
 }  // namespace
 
@@ -25,8 +27,38 @@ std::optional<double> StandardRefractionAt(double h) {
   return arcMinutes / ArcMinutesPerDegree;
 }
 
-double VisibleHorizonAltitude(double heightOfEye) {
-  return -StandardRefraction / ArcMinutesPerDegree - DipOfHorizon(heightOfEye);
+std::optional<double> RefractionAt(double h, const ObserverHorizon& horizon) {
+  const std::optional<double> standard = StandardRefractionAt(h);
+  if (!standard) return std::nullopt;
+  return *standard * RefractionFactor(horizon);
+}
+
+std::optional<double> VisibleHorizonAltitude(const ObserverHorizon& horizon) {
+  // The apparent altitude h + R(h) grows with h (R falls slower than h climbs): bisection from the
+  // formula's lowest altitude up to the true horizon, where it is R(0) above -dip.
+  const double horizonAltitude = -DipOfHorizon(horizon);
+  const auto apparent = [&](double h) { return h + *RefractionAt(h, horizon); };
+  double below = LowestRefractedAltitude, above = 0;
+  if (apparent(below) > horizonAltitude) return std::nullopt;
+  for (int i = 0; i < BisectionSteps; ++i) {
+    const double middle = (below + above) / 2;
+    (apparent(middle) > horizonAltitude ? above : below) = middle;
+  }
+  return (below + above) / 2;
+}
+
+SextantAltitudes AltitudesAboveVisibleHorizon(const SunAtMoment& sun,
+                                              const ObserverHorizon& horizon) {
+  const double dip = DipOfHorizon(horizon);
+  const auto above = [&](double trueAltitude) -> std::optional<double> {
+    const std::optional<double> refraction = RefractionAt(trueAltitude, horizon);
+    if (!refraction) return std::nullopt;
+    return trueAltitude + *refraction + dip;
+  };
+  const double semiDiameter = sun.semiDiameter / ArcMinutesPerDegree;
+  return {.centre = above(sun.trueAltitude),
+          .lowerLimb = above(sun.trueAltitude - semiDiameter),
+          .upperLimb = above(sun.trueAltitude + semiDiameter)};
 }
 
 }  // namespace ortivo::precise

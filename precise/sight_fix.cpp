@@ -4,12 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/units.h"
+
 namespace ortivo::precise {
 
 namespace {
 
 inline constexpr double RadiansPerDegree = std::numbers::pi / 180;
-inline constexpr double HalfCircle = 180;  // degrees
 inline constexpr double HoursPerDay = 24;
 // The fix stands still when a pass moves it less than this; passes beyond the last are not made.
 inline constexpr double StillFix = 1e-4;  // nautical miles

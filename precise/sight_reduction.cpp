@@ -3,14 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/units.h"
+
 namespace ortivo::precise {
 
 namespace {
 
 inline constexpr double RadiansPerDegree = std::numbers::pi / 180;
-inline constexpr double FullCircle = 360;     // degrees
-inline constexpr double HalfCircle = 180;     // degrees
-inline constexpr double QuarterCircle = 90;   // degrees
 inline constexpr double MilesPerDegree = 60;  // a nautical mile is an arc minute of latitude
 
 // Bennett's formula: R = A / tan(Ha + B / (Ha + C)), R in arc minutes, Ha in degrees.

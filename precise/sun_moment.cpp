@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/units.h"
 #include "precise/delta_t.h"
 #include "precise/horizon.h"
 #include "precise/sun_moment_parts.h"
@@ -16,7 +17,6 @@ namespace {
 inline constexpr double HoursPerDay = 24;
 inline constexpr double SecondsPerDay = ERFA_DAYSEC;
 inline constexpr double MinutesOfTimePerDegree = 4;
-inline constexpr double HalfCircle = 180;  // degrees
 
 // The Sun's semi-diameter at one astronomical unit, from the IAU 2015 nominal solar radius.
 inline constexpr double SemiDiameterAtOneAu = 959.63 / 60;  // arc minutes
@@ -27,8 +27,8 @@ double Radians(double degrees) { return degrees / ERFA_DR2D; }
 }  // namespace
 
 std::optional<PreciseError> MomentRefusal(const SunMomentRequest& r) {
-  if (const auto refusal = PlaceRefusal(r.year, r.month, r.day, r.latitude, r.longitude,
-                                        r.clockOffset, r.heightOfEye)) {
+  if (const auto refusal =
+          PlaceRefusal(r.year, r.month, r.day, r.latitude, r.longitude, r.clockOffset, r.horizon)) {
     return refusal;
   }
   if (!(r.seconds >= 0 && r.seconds <= SecondsPerDay)) return PreciseError::BadTime;
@@ -58,7 +58,7 @@ SunAtMoment SunAtMomentOf(const SunMomentRequest& r, const MomentInstant& instan
   SunAtMoment sun;
   sun.bearing = Degrees(eraAnp(seen.azimuth));
   sun.trueAltitude = Degrees(seen.altitude);
-  if (const auto refraction = StandardRefractionAt(sun.trueAltitude)) {
+  if (const auto refraction = RefractionAt(sun.trueAltitude, r.horizon)) {
     sun.apparentAltitude = sun.trueAltitude + *refraction;
   }
   sun.declination = Degrees(seen.declination);
@@ -91,6 +91,15 @@ SunMomentOutcome ComputeSunAtMoment(const SunMomentRequest& r) {
 }
 
 HorizonMoment FindHorizonMoment(const SunMomentRequest& r, HorizonCrossing crossing) {
+  if (const auto refusal = MomentRefusal(r)) {
+    return {.seconds = std::nullopt, .side = DaySide::Crosses, .error = refusal};
+  }
+  const std::optional<double> horizonAltitude = VisibleHorizonAltitude(r.horizon);
+  if (!horizonAltitude) {
+    return {.seconds = std::nullopt,
+            .side = DaySide::Crosses,
+            .error = PreciseError::HorizonBelowRefraction};
+  }
   // The precise day's search, with the visible horizon's altitude of the centre in the place of
   // the end of civil twilight.
   const PreciseRequest day{.year = r.year,
@@ -99,8 +108,9 @@ HorizonMoment FindHorizonMoment(const SunMomentRequest& r, HorizonCrossing cross
                            .latitude = r.latitude,
                            .longitude = r.longitude,
                            .clockOffset = r.clockOffset,
-                           .heightOfEye = r.heightOfEye,
-                           .civilAltitude = VisibleHorizonAltitude(r.heightOfEye)};
+                           .horizon = r.horizon,
+                           .civilAltitude = *horizonAltitude,
+                           .targets = {}};
   const PreciseOutcome outcome = ComputePreciseDay(day);
   if (!outcome.day)
     return {.seconds = std::nullopt, .side = DaySide::Crosses, .error = outcome.error};

@@ -17,14 +17,14 @@ struct SunMomentRequest {
   double latitude = 0;               // degrees, north positive
   double longitude = 0;              // degrees, east positive
   double clockOffset = 0;            // hours of the clock ahead of UT
-  double heightOfEye = 0;            // metres above the sea
+  ObserverHorizon horizon;           // the height of eye and the air
 };
 
 struct SunAtMoment {
   double bearing = 0;       // degrees from north through east, 0 up to 360: the true bearing
   double trueAltitude = 0;  // degrees: the centre's geometric altitude above the true horizon
-  // degrees: with the standard refraction; none where the Sun is too far below the horizon for
-  // the refraction's formula (and for any eye) to see it
+  // degrees: with the refraction of the horizon's air; none where the Sun is too far below the
+  // horizon for the refraction's formula to hold
   std::optional<double> apparentAltitude;
   double declination = 0;         // degrees, apparent, north positive
   double greenwichHourAngle = 0;  // degrees westward from Greenwich's meridian, 0 up to 360
@@ -53,9 +53,22 @@ bool HasEphemeris();
 std::optional<double> StandardRefractionAt(double trueAltitude);
 inline constexpr double LowestRefractedAltitude = -1;  // degrees
 
-// The true altitude of the centre on the visible horizon seen from a height of eye: the
-// refraction at the horizon (34') less the dip, in degrees.
-double VisibleHorizonAltitude(double heightOfEye);
+// The same scaled by the factor of the horizon's air (horizon.h).
+std::optional<double> RefractionAt(double trueAltitude, const ObserverHorizon& horizon);
+
+// The true altitude of the centre, in degrees, at which its apparent altitude (by RefractionAt, the
+// refraction the apparent altitude is given with) is minus the dip: the centre on the visible
+// horizon. None where that horizon lies below LowestRefractedAltitude (an eye above some 145 m in
+// the standard air), where the refraction's formula does not hold.
+std::optional<double> VisibleHorizonAltitude(const ObserverHorizon& horizon);
+
+// The altitudes a sextant reads from the visible horizon: the apparent altitude of the centre and
+// of each limb plus the dip, in degrees; none for one below the refraction's reach.
+struct SextantAltitudes {
+  std::optional<double> centre, lowerLimb, upperLimb;
+};
+SextantAltitudes AltitudesAboveVisibleHorizon(const SunAtMoment& sun,
+                                              const ObserverHorizon& horizon);
 
 enum class HorizonCrossing { Rising, Setting };
 

@@ -8,25 +8,29 @@
 
 namespace ortivo {
 
-namespace {
+double WrappedCorrection(double degrees) {
+  double wrapped = std::fmod(degrees, FullCircle);
+  if (wrapped > HalfCircle) wrapped -= FullCircle;
+  if (wrapped <= -HalfCircle) wrapped += FullCircle;
+  return wrapped;
+}
 
-constexpr int CorrectionDecimals = 1;  // degrees, as a compass is read
-constexpr double HalfCircle = FullCircle / 2.0;
-
-}  // namespace
+double RoundedCorrection(double degrees) {
+  const double rounded = RoundToDecimals(WrappedCorrection(degrees), CompassDecimals);
+  if (rounded == -HalfCircle) return HalfCircle;
+  return rounded == 0 ? 0 : rounded;
+}
 
 CompassError CompassErrorOf(double trueBearing, double compassBearing,
                             std::optional<double> variation) {
-  double error = std::fmod(trueBearing - compassBearing, FullCircle);
-  if (error > HalfCircle) error -= FullCircle;
-  if (error <= -HalfCircle) error += FullCircle;
+  const double error = WrappedCorrection(trueBearing - compassBearing);
   CompassError result{compassBearing, error, variation, std::nullopt};
-  if (variation) result.deviation = error - *variation;
+  if (variation) result.deviation = WrappedCorrection(error - *variation);
   return result;
 }
 
 std::string CorrectionText(double degrees, char separator) {
-  const double rounded = RoundToDecimals(degrees, CorrectionDecimals);
+  const double rounded = RoundedCorrection(degrees);
   if (rounded == 0) return NumberText(0, separator) + separator + "0°";
   std::string text = NumberText(std::fabs(rounded), separator);
   if (text.find(separator) == std::string::npos) text += std::string(1, separator) + "0";

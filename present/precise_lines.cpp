@@ -108,14 +108,15 @@ std::string_view PreciseKindWord(const precise::PreciseDay& day) {
   return KindWord(DayKind::Ordinary);
 }
 
-precise::PreciseRequest PreciseRequestOf(const ObserverInput& input, double heightOfEye) {
+precise::PreciseRequest PreciseRequestOf(const ObserverInput& input,
+                                         const precise::ObserverHorizon& horizon) {
   return {.year = static_cast<int>(input.year),
           .month = input.month,
           .day = input.day,
           .latitude = input.latitude,
           .longitude = input.longitude,
           .clockOffset = input.clockOffset,
-          .heightOfEye = heightOfEye,
+          .horizon = horizon,
           .civilAltitude = static_cast<double>(input.twilightAltitude),
           .targets = {}};
 }
@@ -167,7 +168,7 @@ std::vector<std::string> ComposePreciseLines(const DayEvents& program, const pre
 
   std::vector<std::string> lines;
   lines.push_back("Программа | точный расчёт (ERFA), высота глаза " +
-                  NumberText(p.heightOfEye, separator) + " м | разница");
+                  NumberText(p.horizon.heightOfEye, separator) + " м | разница");
   const EventLine events[] = {
       {"Восход солнца", when(program.rise, true), p.sun.up, p.sun.side, true},
       {"Заход солнца", when(program.set, true), p.sun.down, p.sun.side, true},
@@ -209,8 +210,8 @@ std::vector<std::string> ComposePreciseLines(const DayEvents& program, const pre
 }
 
 PreciseComparison ComparePreciseDay(const ObserverInput& input, const DayEvents& program,
-                                    double heightOfEye, char separator) {
-  precise::PreciseRequest request = PreciseRequestOf(input, heightOfEye);
+                                    const precise::ObserverHorizon& horizon, char separator) {
+  precise::PreciseRequest request = PreciseRequestOf(input, horizon);
   request.targets = PreciseTargetsOf(program);
   const precise::PreciseOutcome outcome = precise::ComputePreciseDay(request);
   if (!outcome.day) return {{}, std::string(precise::PreciseErrorText(*outcome.error))};

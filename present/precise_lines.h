@@ -19,9 +19,10 @@ namespace ortivo {
 inline constexpr std::string_view OutsideEphemerisLine =
     "Дата вне 1900–2100 годов: точный расчёт менее точен";
 
-// The date, place, clock and civil-twilight altitude of the validated input, with a height of eye
-// in metres.
-precise::PreciseRequest PreciseRequestOf(const ObserverInput& input, double heightOfEye);
+// The date, place, clock and civil-twilight altitude of the validated input, with the observer's
+// horizon.
+precise::PreciseRequest PreciseRequestOf(const ObserverInput& input,
+                                         const precise::ObserverHorizon& horizon);
 
 // The precise instant of an event less the program's, in minutes: the program's in minutes and the
 // precise one in seconds, both from the date's clock midnight (before it or past the next one for
@@ -70,6 +71,6 @@ std::vector<std::string> ComposePreciseLines(const DayEvents& program,
 // the precise day computed on the input's clock beside the program's events, then its lines, or
 // the message that refuses it.
 PreciseComparison ComparePreciseDay(const ObserverInput& input, const DayEvents& program,
-                                    double heightOfEye, char decimalSeparator);
+                                    const precise::ObserverHorizon& horizon, char decimalSeparator);
 
 }  // namespace ortivo

@@ -108,7 +108,7 @@ precise::SunMomentRequest MomentOf(const SightObservation& o, const precise::Cha
           .latitude = at.latitude,
           .longitude = at.longitude,
           .clockOffset = o.clockOffset,
-          .heightOfEye = o.horizon.heightOfEye};
+          .horizon = o.horizon};
 }
 
 // The Sun of one sight and its corrections, or why there is none.

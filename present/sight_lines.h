@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/observer.h"
+#include "input/observer_reading.h"
 #include "input/sun_readings.h"
 #include "precise/meridian_passage.h"
 #include "precise/sight_fix.h"
@@ -65,10 +66,12 @@ struct SightAnswer {
 
 // The limits of a sight's readings: an index correction beyond them is a sextant to adjust, an
 // air beyond them outside the refraction's tables.
-inline constexpr double HighestIndexCorrection = 10;                             // arc minutes
-inline constexpr double LowestAirTemperature = -50, HighestAirTemperature = 50;  // degrees Celsius
-inline constexpr double LowestAirPressure = 850, HighestAirPressure = 1100;      // hectopascals
-inline constexpr double HighestSpeed = 60;                                       // knots
+inline constexpr double HighestIndexCorrection = 10;                        // arc minutes
+inline constexpr double LowestAirTemperature = precise::LowestTemperature;  // degrees Celsius
+inline constexpr double HighestAirTemperature = precise::HighestTemperature;
+inline constexpr double LowestAirPressure = precise::LowestPressure;  // hectopascals
+inline constexpr double HighestAirPressure = precise::HighestPressure;
+inline constexpr double HighestSpeed = 60;  // knots
 
 // Below this observed altitude the refraction is too uncertain for a good line.
 inline constexpr double LowestSureAltitude = 5;  // degrees
@@ -110,13 +113,18 @@ struct SightPanelFields {
 SightAnswer AnswerSightPanel(const ObserverInput& input, const SightPanelFields& fields,
                              char decimalSeparator);
 
+// The same from the window's field texts, which the window's validation reads: its message
+// refuses them as it refuses a Compute.
+SightAnswer AnswerSightPanelOfFields(const FieldTexts& texts, const SightPanelFields& fields,
+                                     char decimalSeparator);
+
 // The readings of a sight's texts: a sextant altitude "23:45.6", "23°45,6′", "23 45,6" or
 // "23.76" degrees, 0 to 90; a limb "lower", "upper", "centre"; a temperature (°C) and a pressure
 // (hPa) of the air within the refraction's tables.
 Reading ReadSextantAltitude(std::string_view text);
 std::optional<precise::Limb> ReadLimb(std::string_view text);
 Reading ReadIndexCorrection(std::string_view text);  // arc minutes, up to 10
-Reading ReadAirTemperature(std::string_view text);   // -50 to 50
+Reading ReadAirTemperature(std::string_view text);   // -60 to 60
 Reading ReadAirPressure(std::string_view text);      // 850 to 1100
 
 inline constexpr std::string_view BadAltitudeText =
@@ -124,7 +132,7 @@ inline constexpr std::string_view BadAltitudeText =
 inline constexpr std::string_view BadLimbText = "Край Солнца: lower, upper или centre!";
 inline constexpr std::string_view BadIndexText = "Поправка индекса должна быть от -10′ до 10′!";
 inline constexpr std::string_view BadTemperatureText =
-    "Температура воздуха должна быть от -50 до 50 °C!";
+    "Температура воздуха должна быть от -60 до +60 °C!";
 inline constexpr std::string_view BadPressureText = "Давление должно быть от 850 до 1100 гПа!";
 
 }  // namespace ortivo

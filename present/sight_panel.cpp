@@ -139,4 +139,15 @@ SightAnswer AnswerSightPanel(const ObserverInput& input, const SightPanelFields&
   return AnswerSight(request, separator);
 }
 
+SightAnswer AnswerSightPanelOfFields(const FieldTexts& texts, const SightPanelFields& fields,
+                                     char separator) {
+  const ObserverReading reading = ReadObserverInput(texts);
+  if (!reading.input) {
+    SightAnswer answer;
+    answer.error = std::string(InputErrorText(*reading.error));
+    return answer;
+  }
+  return AnswerSightPanel(*reading.input, fields, separator);
+}
+
 }  // namespace ortivo

@@ -13,9 +13,9 @@ namespace ortivo {
 
 namespace {
 
-constexpr int BearingDecimals = 1;   // degrees, as a compass is read
-constexpr int ArcMinuteTenths = 10;  // the almanac's 0.1′
-constexpr double HalfCircle = FullCircle / 2.0;
+constexpr std::string_view BearingLineStart = "Истинный пеленг Солнца: ";
+constexpr int ArcMinuteTenths = 10;   // the almanac's 0.1′
+constexpr int AirFactorDecimals = 3;  // of the refraction's factor: 0.1′ of a 34′ refraction
 constexpr double MjdOfJulianNoon = 2400001;  // the Julian date of the noon of MJD 0's date
 
 // A date and time of a Modified Julian Date, to the second.
@@ -26,7 +26,7 @@ std::string MjdText(double mjd) {
 
 // A value with one decimal always shown: "134,6", "16,0".
 std::string OneDecimal(double value, char separator) {
-  std::string text = NumberText(RoundToDecimals(value, BearingDecimals), separator);
+  std::string text = NumberText(RoundToDecimals(value, CompassDecimals), separator);
   if (text.find(separator) == std::string::npos) text += std::string(1, separator) + "0";
   return text;
 }
@@ -84,11 +84,23 @@ std::string DegreesMinutesText(double degrees, char separator) {
          "′";
 }
 
+// A bearing rounded as a compass is read, 0 up to 360.
+double RoundedBearing(double bearing) {
+  const double rounded = RoundToDecimals(bearing, CompassDecimals);
+  return rounded >= FullCircle ? rounded - FullCircle : rounded;
+}
+
 std::string SemicircularText(double bearing, char separator) {
-  double rounded = RoundToDecimals(bearing, BearingDecimals);
-  if (rounded >= FullCircle) rounded -= FullCircle;
+  const double rounded = RoundedBearing(bearing);
   if (rounded <= HalfCircle) return "N " + OneDecimal(rounded, separator) + "° E";
   return "N " + OneDecimal(FullCircle - rounded, separator) + "° W";
+}
+
+std::string PoleSemicircularText(double bearing, double latitude, char separator) {
+  if (latitude >= 0) return SemicircularText(bearing, separator);
+  const double rounded = RoundedBearing(bearing);
+  if (rounded <= HalfCircle) return "S " + OneDecimal(HalfCircle - rounded, separator) + "° E";
+  return "S " + OneDecimal(rounded - HalfCircle, separator) + "° W";
 }
 
 std::string OffsetText(double clockOffset) {
@@ -101,71 +113,121 @@ std::string OffsetText(double clockOffset) {
   return text;
 }
 
-SunAnswer AnswerSun(const SunQuestion& q, char separator) {
-  SunAnswer answer;
-  answer.moment = q.moment;
+namespace {
+
+std::optional<std::string> ReadingRefusal(const SunQuestion& q) {
   if (q.compass && !(*q.compass >= 0 && *q.compass <= FullCircle)) {
-    answer.error = std::string(BadCompassText);
-    return answer;
+    return std::string(BadCompassText);
   }
   if (q.variation && !(std::fabs(*q.variation) <= HalfCircle)) {
-    answer.error = std::string(BadVariationText);
-    return answer;
+    return std::string(BadVariationText);
   }
-  if (q.at) {
-    const precise::HorizonMoment found = precise::FindHorizonMoment(q.moment, *q.at);
-    if (found.error) {
-      answer.error = std::string(precise::PreciseErrorText(*found.error));
-      return answer;
-    }
-    if (!found.seconds) {
-      answer.error = HorizonRefusal(*q.at, found.side);
-      return answer;
-    }
-    answer.moment.seconds = *found.seconds;
-  }
-  const precise::SunMomentOutcome outcome = precise::ComputeSunAtMoment(answer.moment);
-  if (!outcome.sun) {
-    answer.error = std::string(precise::PreciseErrorText(*outcome.error));
-    return answer;
-  }
-  const precise::SunAtMoment& sun = *outcome.sun;
-  answer.sun = sun;
-  const precise::SunMomentRequest& m = answer.moment;
+  return std::nullopt;
+}
 
-  std::vector<std::string>& lines = answer.lines;
-  const int clockSeconds = ClockSecondsOf(m.seconds);
-  if (q.at) {
-    lines.push_back(std::string(*q.at == precise::HorizonCrossing::Rising ? "Восход" : "Заход") +
-                    ": центр Солнца на видимом горизонте в " + ClockSecondsText(clockSeconds));
-    lines.push_back("Видимый горизонт: истинная высота центра " +
-                    DegreesMinutesText(precise::VisibleHorizonAltitude(m.heightOfEye), separator) +
-                    ", высота глаза " + NumberText(m.heightOfEye, separator) + " м");
-  }
+// With at, the moment's seconds of the rising or setting on the visible horizon and the centre's
+// true altitude there; the refusal where the date has none.
+std::optional<std::string> TakeHorizonMoment(const SunQuestion& q, SunAnswer& answer) {
+  const precise::HorizonMoment found = precise::FindHorizonMoment(q.moment, *q.at);
+  if (found.error) return std::string(precise::PreciseErrorText(*found.error));
+  if (!found.seconds) return HorizonRefusal(*q.at, found.side);
+  answer.moment.seconds = *found.seconds;
+  answer.visibleHorizon = precise::VisibleHorizonAltitude(q.moment.horizon);
+  return std::nullopt;
+}
+
+// «Восход: …» and «Видимый горизонт: …»: what moment `at` found.
+std::vector<std::string> HorizonLines(precise::HorizonCrossing at, const SunAnswer& a,
+                                      char separator) {
+  return {std::string(at == precise::HorizonCrossing::Rising ? "Восход" : "Заход") +
+              ": центр Солнца на видимом горизонте в " +
+              ClockSecondsText(ClockSecondsOf(a.moment.seconds)),
+          "Видимый горизонт: истинная высота центра " +
+              DegreesMinutesText(*a.visibleHorizon, separator) + ", высота глаза " +
+              NumberText(a.moment.horizon.heightOfEye, separator) + " м"};
+}
+
+std::string AltitudeOrNo(const std::optional<double>& degrees, char separator) {
+  return degrees ? DegreesMinutesText(*degrees, separator) : std::string("нет");
+}
+
+// The Sun's almanac of the moment, from its time to its semi-diameter.
+std::vector<std::string> MomentLines(const SunQuestion& q, const SunAnswer& a, char separator) {
+  const precise::SunMomentRequest& m = a.moment;
+  const precise::SunAtMoment& sun = *a.sun;
+  const std::string halfCircle = q.halfCircle == BearingHalfCircle::FromElevatedPole
+                                     ? PoleSemicircularText(sun.bearing, m.latitude, separator)
+                                     : SemicircularText(sun.bearing, separator);
+  std::vector<std::string> lines;
   lines.push_back("Время: " + MomentText(m, sun.utMjd));
-  lines.push_back("Истинный пеленг Солнца: " + OneDecimal(sun.bearing, separator) + "° (" +
-                  SemicircularText(sun.bearing, separator) + ")");
+  lines.push_back(std::string(BearingLineStart) + OneDecimal(sun.bearing, separator) + "° (" +
+                  halfCircle + ")");
   lines.push_back("Видимая высота: " + (sun.apparentAltitude
                                             ? DegreesMinutesText(*sun.apparentAltitude, separator)
                                             : std::string("нет, Солнце под горизонтом")));
+  if (const double factor = precise::RefractionFactor(m.horizon); factor != 1) {
+    lines.push_back("Воздух: " + NumberText(m.horizon.temperature, separator) + " °C, " +
+                    NumberText(m.horizon.pressure, separator) + " гПа, рефракция × " +
+                    NumberText(RoundToDecimals(factor, AirFactorDecimals), separator));
+  }
+  if (a.sextant) {
+    lines.push_back("Над видимым горизонтом (высота глаза " +
+                    NumberText(m.horizon.heightOfEye, separator) + " м): центр " +
+                    AltitudeOrNo(a.sextant->centre, separator) + ", нижний край " +
+                    AltitudeOrNo(a.sextant->lowerLimb, separator) + ", верхний край " +
+                    AltitudeOrNo(a.sextant->upperLimb, separator));
+  }
   lines.push_back("Истинная высота: " + DegreesMinutesText(sun.trueAltitude, separator));
   lines.push_back("Склонение: " + DeclinationText(sun.declination, separator));
   lines.push_back("Гринвичский часовой угол: " + HourAngleText(sun.greenwichHourAngle, separator));
   lines.push_back("Местный часовой угол: " + HourAngleText(sun.localHourAngle, separator));
   lines.push_back("Уравнение времени: " + EquationOfTimeText(sun.equationOfTime));
   lines.push_back("Полудиаметр: " + OneDecimal(sun.semiDiameter, separator) + "′");
-  if (q.compass) {
-    const CompassError c = CompassErrorOf(sun.bearing, *q.compass, q.variation);
-    answer.compass = c;
-    lines.push_back("Пеленг по компасу: " + OneDecimal(c.compassBearing, separator) + "°");
-    answer.compassLine = "Поправка компаса ΔK = " + CorrectionText(c.error, separator);
-    lines.push_back(answer.compassLine);
-    if (c.variation && c.deviation) {
-      lines.push_back("Магнитное склонение d = " + CorrectionText(*c.variation, separator));
-      lines.push_back("Девиация δ = " + CorrectionText(*c.deviation, separator));
-    }
+  return lines;
+}
+
+// The compass check's lines; the answer takes its compass error.
+std::vector<std::string> CompassLines(const SunQuestion& q, SunAnswer& answer, char separator) {
+  const CompassError c = CompassErrorOf(answer.sun->bearing, *q.compass, q.variation);
+  answer.compass = c;
+  answer.compassLine = "Поправка компаса ΔK = " + CorrectionText(c.error, separator);
+  std::vector<std::string> lines{
+      "Пеленг по компасу: " + OneDecimal(c.compassBearing, separator) + "°", answer.compassLine};
+  if (c.variation && c.deviation) {
+    lines.push_back("Магнитное склонение d = " + CorrectionText(*c.variation, separator));
+    lines.push_back("Девиация δ = " + CorrectionText(*c.deviation, separator));
   }
-  if (sun.outsideEphemeris) lines.push_back(std::string(OutsideEphemerisLine));
+  return lines;
+}
+
+void Append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+}
+
+}  // namespace
+
+SunAnswer AnswerSun(const SunQuestion& q, char separator) {
+  SunAnswer answer;
+  answer.moment = q.moment;
+  const auto refused = [&](std::string message) {
+    answer.error = std::move(message);
+    return answer;
+  };
+  if (const auto refusal = ReadingRefusal(q)) return refused(*refusal);
+  if (q.at) {
+    if (const auto refusal = TakeHorizonMoment(q, answer)) return refused(*refusal);
+  }
+  const precise::SunMomentOutcome outcome = precise::ComputeSunAtMoment(answer.moment);
+  if (!outcome.sun) return refused(std::string(precise::PreciseErrorText(*outcome.error)));
+  answer.sun = outcome.sun;
+  if (q.sextant && !q.at) {
+    answer.sextant = precise::AltitudesAboveVisibleHorizon(*answer.sun, answer.moment.horizon);
+  }
+
+  if (q.at) Append(answer.lines, HorizonLines(*q.at, answer, separator));
+  Append(answer.lines, MomentLines(q, answer, separator));
+  if (q.compass) Append(answer.lines, CompassLines(q, answer, separator));
+  if (answer.sun->outsideEphemeris) answer.lines.push_back(std::string(OutsideEphemerisLine));
   return answer;
 }
 
@@ -180,7 +242,7 @@ SunAnswer AnswerSunPanel(const ObserverInput& input, std::string_view timeText,
                      .latitude = input.latitude,
                      .longitude = input.longitude,
                      .clockOffset = input.clockOffset,
-                     .heightOfEye = 0};
+                     .horizon = {}};
   const auto refused = [](std::string message) {
     SunAnswer answer;
     answer.error = std::move(message);
@@ -201,6 +263,27 @@ SunAnswer AnswerSunPanel(const ObserverInput& input, std::string_view timeText,
     question.variation = variation.value;
   }
   return AnswerSun(question, separator);
+}
+
+SunAnswer AnswerSunPanelOfFields(const FieldTexts& fields, std::string_view time,
+                                 std::string_view compass, std::string_view variation,
+                                 char separator) {
+  const ObserverReading reading = ReadObserverInput(fields);
+  if (!reading.input) {
+    SunAnswer answer;
+    answer.error = std::string(InputErrorText(*reading.error));
+    return answer;
+  }
+  return AnswerSunPanel(*reading.input, time, compass, variation, separator);
+}
+
+std::string SpokenSunAnswer(const SunAnswer& answer) {
+  if (answer.error) return *answer.error;
+  if (!answer.compassLine.empty()) return answer.compassLine;
+  for (const std::string& line : answer.lines) {
+    if (line.starts_with(BearingLineStart)) return line;
+  }
+  return answer.lines.empty() ? std::string() : answer.lines.front();
 }
 
 int ClockSecondsOf(double seconds) {

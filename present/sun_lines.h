@@ -10,22 +10,33 @@
 
 #include "engine/julian.h"
 #include "engine/observer.h"
+#include "input/observer_reading.h"
 #include "input/sun_readings.h"
 #include "precise/sun_moment.h"
 #include "present/compass_error.h"
 
 namespace ortivo {
 
+// How the bearing's half circle is counted: from the north always, or as a navigator counts it,
+// from the elevated pole (from the south in south latitudes).
+enum class BearingHalfCircle { FromNorth, FromElevatedPole };
+
 struct SunQuestion {
   precise::SunMomentRequest moment;            // with at, the seconds are left out
   std::optional<precise::HorizonCrossing> at;  // the moment of rising or setting of the date
   std::optional<double> compass;               // degrees, as read
   std::optional<double> variation;             // degrees, east positive; only with a compass
+  // Without at: the altitudes above the visible horizon of the moment's horizon, as a sextant
+  // reads them, for the centre and both limbs.
+  bool sextant = false;
+  BearingHalfCircle halfCircle = BearingHalfCircle::FromNorth;
 };
 
 struct SunAnswer {
   precise::SunMomentRequest moment;  // the moment taken (with at, its seconds found)
   std::optional<precise::SunAtMoment> sun;
+  std::optional<double> visibleHorizon;  // with at: the true altitude of the centre on it
+  std::optional<precise::SextantAltitudes> sextant;  // with the question's sextant
   std::optional<CompassError> compass;
   std::vector<std::string> lines;
   std::string compassLine;  // «Поправка компаса ΔK = +1,4° (E)», or empty without a compass
@@ -49,6 +60,20 @@ SunAnswer AnswerSunPanel(const ObserverInput& input, std::string_view time,
                          std::string_view compass, std::string_view variation,
                          char decimalSeparator);
 
+// The same from the window's field texts, which the window's validation reads: its message
+// refuses them as it refuses a Compute.
+SunAnswer AnswerSunPanelOfFields(const FieldTexts& fields, std::string_view time,
+                                 std::string_view compass, std::string_view variation,
+                                 char decimalSeparator);
+
+// What a screen reader says of a panel's answer, once: the refusal, else the compass error, else
+// the true bearing's line.
+std::string SpokenSunAnswer(const SunAnswer& answer);
+
+// The title of the desktop window's companion that holds the panels «Пеленг Солнца» and
+// «Обсервация по Солнцу».
+inline constexpr std::string_view CompanionWindowTitle = "Солнце: пеленг и обсервация";
+
 // The Sun of the question and its lines; numbers with the decimal separator given.
 SunAnswer AnswerSun(const SunQuestion& question, char decimalSeparator);
 
@@ -62,6 +87,10 @@ std::string HourAngleText(double degrees, char decimalSeparator);
 
 // A bearing in the semicircular form, counted from north to east or west: "N 134,6° E".
 std::string SemicircularText(double bearing, char decimalSeparator);
+
+// The same counted from the elevated pole: from the north in north latitudes (and on the
+// equator), from the south in south ones: 92.8 at 33°S is "S 87,2° E".
+std::string PoleSemicircularText(double bearing, double latitude, char decimalSeparator);
 
 // A Modified Julian Date as a calendar date and seconds of that date, rounded to the second.
 struct DateAndSeconds {

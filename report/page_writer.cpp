@@ -1,7 +1,7 @@
 #include "report/page_writer.h"
 
 #include <cmath>
-#include <initializer_list>
+#include <string>
 
 #include "engine/arithmetic.h"
 #include "ortivo/club_settings.h"

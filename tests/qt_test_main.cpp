@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <clocale>
 
 int main(int argc, char** argv) {
   // The tests need no display; the listing run of test discovery starts the program too.
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   }
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");  // as the window's program: Qt took the user's locale
   return RUN_ALL_TESTS();
 }

@@ -20,6 +20,10 @@ AnnouncedLabel::AnnouncedLabel(QWidget* parent) : QLabel(parent) {}
 void AnnouncedLabel::announce(const QString& text) {
   SetLabelText(*this, text);
   show();
+  speak(text);
+}
+
+void AnnouncedLabel::speak(const QString& text) {
   auto* holder = new QObject(this);
   auto* announcement = new AnnouncementAccessible(holder, text, this);
   QAccessible::registerAccessibleInterface(announcement);

@@ -19,6 +19,10 @@ class AnnouncedLabel : public QLabel {
   // held: the same message after a second Compute is heard again.
   void announce(const QString& text);
 
+  // Announces a text without writing it: the line shows more than is said (a panel's lines,
+  // of which the screen reader says the result).
+  void speak(const QString& text);
+
  private:
   // The latest announcements, kept until a screen reader has surely read them.
   std::deque<QObject*> announcements_;

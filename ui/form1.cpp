@@ -35,6 +35,7 @@
 #include "ui/label_text.h"
 #include "ui/lifebuoy.h"
 #include "ui/picture_button.h"
+#include "ui/sun_companion.h"
 #include "ui/svg_picture.h"
 #include "ui/utf8.h"
 #include "ui/widget_colours.h"
@@ -46,6 +47,7 @@ namespace {
 
 constexpr char SecondInstanceText[] = "Гром и молния!\nПрограмма уже на борту!";
 constexpr int TickInterval = 1000;  // ms
+constexpr int CompanionGap = 8;     // pixels between the window and its companion
 
 constexpr Qt::WindowFlags TopLevelFlags = Qt::Window | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -342,6 +344,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     unloadAboutBox();
+    if (companion_) companion_->close();
     return false;
   }
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
@@ -350,6 +353,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_F1) {
     if (type == QEvent::KeyPress) ClearResults();
+    return true;
+  }
+  if (key->key() == Qt::Key_F2) {
+    if (type == QEvent::KeyPress && !key->isAutoRepeat()) OpenCompanion();
     return true;
   }
   if (key->key() == Qt::Key_F10) {
@@ -382,6 +389,30 @@ void Form1::openCoordinatesPage() {
         if (self)
           self->showFailure(CoordinatesPageFailure(self->services_.coordinatesPage).toStdString());
       });
+}
+
+void Form1::OpenCompanion() {
+  if (companion_.isNull()) {
+    const QPointer<Form1> self(this);
+    CompanionHost host{.fieldTexts = [self] { return self ? self->fieldTexts() : FieldTexts{}; },
+                       .decimalSeparator = [self] { return self ? self->decimalSeparator() : '.'; },
+                       .back =
+                           [self] {
+                             if (!self) return;
+                             self->window()->raise();
+                             self->window()->activateWindow();
+                           }};
+    const QString now = services_.clock.now().time().toString("HH:mm");
+    companion_ = new SunCompanion(std::move(host), now, fonts_, this);
+  }
+  if (!companion_->isVisible()) {
+    // Beside the window, which it leaves uncovered where the screen has room.
+    companion_->adjustSize();
+    const QScreen* screen = window()->screen();
+    companion_->move(PlaceBeside(screen->availableGeometry(), window()->frameGeometry(),
+                                 companion_->frameGeometry().size(), CompanionGap));
+  }
+  companion_->bringForward();
 }
 
 void Form1::unloadAboutBox() {

@@ -8,8 +8,9 @@
 // on success ComputeDay gives the day's events, and ShowDayEvents applies what ComposeResultPanel
 // makes of them: the line texts, the tool tip of the twilight-length line and the result pictures.
 //
-// Key preview: F1 (ClearResults) and F10 (the portrait while held) work whatever control of the
-// window has the focus, through an application event filter. The same filter sees the close of the
+// Key preview: F1 (ClearResults), F10 (the portrait while held) and F2 (the companion window with
+// the Sun's panels, sun_companion.h) work whatever control of the window has the focus, through an
+// application event filter. The same filter sees the close of the
 // window that holds this one (itself, or a frame around it) and takes the about box along; a close
 // during a year report waits until the run has written its page.
 #pragma once
@@ -40,6 +41,7 @@ namespace ortivo {
 
 class AboutBox;
 class AnnouncedLabel;
+class SunCompanion;
 class InputField;
 class SvgPicture;
 struct LabelLayout;
@@ -77,6 +79,9 @@ class Form1 : public QWidget, public ReportWindow {
   void ClockTick();
 
   void OpenAboutBox();
+  // F2: the companion window of the Sun's bearing over this window's fields, made at the first
+  // press, brought to the front at each.
+  void OpenCompanion();
   // The exit button: "Хотите сойти с борта ?"; Yes closes the window and ends the program.
   void AskToLeave();
 
@@ -128,6 +133,7 @@ class Form1 : public QWidget, public ReportWindow {
   bool closeAfterRun_ = false;  // the window was asked to close while a report ran
   YearReportRun reportRun_;
   QPointer<AboutBox> aboutBox_;
+  QPointer<SunCompanion> companion_;
 };
 
 }  // namespace ortivo

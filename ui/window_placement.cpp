@@ -23,4 +23,16 @@ QPoint PlaceOnScreen(const QRect& available, const QSize& window) {
           Inside(centred.y(), window.height(), available.top(), available.height())};
 }
 
+QPoint PlaceBeside(const QRect& available, const QRect& window, const QSize& companion, int gap) {
+  const int right = window.right() + 1 + gap;
+  const int left = window.left() - gap - companion.width();
+  int x = right;
+  if (right + companion.width() > available.right() + 1) {
+    x = left >= available.left()
+            ? left
+            : Inside(right, companion.width(), available.left(), available.width());
+  }
+  return {x, Inside(window.top(), companion.height(), available.top(), available.height())};
+}
+
 }  // namespace ortivo

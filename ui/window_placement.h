@@ -13,4 +13,9 @@ namespace ortivo {
 // small screen).
 QPoint PlaceOnScreen(const QRect& available, const QSize& window);
 
+// The top-left corner of a companion of this size beside a window's frame, `gap` pixels away: to
+// its right where the area has room, else to its left, else over its right edge as far as the
+// area allows; level with its top, moved up inside the area.
+QPoint PlaceBeside(const QRect& available, const QRect& window, const QSize& companion, int gap);
+
 }  // namespace ortivo

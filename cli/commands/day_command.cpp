@@ -1,12 +1,12 @@
 #include "cli/commands/day_command.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <ostream>
 #include <thread>
 #include <vector>
 
+#include "cli/commands/in_order_on_cores.h"
 #include "cli/commands/refusal_codes.h"
 #include "cli/options/shown_text.h"
 #include "cli/places/command_places.h"
@@ -201,6 +201,7 @@ struct DateOutcome {
   std::string_view code;
   bool usage = false;  // a usage error of the command's own options
 };
+
 // A place's last reading that passed every test, with the zone and summer time it was read with.
 // The tests of a date and those of a place are apart: on another date whose fields pass their own
 // tests, and on the same clock, the place passes too, and reads the same but for the date. So a
@@ -276,8 +277,7 @@ DateOutcome RecordOfDate(const CommandPlace& place, const RowDate& date, bool ro
   if (place.timeZoneName) record.timeZone = *place.timeZoneName;
   if (options.precise) {
     // The precise day on the shown clock, whatever the fields could hold of it.
-    precise::PreciseRequest request =
-        PreciseRequestOf(reading->input, options.heightOfEye.value_or(0));
+    precise::PreciseRequest request = PreciseRequestOf(reading->input, HorizonOf(options));
     request.clockOffset = record.shownOffset;
     request.targets = PreciseTargetsOf(record.events);
     const precise::PreciseOutcome precise = precise::ComputePreciseDay(request, ephemeris);
@@ -352,65 +352,38 @@ int JobsOf(const CommandOptions& options) {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-// The place-days a window holds at the most, whatever the cores: its text is some 1.2 kB a day.
+// The place-days in flight at the most, whatever the cores: a day's text is some 1.2 kB.
 constexpr std::size_t WindowPlaceDays = 1 << 16;
-// The places of a window for each core, so that a slow place leaves the others work.
-constexpr std::size_t WindowPlacesPerJob = 8;
+// The places in flight for each core, so that a slow place leaves the others work.
+constexpr std::size_t WindowPlacesPerJob = 4;
 
-// The places of a window: a few for each core, fewer where each has many days; one for one core,
-// which writes each place as soon as it is read.
+// The places in flight: a few for each core, fewer where each has many days.
 std::size_t WindowOf(int jobs, std::size_t days) {
-  if (jobs == 1) return 1;
   const std::size_t most =
       std::max<std::size_t>(1, WindowPlaceDays / std::max<std::size_t>(1, days));
   return std::min(most, static_cast<std::size_t>(jobs) * WindowPlacesPerJob);
 }
 
-// The places of a window at once on the cores, each core with its own Sun's nodes.
-void ComputeWindow(const DayRun& run, const std::vector<CommandPlace>& window,
-                   std::vector<PlaceOutcome>& outcomes,
-                   std::vector<precise::PreciseEphemeris>& ephemerides) {
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&](precise::PreciseEphemeris& ephemeris) {
-    for (std::size_t i = next++; i < window.size(); i = next++) {
-      ComputePlace(run, window[i], ephemeris, outcomes[i]);
-    }
-  };
-  const std::size_t helpers = std::min(ephemerides.size(), window.size()) - 1;
-  std::vector<std::thread> threads;
-  for (std::size_t k = 1; k <= helpers; ++k) threads.emplace_back(work, std::ref(ephemerides[k]));
-  work(ephemerides[0]);
-  for (std::thread& thread : threads) thread.join();
-}
-
-// The places as they are read, a window at a time, each window's outcomes written in the places'
-// order: the same bytes as on one core, in the memory of one window. The run's status, ExitUsage
-// where a usage error ended it.
+// The places as they are read, computed on the cores and written in the places' order: the same
+// bytes as on one core, in the memory of the places in flight. The run's status, ExitUsage where
+// a usage error ended it.
 int WriteDays(const DayRun& run, PlaceSource& places, int jobs, std::ostream& out,
               std::ostream& err) {
-  const std::size_t size = WindowOf(jobs, run.row.dates.size());
-  std::vector<CommandPlace> window;
-  std::vector<PlaceOutcome> outcomes(size);
-  std::vector<precise::PreciseEphemeris> ephemerides(std::min<std::size_t>(jobs, size));
   int status = ExitOk;
-  while (true) {
-    window.clear();
-    while (window.size() < size) {
-      std::optional<CommandPlace> place = places.next();
-      if (!place) break;
-      window.push_back(std::move(*place));
-    }
-    if (window.empty()) return status;
-    ComputeWindow(run, window, outcomes, ephemerides);
-    for (std::size_t i = 0; i < window.size(); ++i) {
-      const PlaceOutcome& outcome = outcomes[i];
-      out.write(outcome.output.text.data(),
-                static_cast<std::streamsize>(outcome.output.text.size()));
-      err << outcome.messages;
-      if (outcome.usage) return ExitUsage;
-      if (outcome.refused) status = *outcome.refused;
-    }
-  }
+  RunInOrderOnCores<CommandPlace, PlaceOutcome, precise::PreciseEphemeris>(
+      jobs, WindowOf(jobs, run.row.dates.size()), [&] { return places.next(); },
+      [&](precise::PreciseEphemeris& ephemeris, const CommandPlace& place, PlaceOutcome& outcome) {
+        ComputePlace(run, place, ephemeris, outcome);
+      },
+      [&](const CommandPlace&, const PlaceOutcome& outcome) {
+        out.write(outcome.output.text.data(),
+                  static_cast<std::streamsize>(outcome.output.text.size()));
+        err << outcome.messages;
+        if (outcome.usage) status = ExitUsage;
+        if (outcome.refused) status = *outcome.refused;
+        return !outcome.usage;
+      });
+  return status;
 }
 
 }  // namespace
@@ -455,7 +428,8 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
                     CsvDialectOfOption(options.separator), many || row.row, many, options.precise},
                    many};
   out << run.writer.head(run.writing);
-  const int status = WriteDays(run, places, JobsOf(options), out, err);
+  // One place has nothing to share among cores.
+  const int status = WriteDays(run, places, many ? JobsOf(options) : 1, out, err);
   if (status == ExitUsage) return status;
   if (const std::optional<CommandOutput> failure = places.failure()) {
     err << failure->err;

@@ -170,9 +170,7 @@ int RunSightCommand(const CommandOptions& options, const CommandContext& context
   const std::string today = DateText(CivilFromDays(FloorDiv(localNow, SecondsPerDay)));
 
   SightObservation defaults;
-  defaults.horizon.heightOfEye = options.heightOfEye.value_or(0);
-  if (options.temperature) defaults.horizon.temperature = *options.temperature;
-  if (options.pressure) defaults.horizon.pressure = *options.pressure;
+  defaults.horizon = HorizonOf(options);
   defaults.indexCorrection = options.indexCorrection.value_or(0);
 
   SightRequest request;

@@ -58,11 +58,11 @@ struct PreciseYear {
   std::optional<std::string> error;
 };
 PreciseYear PreciseDaysOf(const ObserverInput& input, const std::vector<YearDay>& days,
-                          double heightOfEye) {
+                          const precise::ObserverHorizon& horizon) {
   PreciseYear year;
   precise::PreciseEphemeris ephemeris;  // the Sun's nodes and the next rising, for every day
   for (const YearDay& day : days) {
-    precise::PreciseRequest request = PreciseRequestOf(input, heightOfEye);
+    precise::PreciseRequest request = PreciseRequestOf(input, horizon);
     request.year = static_cast<int>(day.when.date.year);
     request.month = static_cast<int>(day.when.date.month);
     request.day = static_cast<int>(day.when.date.day);
@@ -284,6 +284,41 @@ int RunPage(const FieldTexts& texts, char separator, const CommandOptions& optio
   return status;
 }
 
+// One place's year for the table, or why it is refused: a usage error of the command's own
+// options (usage), or a message about the place.
+struct PlaceYearOutcome {
+  std::optional<PlaceYear> year;
+  std::string refusal;
+  bool usage = false;
+};
+
+PlaceYearOutcome YearOfPlace(const CommandPlace& place, const std::string& date,
+                             const CommandOptions& options, bool many) {
+  if (place.error) return {std::nullopt, *place.error};
+  // The first day's zone stands for the validation; each day then takes its own.
+  const DatedOptions first = OptionsOnDate(place, date, DateOfText(date));
+  const PlaceFields fields = FieldsOfPlace(first.options);
+  if (!fields.texts) return {std::nullopt, fields.message, fields.status == ExitUsage && !many};
+  // The run's validation and its days, without the page.
+  const ObserverReading reading = ReadObserverInput(*fields.texts, ReadPurpose::YearReport);
+  if (!reading.input) return {std::nullopt, std::string(InputErrorText(*reading.error))};
+  const ObserverInput& input = *reading.input;
+  PlaceYear year{place,
+                 {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
+                 ComputeYearDays(
+                     input, reading.numbers,
+                     ClockPolicyOf(place, Command::Year, TextOf(*fields.texts, Field::SummerTime))),
+                 {},
+                 IcsInputKey(input, place.timeZoneName.value_or(""),
+                             options.precise ? std::optional(HorizonOf(options)) : std::nullopt)};
+  if (options.precise) {
+    PreciseYear precise = PreciseDaysOf(input, year.days, HorizonOf(options));
+    if (precise.error) return {std::nullopt, *precise.error};
+    year.precise = std::move(precise.days);
+  }
+  return {std::move(year)};
+}
+
 int RunTable(const YearFormatEntry& format, const CommandOptions& options,
              const CommandContext& context, std::ostream& out, std::ostream& err) {
   PlaceSource places(Command::Year, options, context);
@@ -302,51 +337,17 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
   while (!table.failed()) {
     std::optional<CommandPlace> next = places.next();
     if (!next) break;
-    const CommandPlace& place = *next;
-    const auto refuse = [&](int answer, const std::string& message) {
-      err << (many ? PlaceLineMessage(place, message) : message) << "\n";
-      status = many ? ExitRefused : answer;
-    };
-    if (place.error) {
-      refuse(ExitRefused, *place.error);
+    PlaceYearOutcome outcome = YearOfPlace(*next, date, options, many);
+    if (outcome.usage) {
+      err << UsageError(outcome.refusal, Command::Year).err;
+      return ExitUsage;
+    }
+    if (!outcome.year) {
+      err << (many ? PlaceLineMessage(*next, outcome.refusal) : outcome.refusal) << "\n";
+      status = ExitRefused;
       continue;
     }
-    // The first day's zone stands for the validation; each day then takes its own.
-    const DatedOptions first = OptionsOnDate(place, date, DateOfText(date));
-    const PlaceFields fields = FieldsOfPlace(first.options);
-    if (!fields.texts) {
-      if (fields.status == ExitUsage && !many) {
-        err << UsageError(fields.message, Command::Year).err;
-        return ExitUsage;
-      }
-      refuse(ExitRefused, fields.message);
-      continue;
-    }
-    // The run's validation and its days, without the page.
-    const ObserverReading reading = ReadObserverInput(*fields.texts, ReadPurpose::YearReport);
-    if (!reading.input) {
-      refuse(ExitRefused, std::string(InputErrorText(*reading.error)));
-      continue;
-    }
-    const ObserverInput& input = *reading.input;
-    PlaceYear year{
-        place,
-        {ReportHeadValuesOf(input, *fields.texts), input.latitude, input.longitude},
-        ComputeYearDays(
-            input, reading.numbers,
-            ClockPolicyOf(place, Command::Year, TextOf(*fields.texts, Field::SummerTime))),
-        {},
-        IcsInputKey(input, place.timeZoneName.value_or(""),
-                    options.precise ? options.heightOfEye.value_or(0) : std::optional<double>())};
-    if (options.precise) {
-      PreciseYear precise = PreciseDaysOf(input, year.days, options.heightOfEye.value_or(0));
-      if (precise.error) {
-        refuse(ExitRefused, *precise.error);
-        continue;
-      }
-      year.precise = std::move(precise.days);
-    }
-    table.add(std::move(year));
+    table.add(std::move(*outcome.year));
   }
   const bool written = table.finish();
   if (const std::optional<CommandOutput> failure = places.failure()) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "cli/commands/day_command.h"
@@ -74,15 +75,104 @@ std::optional<std::string> ReadDays(CommandOptions& o, const std::string& value)
   return std::nullopt;
 }
 
+// A number of the help and of the messages, with the decimal comma: "1,76", "-60".
+std::string Shown(double value) { return NumberText(value, ','); }
+
+// "от -60 до 60 °C": the range of a setting.
+std::string RangeText(double lowest, double highest, std::string_view unit) {
+  return "от " + Shown(lowest) + " до " + Shown(highest) + " " + std::string(unit);
+}
+
+// A signed decimal number with a point or a comma ("-5", "+12,5", "1013.2"), or none.
+std::optional<double> SignedDecimal(std::string value) {
+  if (!value.empty() && value.front() == '+') value.erase(0, 1);
+  for (char& c : value) {
+    if (c == ',') c = '.';
+  }
+  double number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number)) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+// Stores one setting of the observer's horizon, the others kept as given or standard.
+void SetHorizon(CommandOptions& o, double precise::ObserverHorizon::*setting, double value) {
+  if (!o.horizon) o.horizon.emplace();
+  (*o.horizon).*setting = value;
+}
+
 // A height of eye in metres, with a decimal point or comma, from 0 to the highest the dip of the
 // horizon holds for.
 std::optional<std::string> ReadHeight(CommandOptions& o, const std::string& value) {
-  o.heightOfEye = ReadHeightOfEye(value);
-  if (!o.heightOfEye) {
-    return "ожидается высота глаза в метрах от 0 до " +
-           std::to_string(static_cast<int>(precise::HighestEye));
-  }
+  const std::optional<double> height = ReadHeightOfEye(value);
+  if (!height) return "ожидается высота глаза в метрах от 0 до " + Shown(precise::HighestEye);
+  SetHorizon(o, &precise::ObserverHorizon::heightOfEye, *height);
   return std::nullopt;
+}
+
+// The air of the refraction: its temperature in degrees Celsius and its pressure in hectopascals,
+// each a signed decimal in its range.
+struct AirSetting {
+  double precise::ObserverHorizon::*setting;
+  bool (*inRange)(double);
+  const char* what;
+  double lowest, highest;
+  const char* unit;
+};
+constexpr AirSetting Temperature{&precise::ObserverHorizon::temperature,
+                                 precise::TemperatureInRange,
+                                 "температура воздуха",
+                                 precise::LowestTemperature,
+                                 precise::HighestTemperature,
+                                 "°C"};
+constexpr AirSetting Pressure{&precise::ObserverHorizon::pressure,
+                              precise::PressureInRange,
+                              "давление воздуха",
+                              precise::LowestPressure,
+                              precise::HighestPressure,
+                              "гПа"};
+
+template <const AirSetting& air>
+std::optional<std::string> ReadAir(CommandOptions& o, const std::string& value) {
+  const std::optional<double> number = SignedDecimal(value);
+  if (!number || !air.inRange(*number)) {
+    return "ожидается " + std::string(air.what) + " " +
+           RangeText(air.lowest, air.highest, air.unit);
+  }
+  SetHorizon(o, air.setting, *number);
+  return std::nullopt;
+}
+
+// The helps of the horizon's rows, from its constants.
+std::string DipText() {
+  return "наклонение видимого горизонта " + Shown(precise::DipPerRootMetre) + "′ × √h";
+}
+
+std::string PreciseHeightHelp() {
+  return "высота глаза над морем для точного расчета: " + DipText() +
+         " раньше восход и позже заход (только с --precise)";
+}
+
+std::string SightHeightHelp() { return "высота глаза над морем: " + DipText(); }
+
+std::string SunHeightHelp() {
+  return "высота глаза над морем: " + DipText() +
+         " для --at; без --at — высоты центра и краев Солнца над видимым горизонтом (видимая "
+         "плюс наклонение), как их берет секстан";
+}
+
+std::string TemperatureHelp() {
+  return "температура воздуха для рефракции, " +
+         RangeText(precise::LowestTemperature, precise::HighestTemperature, "°C") +
+         " (по умолчанию " + Shown(precise::StandardTemperature) + ")";
+}
+
+std::string PressureHelp() {
+  return "давление воздуха для рефракции, " +
+         RangeText(precise::LowestPressure, precise::HighestPressure, "гПа") + " (по умолчанию " +
+         Shown(precise::StandardPressure) + ")";
 }
 
 // A moment of a watch's table: "ЧЧ:ММ[:СС]" on the date of --date, or "ДД.ММ.ГГГГ ЧЧ:ММ[:СС]".
@@ -142,17 +232,6 @@ std::optional<std::string> ReadDecimal(CommandOptions& o, const std::string& val
   return std::nullopt;
 }
 
-// The air of the refraction, with its standard values.
-std::string TemperatureHelp() {
-  return "температура воздуха для рефракции (по умолчанию " +
-         NumberText(precise::StandardTemperature, '.') + "): множитель (P / " +
-         NumberText(precise::StandardPressure, '.') + ") × 283 / (273 + T)";
-}
-std::string PressureHelp() {
-  return "давление воздуха в гектопаскалях для рефракции (по умолчанию " +
-         NumberText(precise::StandardPressure, '.') + ")";
-}
-
 // The cores a run of --places takes at once: a whole number from 1.
 std::optional<std::string> ReadJobs(CommandOptions& o, const std::string& value) {
   int jobs = 0;
@@ -176,7 +255,7 @@ std::optional<std::string> ReadPrecise(CommandOptions& o, const std::string&) {
 }
 
 // The option table: the order of the help.
-constexpr std::array<OptionDefinition, 44> Options = {{
+constexpr std::array<OptionDefinition, 47> Options = {{
     {"date", 0, "ДД.ММ.ГГГГ",
      "дата: день, месяц и год четырьмя цифрами, или ГГГГ-ММ-ДД (по умолчанию — сегодня по "
      "местному времени, с --tz — в его зоне)",
@@ -297,10 +376,7 @@ constexpr std::array<OptionDefinition, 44> Options = {{
      "рядом с расчетом программы точный расчет (ERFA) с секундами и разницей в минутах; в году — "
      "только с форматом csv, ics или svg",
      Both, ReadPrecise},
-    {"height", 0, "МЕТРЫ",
-     "высота глаза над морем для точного расчета: наклонение видимого горизонта 1,76′ × √h "
-     "раньше восход и позже заход (только с --precise)",
-     Both, ReadHeight},
+    {"height", 0, "МЕТРЫ", nullptr, Both, ReadHeight, PreciseHeightHelp},
     {"time", 0, "ЧЧ:ММ[:СС]", "время по часам места (по умолчанию — сейчас)", SunOnly, ReadTime},
     {"from", 0, "[ДД.ММ.ГГГГ] ЧЧ:ММ[:СС]",
      "начало вахты: таблица CSV от этого момента до --to с шагом --step (дата — из --date)",
@@ -311,8 +387,8 @@ constexpr std::array<OptionDefinition, 44> Options = {{
     {"step", 0, "ШАГ", "шаг таблицы: 10m (по умолчанию), 30s, 1h; и 10min, 10мин, 30с, 1ч", SunOnly,
      ReadStep},
     {"at", 0, "rising|setting",
-     "момент восхода или захода центра Солнца на видимом горизонте (истинная высота -34′ и "
-     "наклонение горизонта) в эту дату, вместо --time",
+     "момент восхода или захода центра Солнца на видимом горизонте (видимая высота с той же "
+     "рефракцией Сэмундссона равна минус наклонение горизонта) в эту дату, вместо --time",
      SunOnly,
      [](CommandOptions& o, const std::string& v) -> std::
                                                      optional<std::string> {
@@ -340,9 +416,20 @@ constexpr std::array<OptionDefinition, 44> Options = {{
                                     o.variation = v;
                                     return std::nullopt;
                                   }},
-    {"height", 0, "МЕТРЫ",
-     "высота глаза над морем: наклонение видимого горизонта 1,76′ × √h для --at", SunOnly,
-     ReadHeight},
+    {"half-circle", 0, "north|pole",
+     "полукруговой пеленг от севера (по умолчанию) или, как считает штурман, от повышенного "
+     "полюса: в южных широтах от юга, S 87,2° E",
+     SunOnly,
+     [](CommandOptions& o, const std::string& v) -> std::
+                                                     optional<std::string> {
+                                                       if (v != "north" && v != "pole")
+                                                         return "ожидается north или pole";
+                                                       o.halfCircleFromPole = v == "pole";
+                                                       return std::nullopt;
+                                                     }},
+    {"height", 0, "МЕТРЫ", nullptr, SunOnly, ReadHeight, SunHeightHelp},
+    {"temperature", 0, "ГРАДУСЫ", nullptr, SunOnly, ReadAir<Temperature>, TemperatureHelp},
+    {"pressure", 0, "ГПА", nullptr, SunOnly, ReadAir<Pressure>, PressureHelp},
     {"json", 0, nullptr, "вывести ответ объектом JSON (с --from и --to — по объекту в строке)",
      SunOnly,
      [](CommandOptions& o, const std::string&) -> std::
@@ -375,20 +462,9 @@ constexpr std::array<OptionDefinition, 44> Options = {{
        return ReadDecimal<&CommandOptions::indexCorrection>(
            o, v, -HighestIndexCorrection, HighestIndexCorrection, "поправка в минутах");
      }},
-    {"height", 0, "МЕТРЫ", "высота глаза над морем: наклонение горизонта 1,76′ × √h", SightOnly,
-     ReadHeight},
-    {"temperature", 0, "°C", nullptr, SightOnly,
-     [](CommandOptions& o, const std::string& v) {
-       return ReadDecimal<&CommandOptions::temperature>(o, v, LowestAirTemperature,
-                                                         HighestAirTemperature, "температура");
-     },
-     TemperatureHelp},
-    {"pressure", 0, "ГПА", nullptr, SightOnly,
-     [](CommandOptions& o, const std::string& v) {
-       return ReadDecimal<&CommandOptions::pressure>(o, v, LowestAirPressure, HighestAirPressure,
-                                                      "давление");
-     },
-     PressureHelp},
+    {"height", 0, "МЕТРЫ", nullptr, SightOnly, ReadHeight, SightHeightHelp},
+    {"temperature", 0, "ГРАДУСЫ", nullptr, SightOnly, ReadAir<Temperature>, TemperatureHelp},
+    {"pressure", 0, "ГПА", nullptr, SightOnly, ReadAir<Pressure>, PressureHelp},
     {"noon", 0, nullptr,
      "полуденная (меридианная) высота: широта по высоте и склонению и время кульминации на "
      "долготе места",
@@ -520,6 +596,10 @@ std::string_view CommandName(Command command) {
   return "";
 }
 
+precise::ObserverHorizon HorizonOf(const CommandOptions& options) {
+  return options.horizon.value_or(precise::ObserverHorizon{});
+}
+
 CommandOutput UsageError(const std::string& message, std::optional<Command> command) {
   const std::string more = std::string(ProgramName) +
                            (command ? " " + std::string(CommandName(*command)) : "") + " --help";
@@ -549,25 +629,15 @@ std::string CommandHelp(Command command) {
   return help;
 }
 
-ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string>& arguments) {
-  // getopt_long's tables, for the options of this command.
+namespace {
+
+// getopt_long's tables of a command's options, and the option of each value it gives.
+struct OptionTables {
   std::vector<const OptionDefinition*> rows;
   std::vector<option> longOptions;
   std::string shortOptions = ":";  // a missing value is ':', not '?'
-  for (const OptionDefinition& definition : Options) {
-    if (!(definition.commands & BitOf(command))) continue;
-    const int value =
-        definition.shortName != 0 ? definition.shortName : LongOnly + static_cast<int>(rows.size());
-    const int argument = definition.valueName != nullptr ? required_argument : no_argument;
-    longOptions.push_back({definition.name, argument, nullptr, value});
-    if (definition.shortName != 0) {
-      shortOptions += definition.shortName;
-      if (argument == required_argument) shortOptions += ':';
-    }
-    rows.push_back(&definition);
-  }
-  longOptions.push_back({nullptr, 0, nullptr, 0});
-  const auto rowOf = [&](int value) -> const OptionDefinition* {
+
+  const OptionDefinition* rowOf(int value) const {
     if (value == 0) return nullptr;  // getopt_long's unknown long option
     if (value >= LongOnly && value - LongOnly < static_cast<int>(rows.size())) {
       return rows[static_cast<std::size_t>(value - LongOnly)];
@@ -576,71 +646,113 @@ ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string
       if (row->shortName == value) return row;
     }
     return nullptr;
+  }
+};
+
+OptionTables TablesOf(Command command) {
+  OptionTables tables;
+  for (const OptionDefinition& definition : Options) {
+    if (!(definition.commands & BitOf(command))) continue;
+    const int value = definition.shortName != 0 ? definition.shortName
+                                                : LongOnly + static_cast<int>(tables.rows.size());
+    const int argument = definition.valueName != nullptr ? required_argument : no_argument;
+    tables.longOptions.push_back({definition.name, argument, nullptr, value});
+    if (definition.shortName != 0) {
+      tables.shortOptions += definition.shortName;
+      if (argument == required_argument) tables.shortOptions += ':';
+    }
+    tables.rows.push_back(&definition);
+  }
+  tables.longOptions.push_back({nullptr, 0, nullptr, 0});
+  return tables;
+}
+
+// The arguments as getopt_long takes them, over copies it may reorder.
+class Arguments {
+ public:
+  explicit Arguments(const std::vector<std::string>& arguments) : copies_(arguments) {
+    for (std::string& argument : copies_) argv_.push_back(argument.data());
+    argv_.push_back(nullptr);
+  }
+  Arguments(const Arguments&) = delete;
+  Arguments& operator=(const Arguments&) = delete;
+  int argc() const { return static_cast<int>(copies_.size()); }
+  char** argv() { return argv_.data(); }
+  const char* at(int index) const { return argv_[static_cast<std::size_t>(index)]; }
+  // The value getopt_long found is an argument of its own ("--lat 55N", not "--lat=55N").
+  bool valueApart() const { return optarg != nullptr && optind >= 2 && optarg == at(optind - 1); }
+
+ private:
+  std::vector<std::string> copies_;
+  std::vector<char*> argv_;
+};
+
+// getopt_long takes an unambiguous abbreviation (--pre for --precise), which a later option would
+// make ambiguous or change: only the whole name is taken. The refusal of an abbreviation.
+std::optional<std::string> AbbreviationRefusal(const OptionTables& tables, const Arguments& args,
+                                               int longIndex) {
+  if (longIndex < 0) return std::nullopt;
+  const std::string given = args.at(optind - (args.valueApart() ? 2 : 1));
+  const std::string name = given.substr(2, given.find('=') - 2);
+  if (name == tables.longOptions[static_cast<std::size_t>(longIndex)].name) return std::nullopt;
+  return "неизвестный параметр: " + ShownValue("--" + name);
+}
+
+// What getopt_long found, read into the options; or why it is refused.
+std::optional<std::string> ReadFound(const OptionTables& tables, const Arguments& args, int found,
+                                     CommandOptions& options) {
+  const std::string typed = optind >= 1 && optind <= args.argc() ? args.at(optind - 1) : "";
+  if (found == '?') {
+    if (tables.rowOf(optopt) != nullptr)
+      return "параметр не принимает значения: " + ShownValue(typed);
+    const std::string given = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
+                                          : typed.substr(0, typed.find('='));
+    return "неизвестный параметр: " + ShownValue(given);
+  }
+  const OptionDefinition* row = tables.rowOf(found == ':' ? optopt : found);
+  if (row == nullptr) return "неизвестный параметр";
+  if (found == ':') return "у параметра нет значения: " + OptionName(*row);
+  const std::string value = optarg != nullptr ? optarg : "";
+  // A value forgotten before the next option: getopt took that option for the value
+  // ("--date --lat 55:45N"). No value of an option starts with two dashes.
+  if (args.valueApart() && value.rfind("--", 0) == 0)
+    return "у параметра нет значения: " + OptionName(*row);
+  if (const std::optional<std::string> refusal = row->read(options, value)) {
+    return "неверное значение " + OptionName(*row) + " «" + ShownValue(value) + "»: " + *refusal;
+  }
+  return std::nullopt;
+}
+
+// The rules of the whole line, once every option is read.
+std::optional<std::string> LineRefusal(Command command, const Arguments& args,
+                                       const CommandOptions& options) {
+  if (optind < args.argc()) return "лишний аргумент: " + ShownValue(args.at(optind));
+  if (options.horizon && !options.precise && command != Command::Sun && command != Command::Sight) {
+    return "--height только вместе с --precise";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string>& arguments) {
+  const OptionTables tables = TablesOf(command);
+  Arguments args(arguments);
+  const auto refused = [&](const std::string& message) -> ParsedOptions {
+    return {std::nullopt, UsageError(message, command)};
   };
-
-  std::vector<std::string> copies = arguments;
-  std::vector<char*> argv;
-  for (std::string& argument : copies) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  const int argc = static_cast<int>(copies.size());
-
   CommandOptions options;
   opterr = 0;
   optind = 0;  // a fresh scan: GNU getopt starts over at 0
-  for (;;) {
+  while (true) {
     int longIndex = -1;
-    const int found =
-        getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), &longIndex);
+    const int found = getopt_long(args.argc(), args.argv(), tables.shortOptions.c_str(),
+                                  tables.longOptions.data(), &longIndex);
     if (found == -1) break;
-    // getopt_long takes an unambiguous abbreviation (--pre for --precise), which a later option
-    // would make ambiguous or change: only the whole name is taken.
-    if (longIndex >= 0) {
-      const bool separateValue = optarg != nullptr && optind >= 2 && optarg == argv[optind - 1];
-      const std::string given = argv[static_cast<std::size_t>(optind - (separateValue ? 2 : 1))];
-      const std::string name = given.substr(2, given.find('=') - 2);
-      if (name != longOptions[static_cast<std::size_t>(longIndex)].name) {
-        return {std::nullopt,
-                UsageError("неизвестный параметр: " + ShownValue("--" + name), command)};
-      }
-    }
-    const std::string typed = optind >= 1 && optind <= argc ? argv[optind - 1] : "";
-    if (found == '?') {
-      const OptionDefinition* row = rowOf(optopt);
-      if (row != nullptr) {
-        return {std::nullopt,
-                UsageError("параметр не принимает значения: " + ShownValue(typed), command)};
-      }
-      const std::string given = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
-                                            : typed.substr(0, typed.find('='));
-      return {std::nullopt, UsageError("неизвестный параметр: " + ShownValue(given), command)};
-    }
-    const OptionDefinition* row = rowOf(found == ':' ? optopt : found);
-    if (row == nullptr) return {std::nullopt, UsageError("неизвестный параметр", command)};
-    if (found == ':') {
-      return {std::nullopt, UsageError("у параметра нет значения: " + OptionName(*row), command)};
-    }
-    const std::string value = optarg != nullptr ? optarg : "";
-    // A value forgotten before the next option: getopt took that option for the value
-    // ("--date --lat 55:45N"). No value of an option starts with two dashes.
-    const bool separate = optarg != nullptr && optind >= 2 && optarg == argv[optind - 1];
-    if (separate && value.rfind("--", 0) == 0) {
-      return {std::nullopt, UsageError("у параметра нет значения: " + OptionName(*row), command)};
-    }
-    if (const auto refusal = row->read(options, value)) {
-      return {std::nullopt, UsageError("неверное значение " + OptionName(*row) + " «" +
-                                           ShownValue(value) + "»: " + *refusal,
-                                       command)};
-    }
+    if (const auto refusal = AbbreviationRefusal(tables, args, longIndex)) return refused(*refusal);
+    if (const auto refusal = ReadFound(tables, args, found, options)) return refused(*refusal);
   }
-  if (optind < argc) {
-    return {std::nullopt,
-            UsageError("лишний аргумент: " + ShownValue(argv[static_cast<std::size_t>(optind)]),
-                       command)};
-  }
-  if (options.heightOfEye && !options.precise && command != Command::Sun &&
-      command != Command::Sight) {
-    return {std::nullopt, UsageError("--height только вместе с --precise", command)};
-  }
+  if (const auto refusal = LineRefusal(command, args, options)) return refused(*refusal);
   return {options, std::nullopt};
 }
 

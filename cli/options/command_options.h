@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/command_output.h"
+#include "precise/horizon.h"
 
 namespace ortivo {
 
@@ -32,16 +33,18 @@ struct CommandOptions {
   bool json = false;
   std::optional<std::string> output;
   bool twilight = false;
-  bool precise = false;                           // the precise opinion beside the program's
-  std::optional<double> heightOfEye;              // metres; only with precise (for sun, always)
+  bool precise = false;  // the precise opinion beside the program's
+  // --height, --temperature, --pressure: none given, none here; height only with precise (for
+  // sun, always)
+  std::optional<precise::ObserverHorizon> horizon;
   std::optional<std::string> time;                // sun: ЧЧ:ММ[:СС] of the clock
   std::optional<std::string> compass, variation;  // sun: degrees, as typed
   std::optional<std::string> at;                  // sun: rising or setting
+  bool halfCircleFromPole = false;                // sun: --half-circle pole
   std::optional<int> stepSeconds;                 // sun: of a table from --from to --to
   std::optional<std::string> altitude;            // sight: Hs, as typed
   std::optional<std::string> limb;                // sight: lower, upper or centre
   std::optional<double> indexCorrection;          // sight: arc minutes
-  std::optional<double> temperature, pressure;    // °C and hPa of the air
   bool noon = false;                              // sight: a meridian altitude
   std::optional<std::string> sights;              // sight: a file of sights, "-" the input
   std::optional<double> course, speed;            // sight: degrees and knots between sights
@@ -52,6 +55,9 @@ struct ParsedOptions {
   std::optional<CommandOptions> options;
   std::optional<CommandOutput> error;  // a usage error
 };
+
+// The observer's horizon of the options: the standard one where none of its options is given.
+precise::ObserverHorizon HorizonOf(const CommandOptions& options);
 
 // arguments: the program's name, then the command's options (the command itself left out).
 ParsedOptions ParseCommandOptions(Command command, const std::vector<std::string>& arguments);

@@ -12,6 +12,7 @@
 #include "engine/arithmetic.h"
 #include "engine/calendar.h"
 #include "engine/units.h"
+#include "input/field_zone.h"
 
 namespace ortivo {
 
@@ -22,7 +23,7 @@ constexpr std::string_view StandardInputName = "-";
 void LoadZone(CommandPlace& place, const CommandContext& context) {
   if (!place.timeZoneName) return;
   ZoneReading zone = ReadTimeZone(context.zoneInfoFolder, *place.timeZoneName);
-  place.timeZone = std::move(zone.rules);
+  if (zone.rules) place.timeZone = std::make_shared<const TimeZoneRules>(std::move(*zone.rules));
   place.error = ZoneFailureText(zone, *place.timeZoneName, context.zoneInfoFolder);
 }
 
@@ -94,10 +95,12 @@ PlaceSource::PlaceSource(Command command, const CommandOptions& options,
     reader_.emplace(file_);
     return;
   }
-  const char* missing = !options.latitude                    ? "--lat"
-                        : !options.longitude                 ? "--lon"
-                        : !options.zone && !options.timeZone ? "--zone (или --tz)"
-                                                             : nullptr;
+  // A moment of sun in UTC, the chronometer's time, is complete without a zone.
+  const bool chronometer = command == Command::Sun && options.utc && !options.timeZone;
+  const char* missing = !options.latitude                                    ? "--lat"
+                        : !options.longitude                                 ? "--lon"
+                        : !options.zone && !options.timeZone && !chronometer ? "--zone (или --tz)"
+                                                                             : nullptr;
   if (missing != nullptr) {
     error_ = UsageError(std::string("не указан параметр ") + missing, command);
     return;
@@ -111,6 +114,12 @@ PlaceSource::PlaceSource(Command command, const CommandOptions& options,
   place.options.longitude = *options.longitude;
   place.options.zone = options.zone.value_or("");
   place.options.summerTime = options.summer;
+  if (chronometer) {
+    // The fields' zone is then the one nearest UTC that the window's check takes at the
+    // longitude, whatever zone was given: the clock is UTC's.
+    place.options.zone =
+        std::to_string(FieldZoneOf(0, options.summer, LongitudeDegrees(*options.longitude)).zone);
+  }
   place.options.civilAltitude = civil_;
   place.timeZoneName = options.timeZone;
   place.utc = options.utc;
@@ -183,7 +192,7 @@ ClockPolicy ClockPolicyOf(const CommandPlace& place, Command command,
   ClockPolicy policy = command == Command::Year && !place.utc ? WindowSummerTime(summerTimeText)
                                                               : FixedSummerTime(summerTimeText);
   if (place.timeZone) {
-    policy = TzdataSummerTime([rules = &*place.timeZone](std::int64_t utcSeconds) {
+    policy = TzdataSummerTime([rules = place.timeZone](std::int64_t utcSeconds) {
       const ZoneOffset offset = rules->at(utcSeconds);
       return UtcOffset{offset.seconds, offset.summer};
     });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,8 @@ struct CommandPlace {
   std::optional<std::string> name;  // of --places
   ObserverOptions options;          // the date left empty
   std::optional<std::string> timeZoneName;
-  std::optional<TimeZoneRules> timeZone;
+  // Shared with every clock made of it, which a day or a year may hold after the place is gone.
+  std::shared_ptr<const TimeZoneRules> timeZone;
   bool utc = false;                  // the clock times in UTC
   std::optional<std::string> error;  // the line is no place, or its zone is none: why
 };

@@ -10,12 +10,14 @@ answers. Every wait polls with a bounded timeout (desktop_keyboard.py, orca_sess
 """
 
 import os
+import re
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_keyboard import (MoscowFieldTexts, expect, keys, type_fields,  # noqa: E402
-                              visible_windows, wait_for)
+                              typed, visible_windows, wait_for)
 from orca_session import OrcaLog, run_with_orca  # noqa: E402
 
 Title = 'Лоцбук "Румбель - 2008"'
@@ -33,6 +35,14 @@ AboutBoxTitle = 'ЛБ "Румбель-2008"'
 DialogRole = "диалог"
 AboutHeading = "Расчет восхода и захода Солнца"
 AboutTextStart = "В данной автономной программе вы сможете вычислить восход и заход Солнца"
+CompanionTitle = "Солнце: пеленг и обсервация"
+CompanionTime = "Время по часам (ЧЧ:ММ или ЧЧ:ММ:СС)"
+# Moscow, 15.12.2009 09:30 by the clock of zone 3: the true bearing 140.6, read on the compass as
+# 130.5 (with the point, whatever the locale).
+CompassError = "Поправка компаса ΔK = +10,1° (E)"
+SightTime = "Время наблюдения по часам (ЧЧ:ММ:СС)"
+SightHeight = "Высота глаза, метры"
+Intercept = "Перенос: "
 
 
 def check(log):
@@ -73,6 +83,47 @@ def check(log):
     log.show(MoscowRising)
     expect(len(said) == 1, "the rising line heard as %r" % said)
 
+    # F2: the companion window with the panel «Пеленг Солнца», over the window's fields; the
+    # compass error said once. F2 there goes back to the window, its focus on Compute.
+    keys("F2")
+    wait_for("the companion to open", lambda: visible_windows(CompanionTitle))
+    arrived = log.focus_on(CompanionTime)
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", CompanionTitle, "windowfocus"],
+                   check=True)
+    arrived()
+    keys("ctrl+a")
+    typed("09:30")
+    keys("Tab")
+    typed("130.5")
+    keys("Tab")
+    typed("7.5W")
+    keys("Return")
+    log.heard(Notification + CompassError)
+    time.sleep(1)
+    said = [line for line in log.spoken() if "Поправка компаса" in line]
+    log.show("Поправка компаса")
+    expect(said == [Notification + CompassError], "the compass error heard as %r" % said)
+    # The sight's panel after the bearing's button: a lower limb's altitude at 12:30 from 12 m,
+    # the DR the window's place; its intercept said once.
+    log.move_focus(SightTime, "Tab", "Tab")
+    keys("ctrl+a")
+    typed("12:30")
+    keys("Tab")
+    typed("10:45.0")
+    keys("Tab", "Tab")
+    log.move_focus(SightHeight, "Tab")
+    typed("12")
+    keys("Return")
+    log.heard(Notification + Intercept)
+    time.sleep(1)
+    said = [line for line in log.spoken() if Intercept in line]
+    log.show(Intercept)
+    expect(len(said) == 1 and said[0].startswith(Notification + Intercept),
+           "the intercept heard as %r" % said)
+    keys("F2")
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", Title, "windowfocus"],
+                   check=True)
+
     # The about fish: Tab over the eight fields behind Compute, the link and the seagull, which
     # the result hides. The box is a dialog, whose texts Orca reads as it opens; Escape closes it.
     log.move_focus(AboutFish, *["Tab"] * 10)
@@ -93,7 +144,7 @@ def check(log):
     keys("Return")
 
     # The clock line changes every second and is never spoken.
-    clock = [line for line in log.spoken() if ClockStart in line]
+    clock = [line for line in log.spoken() if re.search(ClockStart + r"\d", line)]
     expect(clock == [], "the clock was spoken: %r" % clock)
 
 

@@ -190,6 +190,27 @@ def check_precise_calendar():
     check(any("Полярная ночь" in str(e["SUMMARY"]) for e in events), "the polar night")
 
 
+def check_precise_table_under_zone():
+    # The table of a year is held whole before it is written: each precise time still on its
+    # zone's clock, within a day of its row's date.
+    rules = zoneinfo.ZoneInfo("Asia/Kolkata")
+    _, table, _ = run("year", "--date", "12.11.1996", "--lat", "26:56:40S", "--lon", "74.0917",
+                      "--tz", "Asia/Kolkata", "--format", "csv", "--precise", "-o", "-")
+    rows = list(csv.DictReader(io.StringIO(table, newline="")))
+    wrong = []
+    for row in rows:
+        for column in ("precise_sunrise", "precise_sunset", "precise_transit"):
+            try:
+                instant = datetime.datetime.fromisoformat(row[column])
+            except ValueError:
+                wrong.append((row["date"], row[column]))
+                continue
+            near = abs((instant.date() - datetime.date.fromisoformat(row["date"])).days) <= 1
+            if not near or instant.utcoffset() != instant.astimezone(rules).utcoffset():
+                wrong.append((row["date"], row[column]))
+    check(len(rows) > 40 and not wrong, f"the precise table under --tz: {wrong[:2]}")
+
+
 def check_places_named():
     places = "Кейптаун;33:55S;18:25E;2\nМурманск;68:58N;33:05E;3\n"
     done = subprocess.run([ORTIVO, "year", "--date", "20.12.2009", "--places", "-", "--format",
@@ -212,7 +233,8 @@ def check_extrapolated():
               and ("Дата вне 1900–2100 годов" in text) is flag, f"{date}: the flag {flag}")
 
 
-for test in (check_days, check_spring_morning, check_repeated_hour, check_years, check_own_days,
+for test in (check_precise_table_under_zone, check_days, check_spring_morning, check_repeated_hour,
+             check_years, check_own_days,
              check_precise_calendar, check_places_named, check_extrapolated):
     test()
 if failures:

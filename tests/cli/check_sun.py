@@ -18,9 +18,10 @@ import time
 ORTIVO = sys.argv[1]
 MOSCOW = ["--lat", "55:45N", "--lon", "37:37E", "--zone", "3"]
 DECEMBER = ["--date", "15.12.2009", *MOSCOW]
-SUN_KEYS = {"apparentAltitude", "bearing", "compass", "declination", "deltaT", "equationOfTime",
-            "event", "greenwichHourAngle", "input", "localHourAngle", "moment", "semicircular",
-            "semiDiameter", "trueAltitude", "visibleHorizon"}
+SUN_KEYS = {"aboveVisibleHorizon", "apparentAltitude", "bearing", "compass", "declination", "deltaT",
+            "equationOfTime", "event", "greenwichHourAngle", "input", "localHourAngle", "moment",
+            "semicircular", "semicircularFromPole", "semiDiameter", "trueAltitude", "visibleHorizon"}
+CAPE_TOWN = ["--lat", "33:55S", "--lon", "18:25E", "--zone", "2"]
 ANGLE = r"-?\d+°\d\d[.,]\d′"
 failures = []
 
@@ -89,7 +90,12 @@ def check_at_rising():
     data = sun_json(*DECEMBER, "--at", "rising", "--height", "12")
     check(data["event"] == "rising", f"event {data.get('event')}")
     check(abs(data["trueAltitude"] - data["visibleHorizon"]) < 0.001, "the centre on the horizon")
-    check(abs(data["visibleHorizon"] - (-34 - 1.76 * 12 ** 0.5) / 60) < 0.0001, "the dip of 12 m")
+    # One refraction: the apparent altitude, refracted as the line prints it, is minus the dip.
+    dip = 1.76 * 12 ** 0.5 / 60
+    check(abs(data["apparentAltitude"] + dip) < 0.0002, f"the dip of 12 m: {data['apparentAltitude']}")
+    check(data["aboveVisibleHorizon"] is None, "no sextant altitudes with --at")
+    _, out, _ = run(*DECEMBER, "--at", "rising", "--height", "12", "--separator", ",")
+    check("Видимая высота: -0°06,1′" in out.splitlines(), f"on the horizon of 12 m: {out}")
     # The upper limb's rising of `day --precise` comes first, the centre's a few minutes later.
     day = subprocess.run([ORTIVO, "day", *DECEMBER, "--precise", "--height", "12", "--json"],
                          capture_output=True, text=True).stdout
@@ -101,6 +107,62 @@ def check_at_rising():
     check(status == 0 and out.startswith("Восход: центр Солнца на видимом горизонте в 08:5"), out)
     setting = sun_json(*DECEMBER, "--at", "setting")
     check(setting["event"] == "setting" and setting["bearing"] > 180, f"setting {setting}")
+
+
+def check_sextant_altitudes():
+    # Without --at the height of eye gives the altitudes above the visible horizon, as a sextant
+    # reads them: the apparent altitude plus the dip, for the centre and each limb.
+    for height in ("0", "12", "30"):
+        data = sun_json(*DECEMBER, "--time", "10:00", "--height", height)
+        above = data["aboveVisibleHorizon"]
+        dip = 1.76 * float(height) ** 0.5 / 60
+        check(abs(above["centre"] - data["apparentAltitude"] - dip) < 0.0002, f"{height} m: {above}")
+        semi = data["semiDiameter"] / 60
+        # Each limb a semi-diameter (shown to 0.1′) from the centre, less the refraction's change
+        # over it.
+        for apart in (above["upperLimb"] - above["centre"], above["centre"] - above["lowerLimb"]):
+            check(-0.001 < semi - apart < 0.01, f"limbs {height} m: {above}")
+    status, out, _ = run(*DECEMBER, "--time", "10:00", "--height", "12", "--separator", ",")
+    line = [x for x in out.splitlines() if x.startswith("Над видимым горизонтом")]
+    check(status == 0 and len(line) == 1 and re.fullmatch(
+        rf"Над видимым горизонтом \(высота глаза 12 м\): центр {ANGLE}, нижний край {ANGLE}, "
+        rf"верхний край {ANGLE}", line[0]) is not None, f"sextant line {line}")
+    check(sun_json(*DECEMBER, "--time", "10:00")["aboveVisibleHorizon"] is None, "none without --height")
+    # The air changes the refraction and says so; the standard air changes nothing.
+    status, out, _ = run(*DECEMBER, "--time", "10:00", "--temperature", "-25", "--pressure", "1030")
+    check("Воздух: -25 °C, 1030 гПа, рефракция × 1.164" in out.splitlines(), f"air {out}")
+    _, standard, _ = run(*DECEMBER, "--time", "10:00", "--temperature", "10", "--pressure", "1010")
+    _, plain, _ = run(*DECEMBER, "--time", "10:00")
+    check(standard.splitlines()[:3] == plain.splitlines()[:3], "the standard air")
+
+
+def check_utc_and_half_circle():
+    # A chronometer's UTC moment needs no zone; a zone given beside it is not checked.
+    moment = ["--date", "15.12.2009", "--time", "06:30", "--lat", "55:45N", "--lon", "37:37E"]
+    answers = []
+    for zone in ([], ["--zone", "3"], ["--zone", "-5"], ["--zone", "11"], ["--summer"]):
+        status, out, err = run(*moment, "--utc", *zone)
+        check(status == 0 and out.startswith("Время: 15.12.2009 06:30:00 (UTC), всемирное "
+                                              "15.12.2009 06:30:00"), f"utc {zone}: {status} {err!r}")
+        answers.append(out)
+    check(len(set(answers)) == 1, "one answer in UTC whatever the zone")
+    status, _, err = run(*moment)
+    check(status == 2 and "--zone" in err, f"no zone without --utc: {err!r}")
+    # The bearing's half circle: from the north, or from the elevated pole.
+    for place, time_, pole in ((CAPE_TOWN, "08:00", r"S \d+,\d° E"), (CAPE_TOWN, "16:00", r"S \d+,\d° W"),
+                                (MOSCOW, "10:00", r"N \d+,\d° E")):
+        arguments = ["--date", "21.6.2009", *place, "--time", time_, "--separator", ","]
+        _, north, _ = run(*arguments)
+        _, counted, _ = run(*arguments, "--half-circle", "pole")
+        bearing = re.search(r"Истинный пеленг Солнца: (\d+),(\d)° \((.*)\)", counted)
+        check(bearing is not None and re.fullmatch(pole, bearing.group(3)) is not None, f"{counted}")
+        check(north.splitlines()[2:] == counted.splitlines()[2:], "only the bearing's line differs")
+        data = sun_json(*arguments[:-2], "--time", time_)
+        check(data["semicircularFromPole"].replace(".", ",") == bearing.group(3), f"{data}")
+        if place is CAPE_TOWN:
+            degrees = float(bearing.group(1) + "." + bearing.group(2))
+            shown = float(re.search(r"S (\d+,\d)", bearing.group(3)).group(1).replace(",", "."))
+            check(abs(shown - abs(180 - degrees)) < 1e-9, f"from the south {degrees} {shown}")
 
 
 def check_watch():
@@ -148,7 +210,8 @@ def check_json_and_now():
     check(data["moment"] == {"clock": "2009-12-15T09:30:15+03:00", "utc": "2009-12-15T06:30:15Z"},
           f"moment {data['moment']}")
     check(data["input"] == {"clockOffset": 3, "height": 0, "latitude": 55.75,
-                            "longitude": 37.6166666666667, "timeZone": None}, f"{data['input']}")
+                            "longitude": 37.6166666666667, "pressure": 1010, "temperature": 10,
+                            "timeZone": None}, f"{data['input']}")
     check(data["semicircular"].startswith("N ") and data["semicircular"].endswith("° E"), "semicircle")
     before = time.time()
     now = sun_json(*MOSCOW)
@@ -172,6 +235,8 @@ def check_refusals():
             ([*DECEMBER, "--time", "12:00", "--variation", "5E"], 2, "--compass"),
             ([*DECEMBER, "--time", "12:00", "--at", "rising"], 2, "--at"),
             ([*DECEMBER, "--at", "dawn"], 2, "rising"),
+            ([*DECEMBER, "--half-circle", "south"], 2, "north или pole"),
+            ([*DECEMBER, "--at", "rising", "--height", "150"], 1, "формула рефракции"),
             ([*DECEMBER, "--from", "10:00"], 2, "--from"),
             ([*DECEMBER, "--step", "10m"], 2, "--step"),
             ([*DECEMBER, "--from", "10:00", "--to", "11:00", "--step", "0m"], 2, "шаг"),
@@ -191,6 +256,8 @@ def check_refusals():
 check_lines()
 check_compass_sign()
 check_at_rising()
+check_sextant_altitudes()
+check_utc_and_half_circle()
 check_watch()
 check_json_and_now()
 check_refusals()

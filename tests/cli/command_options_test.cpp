@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cli/command_line.h"
+#include "engine/arithmetic.h"
 
 namespace ortivo {
 namespace {
@@ -111,6 +112,73 @@ TEST(CommandOptions, UsageErrorsNameWhatWasTyped) {
     EXPECT_EQ(parsed.error->err,
               "ortivo: " + std::string(c.message) + "\nСправка: ortivo " + help + " --help\n");
   }
+}
+
+// The horizon's options fill one record in any order; the others keep the standard air.
+TEST(CommandOptions, TheHorizonIsOneRecord) {
+  struct HorizonCase {
+    std::vector<std::string> arguments;
+    precise::ObserverHorizon horizon;
+  };
+  const HorizonCase cases[] = {
+      {{"--height", "12"}, {.heightOfEye = 12}},
+      {{"--temperature", "-5", "--height", "3,5"}, {.heightOfEye = 3.5, .temperature = -5}},
+      {{"--pressure", "1013.2", "--temperature", "+25"},
+       {.heightOfEye = 0, .temperature = 25, .pressure = 1013.2}},
+      {{"--temperature", "-60", "--pressure", "850"},
+       {.heightOfEye = 0, .temperature = -60, .pressure = 850}},
+      {{"--temperature", "60", "--pressure", "1100"},
+       {.heightOfEye = 0, .temperature = 60, .pressure = 1100}},
+  };
+  for (const HorizonCase& c : cases) {
+    const ParsedOptions parsed = Parse(Command::Sun, c.arguments);
+    ASSERT_TRUE(parsed.options) << c.arguments[0];
+    const precise::ObserverHorizon h = HorizonOf(*parsed.options);
+    EXPECT_EQ(h.heightOfEye, c.horizon.heightOfEye) << c.arguments[0];
+    EXPECT_EQ(h.temperature, c.horizon.temperature) << c.arguments[0];
+    EXPECT_EQ(h.pressure, c.horizon.pressure) << c.arguments[0];
+  }
+  const precise::ObserverHorizon none = HorizonOf(*Parse(Command::Sun, {}).options);
+  EXPECT_EQ(none.temperature, precise::StandardTemperature);
+  EXPECT_EQ(none.pressure, precise::StandardPressure);
+}
+
+TEST(CommandOptions, TheAirOutOfItsRangeIsAUsageError) {
+  const std::string temperature = "ожидается температура воздуха от -60 до 60 °C";
+  const std::string pressure = "ожидается давление воздуха от 850 до 1100 гПа";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--temperature", "-60.1"}, "неверное значение --temperature «-60.1»: " + temperature},
+      {{"--temperature", "61"}, "неверное значение --temperature «61»: " + temperature},
+      {{"--temperature", "тепло"}, "неверное значение --temperature «тепло»: " + temperature},
+      {{"--temperature", "nan"}, "неверное значение --temperature «nan»: " + temperature},
+      {{"--temperature", "1e999"}, "неверное значение --temperature «1e999»: " + temperature},
+      {{"--pressure", "849,9"}, "неверное значение --pressure «849,9»: " + pressure},
+      {{"--pressure", "1100.1"}, "неверное значение --pressure «1100.1»: " + pressure},
+      {{"--pressure", ""}, "неверное значение --pressure «»: " + pressure},
+      {{"--pressure", "1010 "}, "неверное значение --pressure «1010 »: " + pressure},
+  };
+  for (const auto& [arguments, message] : cases) {
+    const ParsedOptions parsed = Parse(Command::Sun, arguments);
+    ASSERT_TRUE(parsed.error) << arguments[1];
+    EXPECT_EQ(parsed.error->err, "ortivo: " + message + "\nСправка: ortivo sun --help\n");
+  }
+  // The air is the refraction of sun's altitudes: day and year have no such option.
+  EXPECT_TRUE(Parse(Command::Day, {"--temperature", "5"}).error);
+}
+
+// The help's figures are the horizon's own constants.
+TEST(CommandOptions, TheHelpTakesTheHorizonsConstants) {
+  const auto shown = [](double value) { return NumberText(value, ','); };
+  const std::string sun = CommandHelp(Command::Sun);
+  for (const std::string& text :
+       {shown(precise::DipPerRootMetre) + "′ × √h",
+        "(по умолчанию " + shown(precise::StandardTemperature) + ")",
+        "(по умолчанию " + shown(precise::StandardPressure) + ")",
+        "от " + shown(precise::LowestPressure) + " до " + shown(precise::HighestPressure)}) {
+    EXPECT_NE(sun.find(text), std::string::npos) << text;
+  }
+  EXPECT_NE(CommandHelp(Command::Day).find(shown(precise::DipPerRootMetre) + "′ × √h"),
+            std::string::npos);
 }
 
 TEST(CommandOptions, WholeNamesWithTheirValuesAfterAbbreviationsAreRefused) {

@@ -50,7 +50,7 @@ TEST(SunWatchRows, EveryRowOfRandomTablesIsTheSingleMomentsAnswer) {
                                      .latitude = RoundToDecimals(uniform(-89.9, 89.9), 4),
                                      .longitude = RoundToDecimals(uniform(-180, 180), 4),
                                      .clockOffset = std::round(uniform(-12, 14)),
-                                     .heightOfEye = std::floor(uniform(0, 40))};
+                                     .horizon = {.heightOfEye = std::floor(uniform(0, 40))}};
     const int first = static_cast<int>(random() % 86400);
     for (int row = 0; row < 150 && first + row * step <= 86400; ++row) {
       moment.seconds = first + row * step;
@@ -100,7 +100,7 @@ TEST(SunWatchRows, RowsOnTheRoundingBoundariesAreTheSingleMomentsAnswer) {
                                         .latitude = -60 + static_cast<double>(random() % 120),
                                         .longitude = -180 + static_cast<double>(random() % 360),
                                         .clockOffset = 0,
-                                        .heightOfEye = 0};
+                                        .horizon = {}};
     const Field& field = fields[i % std::size(fields)];
     // The Sun near the place's meridian, where its altitude changes slowest.
     precise::SunMomentRequest moment = day;

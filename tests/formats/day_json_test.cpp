@@ -7,6 +7,7 @@
 #include <clocale>
 #include <string>
 
+#include "present/day_words.h"
 #include "tests/present/hand_made_day.h"
 
 namespace ortivo {
@@ -102,6 +103,17 @@ TEST(DayJson, APolarNightHasOnlyItsKindAndNumbers) {
                 std::string(MoscowInput) +
                 ",\"julianDate\":2455181,\"kind\":\"polarNight\",\"nautical\":null,\"rise\":null,"
                 "\"set\":null,\"transit\":null}");
+}
+
+// Every time's ISO date: digit by digit where it has four digits of year, else as printf writes it.
+TEST(DayJson, IsoDatesOfEveryYear) {
+  const struct {
+    CalendarDate date;
+    const char* iso;
+  } cases[] = {{{1, 1, 1}, "0001-01-01"},      {{15, 12, 2009}, "2009-12-15"},
+               {{31, 12, 9999}, "9999-12-31"}, {{1, 1, 10000}, "10000-01-01"},
+               {{5, 3, -1}, "-001-03-05"},     {{7, 100, 2009}, "2009-100-07"}};
+  for (const auto& c : cases) EXPECT_EQ(IsoDate(c.date), c.iso);
 }
 
 TEST(DayJson, NumbersKeepTheirPointInAGermanLocale) {

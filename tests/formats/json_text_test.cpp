@@ -44,5 +44,39 @@ TEST(JsonText, MembersInTheOrderAdded) {
   EXPECT_EQ(JsonObject().json(), "{}");
 }
 
+// The writer puts a line after what its buffer holds, objects opened and closed in place, the same
+// bytes as the object made apart.
+TEST(JsonWriter, WritesInPlaceWhatAnObjectWrites) {
+  std::string out = "before\n";
+  JsonWriter(out)
+      .number("a", 1.5)
+      .open("b")
+      .null("c")
+      .open("d")
+      .close()
+      .boolean("e", true)
+      .close()
+      .text("f", "Мыс \"Д\"")
+      .json("g", {"[", "1,2", "]"})
+      .number("hh_an_uncommonly_long_key_of_forty_or_more", 2)
+      .close();
+  EXPECT_EQ(out,
+            "before\n{\"a\":1.5,\"b\":{\"c\":null,\"d\":{},\"e\":true},\"f\":\"Мыс \\\"Д\\\"\","
+            "\"g\":[1,2],\"hh_an_uncommonly_long_key_of_forty_or_more\":2}");
+  const std::string apart = JsonObject()
+                                .number("a", 1.5)
+                                .object("b", JsonObject().null("c").object("d", JsonObject()))
+                                .json();
+  std::string inPlace;
+  JsonWriter(inPlace).number("a", 1.5).open("b").null("c").open("d").close().close().close();
+  EXPECT_EQ(inPlace, apart);
+}
+
+TEST(JsonText, ShownNumbersHaveFifteenDigits) {
+  EXPECT_EQ(JsonNumberText(ShownNumber(34.25 - 23.28)), "10.97");
+  EXPECT_EQ(JsonNumberText(ShownNumber(37 + 37 / 60.0)), "37.6166666666667");
+  EXPECT_EQ(JsonNumberText(ShownNumber(-0.0)), "0");
+}
+
 }  // namespace
 }  // namespace ortivo

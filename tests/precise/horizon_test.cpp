@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "precise/delta_t.h"
 #include "precise/precise_day.h"
@@ -26,8 +27,55 @@ inline constexpr DipCase DipCases[] = {
 TEST(Horizon, TheDipFollowsTheFormula) {
   for (const DipCase& c : DipCases) {
     EXPECT_NEAR(DipOfHorizon(c.height) * 60, c.arcMinutes, 1e-12) << c.height;
-    EXPECT_NEAR(RisingAltitude(c.height) * 60, -50 - c.arcMinutes, 1e-12) << c.height;
+    EXPECT_NEAR(RisingAltitude({.heightOfEye = c.height}) * 60,
+                -(StandardRefraction + SolarSemiDiameter) - c.arcMinutes, 1e-12)
+        << c.height;
   }
+}
+
+// The air's factor of the refraction (Meeus 16.5): (P / 1010) x 283 / (273 + T).
+TEST(Horizon, TheAirScalesTheRefraction) {
+  struct AirCase {
+    ObserverHorizon horizon;
+    double factor;
+  };
+  const AirCase cases[] = {
+      {{}, 1},
+      {{.temperature = 10, .pressure = 1010}, 1},
+      {{.temperature = -10, .pressure = 1010}, 283.0 / 263},
+      {{.temperature = 30, .pressure = 1010}, 283.0 / 303},
+      {{.temperature = 10, .pressure = 960}, 960.0 / 1010},
+      {{.temperature = 35, .pressure = 1040}, 1040.0 / 1010 * 283 / 308},
+  };
+  for (const AirCase& c : cases) {
+    EXPECT_NEAR(RefractionFactor(c.horizon), c.factor, 1e-15) << c.horizon.temperature;
+  }
+  // The standard air changes not a bit of the standard refraction.
+  EXPECT_EQ(RefractionFactor({}), 1.0);
+}
+
+TEST(Horizon, EachSettingHasItsRange) {
+  EXPECT_TRUE(HeightOfEyeInRange(0) && HeightOfEyeInRange(HighestEye));
+  EXPECT_FALSE(HeightOfEyeInRange(-0.01) || HeightOfEyeInRange(HighestEye + 0.01));
+  EXPECT_TRUE(TemperatureInRange(LowestTemperature) && TemperatureInRange(HighestTemperature));
+  EXPECT_FALSE(TemperatureInRange(LowestTemperature - 0.1) ||
+               TemperatureInRange(HighestTemperature + 0.1));
+  EXPECT_TRUE(PressureInRange(LowestPressure) && PressureInRange(HighestPressure));
+  EXPECT_FALSE(PressureInRange(LowestPressure - 0.1) || PressureInRange(HighestPressure + 0.1));
+  EXPECT_TRUE(TemperatureInRange(StandardTemperature) && PressureInRange(StandardPressure));
+}
+
+// The refusals name the ranges the checks hold.
+TEST(Horizon, TheRefusalsNameTheRanges) {
+  const auto has = [](PreciseError error, double value) {
+    const std::string text(PreciseErrorText(error));
+    return text.find(std::to_string(static_cast<int>(std::fabs(value)))) != std::string::npos;
+  };
+  EXPECT_TRUE(has(PreciseError::BadHeightOfEye, HighestEye));
+  EXPECT_TRUE(has(PreciseError::BadTemperature, LowestTemperature));
+  EXPECT_TRUE(has(PreciseError::BadTemperature, HighestTemperature));
+  EXPECT_TRUE(has(PreciseError::BadPressure, LowestPressure));
+  EXPECT_TRUE(has(PreciseError::BadPressure, HighestPressure));
 }
 
 // At the instant given for the rising and the setting, the Sun's centre stands at the altitude of
@@ -41,7 +89,7 @@ TEST(Horizon, TheRisingAndSettingHappenAtTheLoweredAltitude) {
                                  .latitude = 55.75,
                                  .longitude = 37.6,
                                  .clockOffset = 3,
-                                 .heightOfEye = height};
+                                 .horizon = {.heightOfEye = height}};
     const PreciseDay day = *ComputePreciseDay(request).day;
     double djm0, midnight;
     eraCal2jd(request.year, request.month, request.day, &djm0, &midnight);
@@ -50,7 +98,9 @@ TEST(Horizon, TheRisingAndSettingHappenAtTheLoweredAltitude) {
                             .deltaTSeconds = DeltaTSeconds(MidMonthYear(2009, 12))};
       const SunSeen sun =
           SunSeenFrom({.latitude = 55.75 / ERFA_DR2D, .longitude = 37.6 / ERFA_DR2D}, instant);
-      EXPECT_NEAR(sun.altitude * ERFA_DR2D, RisingAltitude(height), AltitudeTolerance) << height;
+      EXPECT_NEAR(sun.altitude * ERFA_DR2D, RisingAltitude({.heightOfEye = height}),
+                  AltitudeTolerance)
+          << height;
     }
   }
 }
@@ -61,11 +111,11 @@ TEST(Horizon, AHeightOfEyeWidensTheDayAndLeavesTheTwilight) {
   PreciseRequest request{
       .year = 2009, .month = 6, .day = 15, .latitude = 40, .longitude = 0, .clockOffset = 0};
   const PreciseDay low = *ComputePreciseDay(request).day;
-  request.heightOfEye = 25;
+  request.horizon.heightOfEye = 25;
   const PreciseDay high = *ComputePreciseDay(request).day;
   EXPECT_LT(*high.sun.up, *low.sun.up - 30);
   EXPECT_GT(*high.sun.down, *low.sun.down + 30);
-  EXPECT_DOUBLE_EQ(high.heightOfEye, 25);
+  EXPECT_DOUBLE_EQ(high.horizon.heightOfEye, 25);
   EXPECT_NEAR(high.dip * 60, 8.8, 1e-12);
   EXPECT_EQ(high.civil.up, low.civil.up);
   EXPECT_EQ(high.nautical.down, low.nautical.down);

@@ -219,7 +219,7 @@ Made SightAt(const ChartPoint& at, int y, int m, int d, double seconds, double o
                            .latitude = at.latitude,
                            .longitude = at.longitude,
                            .clockOffset = offset,
-                           .heightOfEye = height};
+                           .horizon = {.heightOfEye = height}};
   const SunAtMoment sun = *ComputeSunAtMoment(r).sun;
   const double limb = sun.trueAltitude - sun.semiDiameter * ArcMinute;
   return {limb + Saemundsson(limb) * ArcMinute + 1.76 * std::sqrt(height) * ArcMinute, sun};

@@ -1,7 +1,8 @@
 // The Sun at a moment against astronomy-engine (tests/data/precise/astronomy_engine_moments.tsv,
 // written by tests/precise/reference/make_sun_reference.js) at random places up to 80 degrees and
-// random moments: the true bearing and the altitudes within 0.01 degree, the moments on the
-// visible horizon within a few seconds. The run prints the largest difference of each.
+// random moments: the true bearing and the altitudes within 0.01 degree, the altitude above the
+// visible horizon of a random height of eye as much, and the moments on that horizon within a few
+// seconds. The run prints the largest difference of each.
 #include "precise/sun_moment.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ SunMomentRequest RequestOf(const ReferenceRow& row) {
   request.latitude = row.Number("latitude");
   request.longitude = row.Number("longitude");
   request.clockOffset = row.Number("offset");
+  request.horizon.heightOfEye = row.Number("height");
   return request;
 }
 
@@ -48,7 +50,7 @@ struct Largest {
 TEST(SunAtMoment, EveryMomentAgreesWithAstronomyEngine) {
   const std::vector<ReferenceRow> rows = ReadReferenceRows("astronomy_engine_moments.tsv");
   ASSERT_GE(rows.size(), 300u);
-  Largest bearing, altitude, refracted, declination, hourAngle;
+  Largest bearing, altitude, refracted, aboveHorizon, declination, hourAngle;
   int refractedRows = 0;
   for (const ReferenceRow& row : rows) {
     const SunMomentOutcome outcome = ComputeSunAtMoment(RequestOf(row));
@@ -71,6 +73,11 @@ TEST(SunAtMoment, EveryMomentAgreesWithAstronomyEngine) {
         << "line " << row.line;
     if (sun.apparentAltitude) {
       check("apparent altitude", *sun.apparentAltitude, row.Number("refracted"), refracted);
+      // What a sextant reads from the visible horizon: the apparent altitude and the dip.
+      const double dip = 1.76 / 60 * std::sqrt(row.Number("height"));
+      check("above the visible horizon",
+            *AltitudesAboveVisibleHorizon(sun, RequestOf(row).horizon).centre,
+            row.Number("refracted") + dip, aboveHorizon);
       ++refractedRows;
     }
     // The Greenwich hour angle is the local one less the east longitude.
@@ -81,6 +88,7 @@ TEST(SunAtMoment, EveryMomentAgreesWithAstronomyEngine) {
   for (const auto& [name, largest] : {std::pair{"bearing", bearing},
                                       {"true altitude", altitude},
                                       {"apparent altitude", refracted},
+                                      {"above the visible horizon", aboveHorizon},
                                       {"declination", declination},
                                       {"local hour angle", hourAngle}}) {
     std::printf("largest difference, %s: %.5f degrees (line %d)\n", name, largest.difference,
@@ -95,7 +103,11 @@ TEST(SunAtMoment, TheVisibleHorizonMomentsAgreeWithAstronomyEngine) {
   for (const ReferenceRow& row : rows) {
     for (const auto& [crossing, column] :
          {std::pair{HorizonCrossing::Rising, "rise"}, std::pair{HorizonCrossing::Setting, "set"}}) {
-      const HorizonMoment ours = FindHorizonMoment(RequestOf(row), crossing);
+      const SunMomentRequest request = RequestOf(row);
+      // The same horizon: where the refracted altitude is minus the dip.
+      EXPECT_NEAR(*VisibleHorizonAltitude(request.horizon), row.Number("horizon"), 2e-6)
+          << "line " << row.line;
+      const HorizonMoment ours = FindHorizonMoment(request, crossing);
       ASSERT_FALSE(ours.error) << "line " << row.line;
       const std::optional<double> theirs = row.Seconds(column);
       if (ours.seconds && theirs) {
@@ -104,9 +116,11 @@ TEST(SunAtMoment, TheVisibleHorizonMomentsAgreeWithAstronomyEngine) {
         largest.add(d, row.line);
         ++compared;
         // At that moment the centre stands on the visible horizon.
-        SunMomentRequest at = RequestOf(row);
+        SunMomentRequest at = request;
         at.seconds = *ours.seconds;
-        EXPECT_NEAR(ComputeSunAtMoment(at).sun->trueAltitude, VisibleHorizonAltitude(0), 1e-4);
+        const SunAtMoment sun = *ComputeSunAtMoment(at).sun;
+        EXPECT_NEAR(sun.trueAltitude, *VisibleHorizonAltitude(at.horizon), 1e-4);
+        EXPECT_NEAR(*sun.apparentAltitude, -DipOfHorizon(at.horizon), 1e-4);
       } else if (ours.seconds || theirs) {
         // Only one: a grazing, or so near the date's edge that the other puts it on the next date.
         const double only = ours.seconds ? *ours.seconds : *theirs;
@@ -169,7 +183,7 @@ TEST(SunAtMoment, RefusesWhatIsNoMoment) {
        PreciseError::BadLatitude},
       {{.year = 2009, .month = 2, .day = 3, .seconds = 86401}, PreciseError::BadTime},
       {{.year = 2009, .month = 2, .day = 3, .seconds = -1}, PreciseError::BadTime},
-      {{.year = 2009, .month = 2, .day = 3, .seconds = 0, .heightOfEye = -1},
+      {{.year = 2009, .month = 2, .day = 3, .seconds = 0, .horizon = {.heightOfEye = -1}},
        PreciseError::BadHeightOfEye},
   };
   for (const Case& c : cases) {
@@ -177,6 +191,50 @@ TEST(SunAtMoment, RefusesWhatIsNoMoment) {
     EXPECT_FALSE(outcome.sun);
     EXPECT_EQ(outcome.error, c.error);
   }
+}
+
+// The horizon's air scales the refraction of the apparent altitude and nothing else.
+TEST(SunAtMoment, TheAirScalesTheApparentAltitudesRefraction) {
+  const SunMomentRequest standard{.year = 2009,
+                                  .month = 12,
+                                  .day = 15,
+                                  .seconds = 9 * 3600,
+                                  .latitude = 55.75,
+                                  .longitude = 37.6,
+                                  .clockOffset = 3,
+                                  .horizon = {}};
+  const SunAtMoment atStandard = *ComputeSunAtMoment(standard).sun;
+  for (const ObserverHorizon air : {ObserverHorizon{.temperature = -20, .pressure = 1040},
+                                    ObserverHorizon{.temperature = 35, .pressure = 990}}) {
+    SunMomentRequest request = standard;
+    request.horizon = air;
+    const SunAtMoment sun = *ComputeSunAtMoment(request).sun;
+    EXPECT_EQ(sun.trueAltitude, atStandard.trueAltitude);
+    EXPECT_EQ(sun.bearing, atStandard.bearing);
+    EXPECT_NEAR(*sun.apparentAltitude - sun.trueAltitude,
+                (*atStandard.apparentAltitude - atStandard.trueAltitude) * RefractionFactor(air),
+                1e-12);
+    EXPECT_NE(*sun.apparentAltitude, *atStandard.apparentAltitude);
+  }
+  SunMomentRequest hot = standard;
+  hot.horizon.temperature = 61;
+  EXPECT_EQ(ComputeSunAtMoment(hot).error, PreciseError::BadTemperature);
+  SunMomentRequest low = standard;
+  low.horizon.pressure = 800;
+  EXPECT_EQ(ComputeSunAtMoment(low).error, PreciseError::BadPressure);
+}
+
+// Above some 145 m the visible horizon lies below the refraction formula's reach: refused, never a
+// horizon of another refraction.
+TEST(SunAtMoment, AHorizonBelowTheRefractionsReachIsRefused) {
+  EXPECT_TRUE(VisibleHorizonAltitude({.heightOfEye = 140}));
+  EXPECT_FALSE(VisibleHorizonAltitude({.heightOfEye = 150}));
+  SunMomentRequest high{
+      .year = 2009, .month = 12, .day = 15, .latitude = 55.75, .longitude = 37.6, .clockOffset = 3};
+  high.horizon.heightOfEye = 150;
+  const HorizonMoment moment = FindHorizonMoment(high, HorizonCrossing::Rising);
+  EXPECT_FALSE(moment.seconds);
+  EXPECT_EQ(moment.error, PreciseError::HorizonBelowRefraction);
 }
 
 TEST(SunAtMoment, APolarNightHasNoRisingAndAPolarDayNoSetting) {
@@ -196,8 +254,10 @@ TEST(SunAtMoment, TheHeightOfEyeLowersTheHorizonAndTheSunRisesEarlier) {
   const SunMomentRequest sea{
       .year = 2009, .month = 12, .day = 15, .latitude = 55.75, .longitude = 37.6, .clockOffset = 3};
   SunMomentRequest bridge = sea;
-  bridge.heightOfEye = 16;
-  EXPECT_DOUBLE_EQ(VisibleHorizonAltitude(16), -34.0 / 60 - DipOfHorizon(16));
+  bridge.horizon.heightOfEye = 16;
+  // One refraction: on the visible horizon the apparent altitude is minus the dip.
+  const double horizon = *VisibleHorizonAltitude(bridge.horizon);
+  EXPECT_NEAR(horizon + *RefractionAt(horizon, bridge.horizon), -DipOfHorizon(16), 1e-12);
   const double atSea = *FindHorizonMoment(sea, HorizonCrossing::Rising).seconds;
   const double fromBridge = *FindHorizonMoment(bridge, HorizonCrossing::Rising).seconds;
   EXPECT_LT(fromBridge, atSea - 30);

@@ -56,7 +56,7 @@ TEST(SunTable, ADayOfARunIsTheDayComputedAlone) {
                                    .latitude = 69,
                                    .longitude = 33,
                                    .clockOffset = 3,
-                                   .heightOfEye = 0,
+                                   .horizon = {},
                                    .civilAltitude = -6,
                                    .targets = {}};
       const PreciseDay inRun = *ComputePreciseDay(request, shared).day;

@@ -91,7 +91,7 @@ TEST(SunWatch, TheFullChainLiesWithinTheBoundsOfEveryMoment) {
                        .latitude = uniform(-89.9, 89.9),
                        .longitude = uniform(-180, 180),
                        .clockOffset = std::round(uniform(-12, 14)),
-                       .heightOfEye = 0};
+                       .horizon = {}};
     const double step = 1 + std::floor(uniform(0, 3540));
     WatchNodes nodes;
     for (double seconds = std::floor(uniform(0, 3600)); seconds < 86400; seconds += step * 7) {
@@ -117,7 +117,7 @@ TEST(SunWatch, TheBoundsHoldWhereTheyMatterMost) {
                             .latitude = 0,
                             .longitude = 0,
                             .clockOffset = 0,
-                            .heightOfEye = 0};
+                            .horizon = {}};
   const SunAtMoment sun = FullAt(at);
   // Under the Sun: at its declination, on the meridian where its hour angle is 0.
   SunMomentRequest zenith = at;

@@ -30,14 +30,14 @@ DayEvents ProgramDay(const ObserverInput& in) {
 TEST(PreciseLines, TheRequestIsTheValidatedInputWithTheHeightOfEye) {
   ObserverInput in = Input(15, 6, 2009, 55.75, 37.6, 3);
   in.summerTime = 1, in.clockOffset = 4, in.twilightAltitude = -7;
-  const precise::PreciseRequest r = PreciseRequestOf(in, 12.5);
+  const precise::PreciseRequest r = PreciseRequestOf(in, {.heightOfEye = 12.5});
   EXPECT_EQ(r.year, 2009);
   EXPECT_EQ(r.month, 6);
   EXPECT_EQ(r.day, 15);
   EXPECT_DOUBLE_EQ(r.latitude, 55.75);
   EXPECT_DOUBLE_EQ(r.longitude, 37.6);
   EXPECT_DOUBLE_EQ(r.clockOffset, 4);  // zone and summer time
-  EXPECT_DOUBLE_EQ(r.heightOfEye, 12.5);
+  EXPECT_DOUBLE_EQ(r.horizon.heightOfEye, 12.5);
   EXPECT_DOUBLE_EQ(r.civilAltitude, -7);
 }
 
@@ -57,7 +57,7 @@ TEST(PreciseLines, AnEventShownOnTheDayAfterIsADayLater) {
 // Moscow, 15 December 2009: the window's rising at 8 h 53 min, the precise one at 8:53:09.
 TEST(PreciseLines, EachEventShowsBothOpinionsAndTheDifference) {
   const ObserverInput in = Input(15, 12, 2009, 55.75, 37 + 37.0 / 60, 3);
-  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), 0, ',');
+  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), {}, ',');
   ASSERT_FALSE(c.error);
   ASSERT_EQ(c.lines.size(), 14u);
   EXPECT_EQ(c.lines[0], "Программа | точный расчёт (ERFA), высота глаза 0 м | разница");
@@ -73,7 +73,7 @@ TEST(PreciseLines, EachEventShowsBothOpinionsAndTheDifference) {
 
 TEST(PreciseLines, APolarNightSaysSoAndNamesTheNextRising) {
   const ObserverInput in = Input(21, 12, 2009, 70, 25, 2);
-  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), 0, '.');
+  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), {}, '.');
   ASSERT_FALSE(c.error);
   EXPECT_EQ(c.lines[1], "Восход солнца: нет | полярная ночь");
   EXPECT_EQ(c.lines[2], "Заход солнца: нет | полярная ночь");
@@ -84,7 +84,7 @@ TEST(PreciseLines, APolarNightSaysSoAndNamesTheNextRising) {
 // 60 degrees north at midsummer: nautical twilight never ends, the precise day says so.
 TEST(PreciseLines, ATwilightAllNightSaysSo) {
   const ObserverInput in = Input(21, 6, 2009, 60, 30, 3);
-  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), 0, '.');
+  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), {}, '.');
   EXPECT_EQ(c.lines[6], "Начало навигационных сумерек: нет | всю ночь");
   EXPECT_EQ(c.lines[7], "Конец навигационных сумерек: нет | всю ночь");
 }
@@ -112,14 +112,14 @@ TEST(PreciseLines, EachPreciseEventIsThatOfTheProgramsNight) {
   };
   for (const Case& c : cases) {
     const DayEvents program = ProgramDay(c.in);
-    precise::PreciseRequest request = PreciseRequestOf(c.in, 0);
+    precise::PreciseRequest request = PreciseRequestOf(c.in, {});
     request.targets = PreciseTargetsOf(program);
     const precise::PreciseDay day = *precise::ComputePreciseDay(request).day;
     const std::optional<double> seconds = c.rising ? day.sun.up : day.sun.down;
     ASSERT_TRUE(seconds) << c.where;
     EXPECT_NEAR(*seconds, c.reference, 1) << c.where;
 
-    const PreciseComparison comparison = ComparePreciseDay(c.in, program, 0, '.');
+    const PreciseComparison comparison = ComparePreciseDay(c.in, program, {}, '.');
     ASSERT_FALSE(comparison.error) << c.where;
     const std::string& line = comparison.lines[c.rising ? 1 : 2];
     EXPECT_EQ(line.rfind(c.lineStart, 0), 0u) << c.where << ": " << line;
@@ -131,14 +131,14 @@ TEST(PreciseLines, EachPreciseEventIsThatOfTheProgramsNight) {
 // A polar day or night has neither opinion's declination and azimuth at rising: one «нет».
 TEST(PreciseLines, AnAngleNeitherOpinionHasIsOneNo) {
   const ObserverInput in = Input(21, 12, 2009, 70, 25, 2);
-  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), 0, '.');
+  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), {}, '.');
   EXPECT_EQ(c.lines[10], "Склонение Солнца: нет");
   EXPECT_EQ(c.lines[11], "Азимут восхода: нет");
 }
 
 TEST(PreciseLines, ARefusedHeightIsTheMessage) {
   const ObserverInput in = Input(15, 12, 2009, 55.75, 37.6, 3);
-  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), -3, '.');
+  const PreciseComparison c = ComparePreciseDay(in, ProgramDay(in), {.heightOfEye = -3}, '.');
   EXPECT_TRUE(c.lines.empty());
   EXPECT_EQ(c.error, precise::PreciseErrorText(precise::PreciseError::BadHeightOfEye));
 }

@@ -229,7 +229,7 @@ TEST(SightPanel, ThePanelsFieldsGiveTheSameLinesAsTheRequest) {
       {{.time = "12:00", .altitude = "10:30", .limb = "middle"},
        "Край Солнца: lower, upper или centre!"},
       {{.time = "12:00", .altitude = "10:30", .temperature = "99"},
-       "Температура воздуха должна быть от -50 до 50 °C!"},
+       "Температура воздуха должна быть от -60 до +60 °C!"},
   };
   for (const Refusal& r : refusals) {
     const SightAnswer a = AnswerSightPanel(input, r.fields, ',');

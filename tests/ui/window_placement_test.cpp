@@ -41,5 +41,25 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"ShorterOnly", QRect(0, 30, 1024, 400), QSize(700, 476), QPoint(162, 30)}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
 
+// The companion of F2 beside the 700 x 476 window, 8 pixels apart.
+TEST(CompanionPlacement, BesideTheWindowWhereTheScreenHasRoom) {
+  struct Case {
+    const char* name;
+    QRect available, window;
+    QPoint topLeft;
+  };
+  const QSize companion(480, 300);
+  const Case cases[] = {
+      {"room on the right", {0, 0, 1920, 1080}, {610, 302, 700, 476}, {1318, 302}},
+      {"room on the left only", {0, 0, 1366, 768}, {600, 146, 700, 476}, {112, 146}},
+      {"room on neither side", {0, 0, 1280, 1024}, {290, 274, 700, 476}, {800, 274}},
+      {"a window low on the screen", {0, 24, 1920, 1056}, {610, 900, 700, 476}, {1318, 780}},
+      {"an area from x = 100", {100, 0, 1180, 1024}, {300, 0, 700, 476}, {800, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlaceBeside(c.available, c.window, companion, 8), c.topLeft) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace ortivo

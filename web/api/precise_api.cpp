@@ -29,8 +29,9 @@ val Precise(val texts, const std::string& heightText, const std::string& separat
                std::string(precise::PreciseErrorText(precise::PreciseError::BadHeightOfEye)));
     return result;
   }
-  const PreciseComparison comparison = ComparePreciseDay(
-      *reading.input, ComputeDay(*reading.input, reading.numbers), *height, SeparatorOf(separator));
+  const PreciseComparison comparison =
+      ComparePreciseDay(*reading.input, ComputeDay(*reading.input, reading.numbers),
+                        {.heightOfEye = *height}, SeparatorOf(separator));
   if (comparison.error) {
     result.set("error", *comparison.error);
     return result;

@@ -34,13 +34,8 @@ val SunPanel() {
 val SunBearing(val texts, const std::string& time, const std::string& compass,
                const std::string& variation, const std::string& separator) {
   val result = val::object();
-  const ObserverReading reading = ReadObserverInput(FieldTextsOf(texts));
-  if (!reading.input) {
-    result.set("error", std::string(InputErrorText(*reading.error)));
-    return result;
-  }
   const SunAnswer answer =
-      AnswerSunPanel(*reading.input, time, compass, variation, SeparatorOf(separator));
+      AnswerSunPanelOfFields(FieldTextsOf(texts), time, compass, variation, SeparatorOf(separator));
   if (answer.error) {
     result.set("error", *answer.error);
     return result;
