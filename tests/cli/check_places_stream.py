@@ -15,6 +15,12 @@ ORTIVO = os.path.abspath(sys.argv[1])
 DAY = [ORTIVO, "day", "--date", "15.12.2009", "--places", "-"]
 PLACE = "Москва;55:45N;37:37E;3\n".encode()
 failures = []
+# Under AddressSanitizer each thread's fake stacks (of its stack-use-after-return check) fill as the
+# work goes on, up to their size: the sanitizer's memory, not the program's, so the measure of memory
+# runs without that one check.
+MEASURED_ENV = dict(os.environ)
+if "ASAN_OPTIONS" in MEASURED_ENV:
+    MEASURED_ENV["ASAN_OPTIONS"] += ":detect_stack_use_after_return=0"
 
 
 def check(condition, what):
@@ -60,7 +66,7 @@ def feed(process, chunk, total):
 def peak_of(arguments, chunk, total):
     """Status, standard error and peak resident memory (KiB) of a run fed total bytes."""
     process = subprocess.Popen(arguments, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE)
+                               stderr=subprocess.PIPE, env=MEASURED_ENV)
     writer = threading.Thread(target=feed, args=(process, chunk, total))
     writer.start()
     err = process.stderr.read()
