@@ -72,7 +72,9 @@ std::optional<DateReading> DateReadingOf(const std::string& date) {
   const PlaceFields fields = FieldsAnywhere(date, "--date");
   const std::optional<ObserverInput>& input = fields.reading.input;
   if (!fields.texts || !input) return std::nullopt;
-  return DateReading{input->day, input->month, input->year, fields.reading.numbers};
+  // The reading's year is whole and within the calendar's years, which 16 bits hold.
+  return DateReading{input->day, input->month, static_cast<std::int16_t>(input->year),
+                     fields.reading.numbers};
 }
 
 RowDay RowDayOf(const std::string& date, std::string_view option) {
