@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const zlib = require('node:zlib');
 const h = require('./harness');
 
-const FirstVisitBytes = 300 * 1024;  // 300 KB, as the benchmarks count them
+const FirstVisitBytes = 300 * 1000;  // 300 KB, a kilobyte as 1000 bytes
 const Compressed = /^(text\/|application\/(manifest\+json|javascript))|svg/;
 
 // The folder served with gzip where the browser takes it; every request and every byte written
