@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cli/commands/headless_report_window.h"
+#include "cli/commands/reason_keeping_report.h"
 #include "cli/options/shown_text.h"
 #include "cli/options/system_error_text.h"
 #include "cli/places/angle_text.h"
@@ -245,7 +246,10 @@ class NoFolder : public ReportFolder {
   bool create() override { return true; }
 };
 
-int OutcomeOf(ReportOutcome outcome, const HeadlessReportWindow& window, std::ostream& err) {
+// The run's outcome as the exit status and the message; a failed file adds the system's reason
+// (0: none).
+int OutcomeOf(ReportOutcome outcome, const HeadlessReportWindow& window, int reason,
+              std::ostream& err) {
   switch (outcome) {
     case ReportOutcome::Written:
       return ExitOk;
@@ -254,7 +258,9 @@ int OutcomeOf(ReportOutcome outcome, const HeadlessReportWindow& window, std::os
       return ExitRefused;
     case ReportOutcome::Failed:
     case ReportOutcome::Ignored:
-      err << window.failure() << "\n";
+      err << window.failure();
+      if (reason != 0) err << " (" << SystemErrorText(reason) << ")";
+      err << "\n";
       return ExitFileFailed;
   }
   return ExitFileFailed;
@@ -270,15 +276,19 @@ int RunPage(const FieldTexts& texts, char separator, const CommandOptions& optio
     MemoryReportSink page;
     NoFolder noFolder;
     YearReportRun run(noFolder, page, StandardOutputName);
-    const int status = OutcomeOf(run.run(window), window, err);
+    const int status = OutcomeOf(run.run(window), window, 0, err);
     if (status == ExitOk) out << page.bytes();
     return status;
   }
   FileReportSink reportFile;
   const NamedPath named = output.empty() ? NamedPath{context.reportFolder, ""} : SplitPath(output);
-  DiskReportFolder folder(named.folder);
-  YearReportRun run(folder, reportFile, named.fileName);
-  const int status = OutcomeOf(run.run(window), window, err);
+  DiskReportFolder disk(named.folder);
+  int reason = 0;
+  ReasonKeepingFolder folder(disk, reason);
+  ReasonKeepingSink sink(reportFile, reason);
+  YearReportRun run(folder, sink, named.fileName);
+  const ReportOutcome outcome = run.run(window);  // sets the reason
+  const int status = OutcomeOf(outcome, window, reason, err);
   // A page in the default folder says where it went, which a missing HOME may have moved.
   if (status == ExitOk && output.empty()) err << WrittenTo << reportFile.path() << "\n";
   return status;

@@ -27,6 +27,7 @@ constexpr ErrorWords Reasons[] = {
     {EDQUOT, "Превышена дисковая квота"},
 #endif
     {EIO, "Ошибка ввода/вывода"},
+    {EAGAIN, "Ресурс временно недоступен"},  // a lock another program keeps
     {ENAMETOOLONG, "Слишком длинное имя файла"},
 #ifdef ELOOP
     {ELOOP, "Слишком много уровней символических ссылок"},
