@@ -337,7 +337,6 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
     return places.error()->status;
   }
   const bool many = places.many();
-  const std::string date = options.date.value_or(DateText(places.today()));
   const std::string output = options.output.value_or("");
   const bool toFile = !output.empty() && output != StandardOutputName;
   const TableWriting writing{CsvDialectOfOption(options.separator), options.twilight, context.now,
@@ -347,6 +346,8 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
   while (!table.failed()) {
     std::optional<CommandPlace> next = places.next();
     if (!next) break;
+    // The date left out is today on each place's own clock.
+    const std::string date = options.date.value_or(DateText(TodayOf(*next, context)));
     PlaceYearOutcome outcome = YearOfPlace(*next, date, options, many);
     if (outcome.usage) {
       err << UsageError(outcome.refusal, Command::Year).err;
@@ -422,8 +423,9 @@ int RunYearCommand(const CommandOptions& options, const CommandContext& context,
         err << places.error()->err;
         return places.error()->status;
       }
+      const CalendarDate today = places.today();
       ObserverOptions observer = places.next()->options;
-      observer.date = options.date.value_or(DateText(context.today));
+      observer.date = options.date.value_or(DateText(today));
       const PlaceFields fields = FieldsOfPlace(observer);
       if (!fields.texts) {
         if (fields.status == ExitUsage) {

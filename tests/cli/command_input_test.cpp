@@ -451,6 +451,9 @@ TEST(DateLeftOut, IsTodayOnThePlacesClock) {
       {"year, zone -10",
        {"year", "--lat", "21:18N", "--lon", "157:51W", "--zone", "-10", "--format", "csv"},
        "\r\n2027-01-03,"},
+      {"year's page, zone -10",
+       {"year", "--lat", "21:18N", "--lon", "157:51W", "--zone", "-10", "-o", "-"},
+       "03.01.2027"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
@@ -462,6 +465,48 @@ TEST(DateLeftOut, IsTodayOnThePlacesClock) {
     EXPECT_EQ(output.status, ExitOk) << c.name << ": " << output.err;
     EXPECT_NE(output.out.find(c.date), std::string::npos)
         << c.name << ": " << output.out.substr(0, 300);
+  }
+}
+
+// Each place of --places starts on its own today: at 03:00 UTC on 4 January it is the 3rd at zone
+// −10 (by the number or by tzdata's zone) and the 4th at +3.
+TEST(DateLeftOut, IsEachPlacesOwnToday) {
+  const std::string places =
+      "Гонолулу;21:18N;157:51W;-10\n"
+      "Москва;55:45N;37:37E;3\n"
+      "Гонолулу по tzdata;21:18N;157:51W;Pacific/Honolulu\n";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> rows;  // in this order
+  };
+  const Case cases[] = {
+      {{"day", "--format", "csv"},
+       {"\nГонолулу,2027-01-03,", "\nМосква,2027-01-04,", "\nГонолулу по tzdata,2027-01-03,"}},
+      {{"day", "--days", "2", "--format", "csv"},
+       {"\nГонолулу,2027-01-03,", "\nГонолулу,2027-01-04,", "\nМосква,2027-01-04,",
+        "\nМосква,2027-01-05,", "\nГонолулу по tzdata,2027-01-03,"}},
+      {{"year", "--format", "csv"},
+       {"\nГонолулу,2027-01-03,", "\nМосква,2027-01-04,", "\nГонолулу по tzdata,2027-01-03,"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), "ortivo");
+    arguments.insert(arguments.end(), {"--places", "-"});
+    std::istringstream input(places);
+    CommandContext context;
+    context.clock = 1799031600;  // 2027-01-04 03:00 UTC
+    context.today = {4, 1, 2027};
+    context.input = &input;
+    const CommandOutput output = RunCommandLine(arguments, context);
+    EXPECT_EQ(output.status, ExitOk) << c.arguments[0] << ": " << output.err;
+    std::size_t at = 0;
+    for (const std::string& row : c.rows) {
+      at = output.out.find(row, at);
+      EXPECT_NE(at, std::string::npos) << c.arguments[0] << ": " << row << "\n" << output.out;
+      if (at == std::string::npos) break;
+    }
+    // The Moscow rows begin on the 4th: none of the 3rd.
+    EXPECT_EQ(output.out.find("Москва,2027-01-03,"), std::string::npos) << c.arguments[0];
   }
 }
 
