@@ -321,6 +321,9 @@ PlaceYearOutcome YearOfPlace(const CommandPlace& place, const std::string& date,
                  {},
                  IcsInputKey(input, place.timeZoneName.value_or(""),
                              options.precise ? std::optional(HorizonOf(options)) : std::nullopt)};
+  // A date the zone's clock skipped is none of its calendar's.
+  std::erase_if(year.days,
+                [&](const YearDay& day) { return ZoneSkipsDate(place, day.when.julianNoon); });
   if (options.precise) {
     PreciseYear precise = PreciseDaysOf(input, year.days, HorizonOf(options));
     if (precise.error) return {std::nullopt, *precise.error};

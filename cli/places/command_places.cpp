@@ -160,6 +160,11 @@ CalendarDate PlaceSource::today() const {
   return single_ ? TodayOf(*single_, context_) : context_.today;
 }
 
+bool ZoneSkipsDate(const CommandPlace& place, double julianNoon) {
+  return place.timeZone &&
+         SkipsDate(*place.timeZone, static_cast<std::int64_t>(julianNoon - UnixEpochJulianNoon));
+}
+
 CalendarDate TodayOf(const CommandPlace& place, const CommandContext& context) {
   std::int64_t offset = 0;
   if (place.timeZone) {
@@ -221,9 +226,7 @@ DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
   dated.shownOffset = clock.shownOffset;
   dated.offsetKnown = true;
   dated.instantClock = InstantClocksOfDate(policy, julianNoon, clock.shownOffset);
-  dated.skipped =
-      place.timeZone &&
-      SkipsDate(*place.timeZone, static_cast<std::int64_t>(julianNoon - UnixEpochJulianNoon));
+  dated.skipped = ZoneSkipsDate(place, julianNoon);
   return dated;
 }
 

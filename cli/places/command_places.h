@@ -69,6 +69,10 @@ class PlaceSource {
   std::optional<CommandOutput> error_;
 };
 
+// With --tz: the zone's clock skips the whole date of that Julian noon (Pacific/Apia's 30.12.2011),
+// which its calendar then has not.
+bool ZoneSkipsDate(const CommandPlace& place, double julianNoon);
+
 // Today on the place's clock (the zone of tzdata, else its zone and summer time), at the run's
 // instant; the run's local date for a zone no clock has.
 CalendarDate TodayOf(const CommandPlace& place, const CommandContext& context);

@@ -164,6 +164,44 @@ TEST(Messages, LeaveTheirEdgesComputed) {
       << polar.out;
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& piece) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// A year under tzdata's zone leaves out the date its clock skipped (Apia went from 29 December 2011
+// to 31 December): 30 of December's 31 dates from the 1st; a fixed zone keeps every date.
+TEST(YearTables, LeaveOutTheDateTheZoneSkipped) {
+  struct Case {
+    std::vector<std::string> clock;
+    std::vector<std::string> format;
+    std::string day;  // a piece of each day's record
+    std::size_t days;
+    bool hasThe30th;
+  };
+  const Case cases[] = {
+      {{"--tz", "Pacific/Apia"}, {"--format", "csv"}, "\n2011-12-", 30, false},
+      {{"--tz", "Pacific/Apia"}, {"--format", "csv", "--precise"}, "\n2011-12-", 30, false},
+      {{"--tz", "Pacific/Apia"}, {"--format", "ics"}, "SUMMARY:Восход солнца", 30, false},
+      {{"--zone", "-10"}, {"--format", "csv"}, "\n2011-12-", 31, true},
+      {{"--zone", "-10"}, {"--format", "ics"}, "SUMMARY:Восход солнца", 31, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"year",   "--date", "1.12.2011", "--lat",
+                                          "13:50S", "--lon",  "171:45W"};
+    arguments.insert(arguments.end(), c.clock.begin(), c.clock.end());
+    arguments.insert(arguments.end(), c.format.begin(), c.format.end());
+    const CommandOutput output = RunOrtivo(arguments);
+    const std::string name = c.clock[1] + " " + c.format[1];
+    EXPECT_EQ(output.status, ExitOk) << name << ": " << output.err;
+    EXPECT_EQ(Occurrences(output.out, c.day), c.days) << name;
+    EXPECT_EQ(output.out.find("\n2011-12-30,") != std::string::npos, c.hasThe30th) << name;
+  }
+}
+
 struct SameCase {
   const char* name;
   std::vector<std::string> typed;
