@@ -18,6 +18,7 @@ constexpr ErrorWords Reasons[] = {
     {ENOENT, "Нет такого файла или каталога"},
     {ENOTDIR, "Это не каталог"},
     {EISDIR, "Это каталог"},
+    {EEXIST, "Файл существует"},  // Windows, for a folder where a file stands
     {EACCES, "Отказано в доступе"},
     {EPERM, "Операция не позволена"},
     {EROFS, "Файловая система доступна только для чтения"},

@@ -4,6 +4,7 @@
 // long ends with a message, and its names reach no output raw.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/options/system_error_text.h"
 #include "cli/places/places_file.h"
 
 namespace ortivo {
@@ -162,6 +164,17 @@ TEST(Messages, LeaveTheirEdgesComputed) {
                                          "25:00E", "--zone", "2", "--precise"});
   EXPECT_NE(polar.out.find("\nАзимут захода (точный расчёт): нет\n"), std::string::npos)
       << polar.out;
+}
+
+// The reasons the Linux program never meets but Windows and a held lock do, in the Russian words
+// of the other reasons rather than the C library's English.
+TEST(SystemReasons, AreRussianWhereWindowsGivesThem) {
+  const std::pair<int, const char*> cases[] = {
+      {EEXIST, "Файл существует"},  // a folder asked for where a file stands
+      {EAGAIN, "Ресурс временно недоступен"},
+      {ENOTDIR, "Это не каталог"},
+  };
+  for (const auto& [error, text] : cases) EXPECT_EQ(SystemErrorText(error), text) << error;
 }
 
 std::size_t Occurrences(const std::string& text, const std::string& piece) {
