@@ -306,6 +306,9 @@ struct DayRun {
   DayFormat format;
   DayWriting writing;
   bool many;  // the places of --places
+  // The places of --places with the date left out, each starting on its own today: the run's
+  // context, whose clock tells it.
+  const CommandContext* ownToday = nullptr;
 };
 
 // What one place of a run writes: its records' text (with its refusal as JSON), its messages for
@@ -332,10 +335,18 @@ void ComputePlace(const DayRun& run, const CommandPlace& place,
     outcome.refused = run.many ? ExitRefused : answer;
   };
   if (place.error) return refuse(ExitRefused, *place.error, "badPlace");
+  std::optional<DateRow> own;
+  if (run.ownToday != nullptr) own = DatesOf(run.options, TodayOf(place, *run.ownToday));
+  const DateRow& row = own ? *own : run.row;
+  if (row.error) {
+    outcome.messages += row.error->err;
+    outcome.usage = true;
+    return;
+  }
   std::optional<PlaceReading> known;
-  for (const RowDate& date : run.row.dates) {
+  for (const RowDate& date : row.dates) {
     const DateOutcome day =
-        RecordOfDate(place, date, run.row.row, run.many, run.options, known, ephemeris);
+        RecordOfDate(place, date, row.row, run.many, run.options, known, ephemeris);
     if (day.usage) {
       outcome.messages += UsageError(day.message, Command::Day).err;
       outcome.usage = true;
@@ -428,7 +439,8 @@ int RunDayCommand(const CommandOptions& options, const CommandContext& context, 
                    format.format,
                    {options.separator.value_or(context.decimalSeparator),
                     CsvDialectOfOption(options.separator), many || row.row, many, options.precise},
-                   many};
+                   many,
+                   many && !options.date && !options.from ? &context : nullptr};
   out << run.writer.head(run.writing);
   // One place has nothing to share among cores.
   const int status = WriteDays(run, places, many ? JobsOf(options) : 1, out, err);

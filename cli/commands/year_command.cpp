@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cli/commands/headless_report_window.h"
+#include "cli/commands/reason_keeping_report.h"
 #include "cli/options/shown_text.h"
 #include "cli/options/system_error_text.h"
 #include "cli/places/angle_text.h"
@@ -245,7 +246,10 @@ class NoFolder : public ReportFolder {
   bool create() override { return true; }
 };
 
-int OutcomeOf(ReportOutcome outcome, const HeadlessReportWindow& window, std::ostream& err) {
+// The run's outcome as the exit status and the message; a failed file adds the system's reason
+// (0: none).
+int OutcomeOf(ReportOutcome outcome, const HeadlessReportWindow& window, int reason,
+              std::ostream& err) {
   switch (outcome) {
     case ReportOutcome::Written:
       return ExitOk;
@@ -254,7 +258,9 @@ int OutcomeOf(ReportOutcome outcome, const HeadlessReportWindow& window, std::os
       return ExitRefused;
     case ReportOutcome::Failed:
     case ReportOutcome::Ignored:
-      err << window.failure() << "\n";
+      err << window.failure();
+      if (reason != 0) err << " (" << SystemErrorText(reason) << ")";
+      err << "\n";
       return ExitFileFailed;
   }
   return ExitFileFailed;
@@ -270,15 +276,19 @@ int RunPage(const FieldTexts& texts, char separator, const CommandOptions& optio
     MemoryReportSink page;
     NoFolder noFolder;
     YearReportRun run(noFolder, page, StandardOutputName);
-    const int status = OutcomeOf(run.run(window), window, err);
+    const int status = OutcomeOf(run.run(window), window, 0, err);
     if (status == ExitOk) out << page.bytes();
     return status;
   }
   FileReportSink reportFile;
   const NamedPath named = output.empty() ? NamedPath{context.reportFolder, ""} : SplitPath(output);
-  DiskReportFolder folder(named.folder);
-  YearReportRun run(folder, reportFile, named.fileName);
-  const int status = OutcomeOf(run.run(window), window, err);
+  DiskReportFolder disk(named.folder);
+  int reason = 0;
+  ReasonKeepingFolder folder(disk, reason);
+  ReasonKeepingSink sink(reportFile, reason);
+  YearReportRun run(folder, sink, named.fileName);
+  const ReportOutcome outcome = run.run(window);  // sets the reason
+  const int status = OutcomeOf(outcome, window, reason, err);
   // A page in the default folder says where it went, which a missing HOME may have moved.
   if (status == ExitOk && output.empty()) err << WrittenTo << reportFile.path() << "\n";
   return status;
@@ -311,6 +321,9 @@ PlaceYearOutcome YearOfPlace(const CommandPlace& place, const std::string& date,
                  {},
                  IcsInputKey(input, place.timeZoneName.value_or(""),
                              options.precise ? std::optional(HorizonOf(options)) : std::nullopt)};
+  // A date the zone's clock skipped is none of its calendar's.
+  std::erase_if(year.days,
+                [&](const YearDay& day) { return ZoneSkipsDate(place, day.when.julianNoon); });
   if (options.precise) {
     PreciseYear precise = PreciseDaysOf(input, year.days, HorizonOf(options));
     if (precise.error) return {std::nullopt, *precise.error};
@@ -327,7 +340,6 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
     return places.error()->status;
   }
   const bool many = places.many();
-  const std::string date = options.date.value_or(DateText(places.today()));
   const std::string output = options.output.value_or("");
   const bool toFile = !output.empty() && output != StandardOutputName;
   const TableWriting writing{CsvDialectOfOption(options.separator), options.twilight, context.now,
@@ -337,6 +349,8 @@ int RunTable(const YearFormatEntry& format, const CommandOptions& options,
   while (!table.failed()) {
     std::optional<CommandPlace> next = places.next();
     if (!next) break;
+    // The date left out is today on each place's own clock.
+    const std::string date = options.date.value_or(DateText(TodayOf(*next, context)));
     PlaceYearOutcome outcome = YearOfPlace(*next, date, options, many);
     if (outcome.usage) {
       err << UsageError(outcome.refusal, Command::Year).err;
@@ -412,8 +426,9 @@ int RunYearCommand(const CommandOptions& options, const CommandContext& context,
         err << places.error()->err;
         return places.error()->status;
       }
+      const CalendarDate today = places.today();
       ObserverOptions observer = places.next()->options;
-      observer.date = options.date.value_or(DateText(context.today));
+      observer.date = options.date.value_or(DateText(today));
       const PlaceFields fields = FieldsOfPlace(observer);
       if (!fields.texts) {
         if (fields.status == ExitUsage) {

@@ -18,6 +18,7 @@ constexpr ErrorWords Reasons[] = {
     {ENOENT, "Нет такого файла или каталога"},
     {ENOTDIR, "Это не каталог"},
     {EISDIR, "Это каталог"},
+    {EEXIST, "Файл существует"},  // Windows, for a folder where a file stands
     {EACCES, "Отказано в доступе"},
     {EPERM, "Операция не позволена"},
     {EROFS, "Файловая система доступна только для чтения"},
@@ -27,6 +28,7 @@ constexpr ErrorWords Reasons[] = {
     {EDQUOT, "Превышена дисковая квота"},
 #endif
     {EIO, "Ошибка ввода/вывода"},
+    {EAGAIN, "Ресурс временно недоступен"},  // a lock another program keeps
     {ENAMETOOLONG, "Слишком длинное имя файла"},
 #ifdef ELOOP
     {ELOOP, "Слишком много уровней символических ссылок"},

@@ -157,18 +157,26 @@ std::optional<CommandPlace> PlaceSource::next() {
 }
 
 CalendarDate PlaceSource::today() const {
-  if (!single_) return context_.today;
+  return single_ ? TodayOf(*single_, context_) : context_.today;
+}
+
+bool ZoneSkipsDate(const CommandPlace& place, double julianNoon) {
+  return place.timeZone &&
+         SkipsDate(*place.timeZone, static_cast<std::int64_t>(julianNoon - UnixEpochJulianNoon));
+}
+
+CalendarDate TodayOf(const CommandPlace& place, const CommandContext& context) {
   std::int64_t offset = 0;
-  if (single_->timeZone) {
-    offset = single_->timeZone->at(context_.clock).seconds;
+  if (place.timeZone) {
+    offset = place.timeZone->at(context.clock).seconds;
   } else {
     // The clock of --zone and --summer: a zone no clock has is refused later, today is the run's.
     const double hours =
-        Val(WithAsciiMinus(single_->options.zone)) + (single_->options.summerTime ? 1 : 0);
-    if (!(std::fabs(hours) <= LargestClockOffset)) return context_.today;
+        Val(WithAsciiMinus(place.options.zone)) + (place.options.summerTime ? 1 : 0);
+    if (!(std::fabs(hours) <= LargestClockOffset)) return context.today;
     offset = static_cast<std::int64_t>(std::lround(hours * SecondsPerHour));
   }
-  const std::int64_t local = context_.clock + offset;
+  const std::int64_t local = context.clock + offset;
   return CivilFromDays(FloorDiv(local, SecondsPerDay));
 }
 
@@ -218,9 +226,7 @@ DatedOptions OptionsOnDate(const CommandPlace& place, const std::string& date,
   dated.shownOffset = clock.shownOffset;
   dated.offsetKnown = true;
   dated.instantClock = InstantClocksOfDate(policy, julianNoon, clock.shownOffset);
-  dated.skipped =
-      place.timeZone &&
-      SkipsDate(*place.timeZone, static_cast<std::int64_t>(julianNoon - UnixEpochJulianNoon));
+  dated.skipped = ZoneSkipsDate(place, julianNoon);
   return dated;
 }
 

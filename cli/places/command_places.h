@@ -47,7 +47,8 @@ class PlaceSource {
   bool many() const { return reader_.has_value(); }  // the places of --places
 
   // The date left out, asked before next(): today on the place's clock (the zone of --tz, or that
-  // of --zone and --summer); for the lines of --places the local date of the run.
+  // of --zone and --summer); for the lines of --places, which each have their own (TodayOf), the
+  // local date of the run.
   CalendarDate today() const;
 
   std::optional<CommandPlace> next();
@@ -67,6 +68,14 @@ class PlaceSource {
   int given_ = 0;  // the places given so far, refused lines included
   std::optional<CommandOutput> error_;
 };
+
+// With --tz: the zone's clock skips the whole date of that Julian noon (Pacific/Apia's 30.12.2011),
+// which its calendar then has not.
+bool ZoneSkipsDate(const CommandPlace& place, double julianNoon);
+
+// Today on the place's clock (the zone of tzdata, else its zone and summer time), at the run's
+// instant; the run's local date for a zone no clock has.
+CalendarDate TodayOf(const CommandPlace& place, const CommandContext& context);
 
 // The place's summer-time policy: tzdata's rules with --tz, else the fields' summer time
 // (summerTimeText) as given for a day, or switched by the window's rule for a year; with --utc

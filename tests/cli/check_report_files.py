@@ -84,7 +84,8 @@ def check_a_held_lock(page, folder):
         holder.flush()
         fcntl.flock(holder, fcntl.LOCK_EX)
         status, out, err = run(*YEAR, "-o", path)
-        check(status == 3 and err == f"Полундра!\nНе удалось открыть файл отчета: {path}\n",
+        check(status == 3 and err == f"Полундра!\nНе удалось открыть файл отчета: {path} "
+                                     "(Ресурс временно недоступен)\n",
               f"a lock held too long is a failure: {status} {err!r}")
         with open(path, "rb") as written:
             check(written.read() == b"another program's page\r\n", "the held file is untouched")
@@ -104,7 +105,8 @@ def check_file_size_limit(page, folder):
     path = os.path.join(folder, "limited.html")
     limit = 20000
     status, out, err = run(*YEAR, "-o", path, file_size_limit=limit)
-    check(status == 3 and err == f"Полундра!\nНе удалось записать отчет в файл: {path}\n",
+    check(status == 3 and err == f"Полундра!\nНе удалось записать отчет в файл: {path} "
+                                 "(Файл слишком велик)\n",
           f"a size limit is a write failure with the message: {status} {err!r}")
     check(not os.path.exists(path), "a new file that got no page is removed")
     with open(path, "wb") as old:
@@ -127,7 +129,8 @@ def check_file_size_limit(page, folder):
 
 
 def check_write_reasons(folder):
-    # A table that cannot be written says why, in the system's words.
+    # A table or a page that cannot be written says why, in the system's words; the page makes
+    # one missing level of folders itself.
     plain = os.path.join(folder, "plain")
     with open(plain, "wb") as file:
         file.write(b"a file where a folder should be")
@@ -137,6 +140,15 @@ def check_write_reasons(folder):
         status, _, err = run(*YEAR, "--format", "csv", "-o", target)
         check(status == 3 and err == f"Не удалось записать файл: {target} ({reason})\n",
               f"{target}: {status} {err!r}")
+    deeper = os.path.join(folder, "missing", "deeper")
+    for target, message in (
+            (os.path.join(deeper, "p.html"),
+             f"Не удалось создать папку для отчета: {deeper}/ (Нет такого файла или каталога)"),
+            (os.path.join(plain, "p.html"),
+             f"Не удалось создать папку для отчета: {plain}/ (Это не каталог)"),
+            (folder, f"Не удалось открыть файл отчета: {folder} (Это каталог)")):
+        status, _, err = run(*YEAR, "-o", target)
+        check(status == 3 and err == f"Полундра!\n{message}\n", f"{target}: {status} {err!r}")
 
 
 def check_killed_runs(page, folder):
@@ -166,12 +178,13 @@ def check_links_and_pipes(page, folder):
     os.symlink("gone/ortivo.html", os.path.join(folder, "dangling.html"))
     os.symlink("loop.html", os.path.join(folder, "circle.html"))
     os.symlink("circle.html", os.path.join(folder, "loop.html"))
-    for name in ("dangling.html", "circle.html"):
+    for name, reason in (("dangling.html", "Нет такого файла или каталога"),
+                         ("circle.html", "Слишком много уровней символических ссылок")):
         path = os.path.join(folder, name)
         for extra in ([], ["--format", "csv"]):
             status, out, err = run(*YEAR, *extra, "-o", path, timeout=10)
             expected = ("Не удалось записать файл" if extra else
-                        f"Полундра!\nНе удалось открыть файл отчета: {path}\n")
+                        f"Полундра!\nНе удалось открыть файл отчета: {path} ({reason})\n")
             check(status == 3 and (expected in err if extra else err == expected),
                   f"{name} {extra}: the write fails at once: {status} {err!r}")
     with open(os.path.join(folder, "real.html"), "wb") as real:
@@ -223,7 +236,8 @@ def check_a_device(page):
     status, out, err = run(*YEAR, "-o", "/dev/null")
     check((status, out, err) == (0, b"", ""), f"a device takes the page in place: {status} {err!r}")
     status, out, err = run(*YEAR, "-o", "/dev/full")
-    check(status == 3 and err == "Полундра!\nНе удалось записать отчет в файл: /dev/full\n",
+    check(status == 3 and err == "Полундра!\nНе удалось записать отчет в файл: /dev/full "
+                                 "(На устройстве не осталось свободного места)\n",
           f"a device that takes nothing is a write failure: {status} {err!r}")
 
 
@@ -275,7 +289,8 @@ def check_default_folder(page):
         check(status == 0, f"{nobody.pw_name} runs the program's copy: {status} {err!r}")
         status, out, err = run(*YEAR, user=nobody, program=program, HOME=None)
     folder = os.path.join(nobody.pw_dir, "Ortivo") + "/"
-    check(status == 3 and err == f"Полундра!\nНе удалось создать папку для отчета: {folder}\n",
+    check(status == 3 and err == f"Полундра!\nНе удалось создать папку для отчета: {folder} "
+                                 "(Нет такого файла или каталога)\n",
           f"without HOME the password database's home: {status} {err!r}")
 
 

@@ -4,6 +4,7 @@
 // long ends with a message, and its names reach no output raw.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/options/system_error_text.h"
 #include "cli/places/places_file.h"
 
 namespace ortivo {
@@ -162,6 +164,55 @@ TEST(Messages, LeaveTheirEdgesComputed) {
                                          "25:00E", "--zone", "2", "--precise"});
   EXPECT_NE(polar.out.find("\nАзимут захода (точный расчёт): нет\n"), std::string::npos)
       << polar.out;
+}
+
+// The reasons the Linux program never meets but Windows and a held lock do, in the Russian words
+// of the other reasons rather than the C library's English.
+TEST(SystemReasons, AreRussianWhereWindowsGivesThem) {
+  const std::pair<int, const char*> cases[] = {
+      {EEXIST, "Файл существует"},  // a folder asked for where a file stands
+      {EAGAIN, "Ресурс временно недоступен"},
+      {ENOTDIR, "Это не каталог"},
+  };
+  for (const auto& [error, text] : cases) EXPECT_EQ(SystemErrorText(error), text) << error;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& piece) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// A year under tzdata's zone leaves out the date its clock skipped (Apia went from 29 December 2011
+// to 31 December): 30 of December's 31 dates from the 1st; a fixed zone keeps every date.
+TEST(YearTables, LeaveOutTheDateTheZoneSkipped) {
+  struct Case {
+    std::vector<std::string> clock;
+    std::vector<std::string> format;
+    std::string day;  // a piece of each day's record
+    std::size_t days;
+    bool hasThe30th;
+  };
+  const Case cases[] = {
+      {{"--tz", "Pacific/Apia"}, {"--format", "csv"}, "\n2011-12-", 30, false},
+      {{"--tz", "Pacific/Apia"}, {"--format", "csv", "--precise"}, "\n2011-12-", 30, false},
+      {{"--tz", "Pacific/Apia"}, {"--format", "ics"}, "SUMMARY:Восход солнца", 30, false},
+      {{"--zone", "-10"}, {"--format", "csv"}, "\n2011-12-", 31, true},
+      {{"--zone", "-10"}, {"--format", "ics"}, "SUMMARY:Восход солнца", 31, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"year",   "--date", "1.12.2011", "--lat",
+                                          "13:50S", "--lon",  "171:45W"};
+    arguments.insert(arguments.end(), c.clock.begin(), c.clock.end());
+    arguments.insert(arguments.end(), c.format.begin(), c.format.end());
+    const CommandOutput output = RunOrtivo(arguments);
+    const std::string name = c.clock[1] + " " + c.format[1];
+    EXPECT_EQ(output.status, ExitOk) << name << ": " << output.err;
+    EXPECT_EQ(Occurrences(output.out, c.day), c.days) << name;
+    EXPECT_EQ(output.out.find("\n2011-12-30,") != std::string::npos, c.hasThe30th) << name;
+  }
 }
 
 struct SameCase {
@@ -451,6 +502,9 @@ TEST(DateLeftOut, IsTodayOnThePlacesClock) {
       {"year, zone -10",
        {"year", "--lat", "21:18N", "--lon", "157:51W", "--zone", "-10", "--format", "csv"},
        "\r\n2027-01-03,"},
+      {"year's page, zone -10",
+       {"year", "--lat", "21:18N", "--lon", "157:51W", "--zone", "-10", "-o", "-"},
+       "03.01.2027"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
@@ -462,6 +516,48 @@ TEST(DateLeftOut, IsTodayOnThePlacesClock) {
     EXPECT_EQ(output.status, ExitOk) << c.name << ": " << output.err;
     EXPECT_NE(output.out.find(c.date), std::string::npos)
         << c.name << ": " << output.out.substr(0, 300);
+  }
+}
+
+// Each place of --places starts on its own today: at 03:00 UTC on 4 January it is the 3rd at zone
+// −10 (by the number or by tzdata's zone) and the 4th at +3.
+TEST(DateLeftOut, IsEachPlacesOwnToday) {
+  const std::string places =
+      "Гонолулу;21:18N;157:51W;-10\n"
+      "Москва;55:45N;37:37E;3\n"
+      "Гонолулу по tzdata;21:18N;157:51W;Pacific/Honolulu\n";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> rows;  // in this order
+  };
+  const Case cases[] = {
+      {{"day", "--format", "csv"},
+       {"\nГонолулу,2027-01-03,", "\nМосква,2027-01-04,", "\nГонолулу по tzdata,2027-01-03,"}},
+      {{"day", "--days", "2", "--format", "csv"},
+       {"\nГонолулу,2027-01-03,", "\nГонолулу,2027-01-04,", "\nМосква,2027-01-04,",
+        "\nМосква,2027-01-05,", "\nГонолулу по tzdata,2027-01-03,"}},
+      {{"year", "--format", "csv"},
+       {"\nГонолулу,2027-01-03,", "\nМосква,2027-01-04,", "\nГонолулу по tzdata,2027-01-03,"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), "ortivo");
+    arguments.insert(arguments.end(), {"--places", "-"});
+    std::istringstream input(places);
+    CommandContext context;
+    context.clock = 1799031600;  // 2027-01-04 03:00 UTC
+    context.today = {4, 1, 2027};
+    context.input = &input;
+    const CommandOutput output = RunCommandLine(arguments, context);
+    EXPECT_EQ(output.status, ExitOk) << c.arguments[0] << ": " << output.err;
+    std::size_t at = 0;
+    for (const std::string& row : c.rows) {
+      at = output.out.find(row, at);
+      EXPECT_NE(at, std::string::npos) << c.arguments[0] << ": " << row << "\n" << output.out;
+      if (at == std::string::npos) break;
+    }
+    // The Moscow rows begin on the 4th: none of the 3rd.
+    EXPECT_EQ(output.out.find("Москва,2027-01-03,"), std::string::npos) << c.arguments[0];
   }
 }
 

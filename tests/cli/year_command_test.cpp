@@ -174,14 +174,17 @@ TEST(YearPage, FailuresAreTheWindowsMessages) {
   ASSERT_EQ(window.failures.size(), 1u);
   const CommandOutput folderFailure = RunCommandLine(MoscowLastDay, {blocked + "/", '.'});
   EXPECT_EQ(folderFailure.status, ExitFileFailed);
-  EXPECT_EQ(folderFailure.err, window.failures.front() + "\n");
+  // The window's own message, and the system's reason, which its message box leaves out.
+  EXPECT_EQ(folderFailure.err, window.failures.front() + " (Это не каталог)\n");
 
   const CommandOutput procFailure =
       RunCommandLine(QStringList(MoscowLastDay) << "-o"
                                                 << "/proc/ortivo.html",
                      {"/nowhere/", '.'});
   EXPECT_EQ(procFailure.status, ExitFileFailed);
-  EXPECT_EQ(procFailure.err, "Полундра!\nНе удалось открыть файл отчета: /proc/ortivo.html\n");
+  EXPECT_EQ(procFailure.err,
+            "Полундра!\nНе удалось открыть файл отчета: /proc/ortivo.html (Нет такого файла или "
+            "каталога)\n");
 
   // An existing report in a file whose folder then fails for a table: the report stays whole.
   const std::string folder = home.path().toStdString() + "/reports/";
