@@ -2,6 +2,7 @@
 // main window and the event loop.
 #include <malloc.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
 #include <clocale>
@@ -23,6 +24,7 @@
 #include "platform/system_clock.h"
 #include "platform/termination_signals.h"
 #include "platform/us_keyboard.h"
+#include "ui/accessibility.h"
 #include "ui/form1.h"
 #include "ui/lifebuoy.h"
 
@@ -35,12 +37,17 @@ int main(int argc, char* argv[]) {
   // resident for the life of the window.
   mallopt(M_ARENA_MAX, 1);
   std::optional<ortivo::NoDisplayExit> noDisplay(std::in_place);
-  ortivo::FontConfigurationLoad fonts;
   QApplication application(argc, argv);
   // Qt set the C library's locale to the user's; the numbers of the texts are read in C's (a
   // Russian LC_NUMERIC read "130.5" as 130), the regional separator comes from QLocale.
   std::setlocale(LC_NUMERIC, "C");
   noDisplay.reset();
+  // Started after the locale is set, which no other thread may read meanwhile. The first question
+  // to Qt's accessibility connects its bridge to the session bus: asked now, the bridge waits for
+  // the bus while the thread reads the fonts.
+  ortivo::FontConfigurationLoad fonts;
+  ortivo::InstallAccessibleInterfaces();
+  QAccessible::isActive();
   fonts.wait();
   QApplication::setApplicationName(QStringLiteral("ortivo"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.ortivo"));

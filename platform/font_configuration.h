@@ -1,6 +1,6 @@
-// Fontconfig's configuration and font cache, read in a thread of their own while the application
-// connects to the display: Qt's font database, which the window's first label asks for, then finds
-// them read.
+// Fontconfig's configuration and font cache, read in a thread of their own while the window's
+// start waits for something else (the session bus): Qt's font database, which the window's first
+// label asks for, then finds them read.
 #pragma once
 
 #include <thread>
