@@ -26,6 +26,9 @@ CaptionFrame::CaptionFrame(QWidget* client, const QString& title, const QIcon& i
   setWindowTitle(title);
   setWindowIcon(icon);
   InstallCaptionPainter(this);
+  // The painter covers every pixel (the frame, the caption, the client over the rest): a first
+  // fill with the background would only be painted over.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QWidget* CaptionFrame::client() const { return client_; }

@@ -6,8 +6,10 @@
 
 namespace ortivo {
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {
-  // Tab only: a mouse press keeps the focus where it was.
+ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  // Tab only: a mouse press keeps the focus where it was. Given after the text: QLabel lays out the
+  // text of a label that takes the focus in a text document of its own, which plain text does not
+  // need (0.4 MB and a layout at the window's start).
   setFocusPolicy(Qt::TabFocus);
 }
 

@@ -13,7 +13,7 @@ class ClickableLabel : public QLabel {
   Q_OBJECT
 
  public:
-  explicit ClickableLabel(QWidget* parent);
+  ClickableLabel(const QString& text, QWidget* parent);
 
   // The keyboard's and the screen reader's click.
   void click();

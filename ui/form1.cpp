@@ -92,7 +92,7 @@ Form1::~Form1() { delete aboutBox_.data(); }
 QLabel* Form1::createLabel(const LabelLayout& entry, const QCursor& pointer, bool announced) {
   QLabel* label = nullptr;
   if (entry.opensCoordinatesPage) {
-    auto* link = new ClickableLabel(this);
+    auto* link = new ClickableLabel(FromUtf8(entry.text), this);
     connect(link, &ClickableLabel::clicked, this, &Form1::openCoordinatesPage);
     link->setCursor(pointer);
     link->setAccessibleName(FromUtf8(CoordinatesLinkAccessibleName));
