@@ -181,7 +181,7 @@ bool PrintsAlike(const precise::SunAtMoment& low, const precise::SunAtMoment& hi
          alike(low.equationOfTime, high.equationOfTime, TimeEquationDecimals) &&
          alike(low.semiDiameter, high.semiDiameter, SemiDiameterDecimals) &&
          alike(low.deltaT, high.deltaT, DeltaTDecimals) && low.utMjd == high.utMjd &&
-         SemicircularText(low.bearing, '.') == SemicircularText(high.bearing, '.');
+         RoundedBearing(low.bearing) == RoundedBearing(high.bearing);
 }
 
 std::string SunCsvHeader(const CsvDialect& dialect) {

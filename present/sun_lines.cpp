@@ -84,7 +84,6 @@ std::string DegreesMinutesText(double degrees, char separator) {
          "′";
 }
 
-// A bearing rounded as a compass is read, 0 up to 360.
 double RoundedBearing(double bearing) {
   const double rounded = RoundToDecimals(bearing, CompassDecimals);
   return rounded >= FullCircle ? rounded - FullCircle : rounded;

@@ -85,6 +85,10 @@ std::string DegreesMinutesText(double degrees, char decimalSeparator);
 std::string DeclinationText(double degrees, char decimalSeparator);
 std::string HourAngleText(double degrees, char decimalSeparator);
 
+// A bearing rounded as a compass is read, 0 up to 360: all that the semicircular forms below read
+// of it.
+double RoundedBearing(double bearing);
+
 // A bearing in the semicircular form, counted from north to east or west: "N 134,6° E".
 std::string SemicircularText(double bearing, char decimalSeparator);
 

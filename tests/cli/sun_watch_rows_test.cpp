@@ -127,6 +127,25 @@ TEST(SunWatchRows, RowsOnTheRoundingBoundariesAreTheSingleMomentsAnswer) {
   EXPECT_GT(crossings, 10);  // the search found boundaries to test
 }
 
+// The interpolation's bounds are taken for the row only where every printed text of them is the
+// same: a bearing on each side of a tenth prints alike to four decimals but not in the
+// semicircular form (N 134,5° E against N 134,6° E), which interpolated rows almost never meet.
+TEST(SunWatchRows, BoundsPrintAlikeOnlyWhereTheirSemicircularBearingsDo) {
+  const struct {
+    double low, high;
+    bool alike;
+  } cases[] = {{134.54999999, 134.55000001, false},
+               {134.54000001, 134.54000002, true},
+               {359.94999999, 359.95000001, false},  // 359,9 W against 0,0 E
+               {179.94999999, 179.95000001, false}};
+  for (const auto& c : cases) {
+    precise::SunAtMoment low, high;
+    low.bearing = c.low;
+    high.bearing = c.high;
+    EXPECT_EQ(PrintsAlike(low, high), c.alike) << c.low << " " << c.high;
+  }
+}
+
 TEST(SunWatchRows, RowsAnHourApartOrMoreAreComputedInFull) {
   EXPECT_TRUE(WatchRowsEvery(3599).shareNodes);
   EXPECT_FALSE(WatchRowsEvery(3600).shareNodes);
