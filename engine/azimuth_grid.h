@@ -28,6 +28,16 @@ double WalkGrid(Stop stop) {
   return a;
 }
 
+// The first index for which qualifies(index) is true, where every index after a qualifying one
+// qualifies too and some index at or after start does: found from start in either direction.
+template <typename Qualifies>
+std::size_t FirstQualifyingFrom(std::size_t start, Qualifies qualifies) {
+  std::size_t k = start;
+  while (k > 0 && qualifies(k - 1)) --k;
+  while (!qualifies(k)) ++k;
+  return k;
+}
+
 // The angles the walk tests, then the first one past the end, and the index of the angle nearest
 // 0: cosines rise up to it, then fall.
 struct AzimuthGridTable {

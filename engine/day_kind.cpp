@@ -44,15 +44,16 @@ double RisingAzimuth(double declination, double latitude) {
   const double x = AzimuthCosineLimit(declination, latitude);
   if (GrazesTheNorth(x)) return NorthPoint;
   // The cosine of the grid angle rises monotonically from -180 up to the angle nearest 0 and falls
-  // after it, so the first qualifying angle, if any, lies in that first half: a binary search finds
-  // it.
+  // after it, so the first qualifying angle, if any, lies in that first half, next to the angle
+  // whose cosine is x: found from there, it costs a page of the table where a binary search over
+  // the half reads a dozen.
   const AzimuthGridTable& grid = AzimuthGrid();
-  const double* first = grid.angles.data();
-  const double* last = first + grid.peak + 1;
-  if (!(std::cos(*(last - 1) * Rad) >= x)) return AzimuthOfAngle(grid.angles.back());
-  const auto found = std::partition_point(
-      first, last, [x](double angle) { return !(std::cos(angle * Rad) >= x); });
-  return AzimuthOfAngle(*found);
+  const auto qualifies = [&](std::size_t k) { return std::cos(grid.angles[k] * Rad) >= x; };
+  if (!qualifies(grid.peak)) return AzimuthOfAngle(grid.angles.back());
+  const double nearest = (-std::acos(std::clamp(x, -1.0, 1.0)) / Rad - GridStart) / GridStep;
+  const double start = std::clamp(std::round(nearest), 0.0, static_cast<double>(grid.peak));
+  return AzimuthOfAngle(
+      grid.angles[FirstQualifyingFrom(static_cast<std::size_t>(start), qualifies)]);
 }
 
 void ClassifyDay(const ObserverInput& input, double declinationToday, double declinationTomorrow,

@@ -13,7 +13,7 @@ void ClassifyDay(const ObserverInput& input, double declinationToday, double dec
                  DayEvents& events, const DayRules& rules = SingleDayRules);
 
 // Azimuth of rising in degrees (0..180, 2 decimals): the first angle of the 0.001-degree grid from
-// -180 whose cosine reaches sin(declination) / cos(latitude), found by binary search on the grid.
+// -180 whose cosine reaches sin(declination) / cos(latitude), found next to the arc cosine.
 // Where that value is above 1 the Sun grazes the northern horizon: 0; below -1 the grid gives 180.
 double RisingAzimuth(double declination, double latitude);
 

@@ -190,7 +190,7 @@ constexpr int InputsPerShard = 10000;
 
 class RisingAzimuthShard : public testing::TestWithParam<int> {};
 
-TEST_P(RisingAzimuthShard, BinarySearchAgreesWithTheLiteralScan) {
+TEST_P(RisingAzimuthShard, TheSearchAgreesWithTheLiteralScan) {
   std::mt19937_64 random(20091215 + GetParam());
   std::uniform_real_distribution<double> declination(-23.5, 23.5);
   std::uniform_real_distribution<double> latitude(-90, 90);
