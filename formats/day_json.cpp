@@ -99,7 +99,7 @@ void AddTime(JsonWriter& day, std::string_view key, const Dated& r, const ClockT
 
 void AddNumber(JsonWriter& day, std::string_view key, double value, bool timed) {
   if (timed) {
-    day.number(key, ShownNumber(value));
+    day.shownNumber(key, value);
   } else {
     day.null(key);
   }
@@ -155,7 +155,7 @@ void AppendDayJson(std::string& out, const DayRecord& record, DayJsonInputs& inp
   AddTwilight(day, "civil", r, e.civil, timed);
   if (timed && e.culmination) {
     day.open("culmination")
-        .number("altitude", ShownNumber(e.culmination->altitude))
+        .shownNumber("altitude", e.culmination->altitude)
         .text("transit", e.culmination->transit == Transit::Upper ? "upper" : "lower")
         .close();
   } else {

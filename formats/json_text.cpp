@@ -63,7 +63,10 @@ std::string JsonNumberText(double value) {
   return text;
 }
 
-double ShownNumber(double value) {
+namespace {
+
+// The number of the 15 digits of value, read back: what the program shows of it.
+double FifteenDigitsReadBack(double value) {
   const std::string text = NumberText(value, '.');
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   double shown = 0;
@@ -73,6 +76,47 @@ double ShownNumber(double value) {
   // The browser build runs in the C locale, where strtod reads the period.
   return std::strtod(text.c_str(), nullptr);
 #endif
+}
+
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+// The digits of a shown number, and the magnitudes "%.15g" writes without an exponent (with a
+// margin below its bounds of 1e-4 and 1e15).
+constexpr int ShownDigits = 15;
+constexpr double PositionalLow = 1e-4;
+constexpr double PositionalHigh = 1e14;
+
+// Whether value, written from first to end as JsonNumberChars writes it, is shown as it is: its
+// shortest digits are 15 or fewer, so it is the double nearest to them, and they are its 15
+// digits, which read back as itself. Zero keeps the text's way with its sign; a value that
+// "%.15g" would write with an exponent keeps the text's positional form.
+bool ShownAsItIs(double value, const char* first, const char* end) {
+  if (value == 0 || !(std::fabs(value) >= PositionalLow && std::fabs(value) < PositionalHigh)) {
+    return false;
+  }
+  const char* exponent = std::find(first, end, 'e');
+  const char* digit = std::find_if(first, exponent, [](char c) { return c >= '1' && c <= '9'; });
+  const auto significant =
+      std::count_if(digit, exponent, [](char c) { return c >= '0' && c <= '9'; });
+  return significant <= ShownDigits;
+}
+#endif
+
+}  // namespace
+
+double ShownNumber(double value) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  char text[JsonNumberRoom];
+  if (ShownAsItIs(value, text, JsonNumberChars(text, value))) return value;
+#endif
+  return FifteenDigitsReadBack(value);
+}
+
+char* ShownNumberChars(char* first, double value) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  char* const end = JsonNumberChars(first, value);
+  if (ShownAsItIs(value, first, end)) return end;
+#endif
+  return JsonNumberChars(first, FifteenDigitsReadBack(value));
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {
@@ -148,6 +192,13 @@ JsonWriter& JsonWriter::number(std::string_view name, double value) {
     return *this;
   }
   out_.append(buffer, JsonNumberChars(keyChars(buffer, name), value));
+  return *this;
+}
+
+JsonWriter& JsonWriter::shownNumber(std::string_view name, double value) {
+  char buffer[KeyRoom + 4 + JsonNumberRoom];
+  if (name.size() > KeyRoom) return number(name, ShownNumber(value));
+  out_.append(buffer, ShownNumberChars(keyChars(buffer, name), value));
   return *this;
 }
 

@@ -19,6 +19,7 @@ class JsonWriter {
   // An object begun before, its members so far none (first) or some.
   JsonWriter(std::string& out, bool first) : out_(out), first_(first) {}
   JsonWriter& number(std::string_view key, double value);
+  JsonWriter& shownNumber(std::string_view key, double value);  // ShownNumber(value)
   JsonWriter& text(std::string_view key, std::string_view value);
   JsonWriter& boolean(std::string_view key, bool value);
   JsonWriter& null(std::string_view key);
@@ -91,5 +92,7 @@ char* JsonNumberChars(char* first, double value);
 // A number as the program writes numbers: at most 15 significant digits, so that a sum such as
 // 34.25 - 23.28 reads 10.97 and not the 10.969999999999999 of its nearest double.
 double ShownNumber(double value);
+// Its characters as JsonNumberChars writes them, at most JsonNumberRoom; the end of them.
+char* ShownNumberChars(char* first, double value);
 
 }  // namespace ortivo

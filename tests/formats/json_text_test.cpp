@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+
+#include "engine/arithmetic.h"
 
 namespace ortivo {
 namespace {
@@ -76,6 +82,28 @@ TEST(JsonText, ShownNumbersHaveFifteenDigits) {
   EXPECT_EQ(JsonNumberText(ShownNumber(34.25 - 23.28)), "10.97");
   EXPECT_EQ(JsonNumberText(ShownNumber(37 + 37 / 60.0)), "37.6166666666667");
   EXPECT_EQ(JsonNumberText(ShownNumber(-0.0)), "0");
+}
+
+// A shown number is what its fifteen digits read back as, whatever its size and its count of
+// digits (decimals of 1 to 17 digits from 1e-7 to 1e17, and sums with a long tail), and its JSON
+// characters are that number's.
+TEST(JsonText, AShownNumberIsItsFifteenDigitsReadBack) {
+  std::mt19937_64 random(1509);
+  for (int i = 0; i < 200000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 17);
+    const int exponent = -7 + static_cast<int>(random() % 25);
+    double value = static_cast<double>(random() % 100000000000000000ULL) *
+                   std::pow(10.0, exponent - 17) * std::pow(10.0, 17 - digits);
+    value =
+        std::trunc(value * std::pow(10.0, digits - exponent)) / std::pow(10.0, digits - exponent);
+    if (i % 3 == 0) value += 1.0 / static_cast<double>(1 + random() % 997);
+    if (i % 2 == 0) value = -value;
+    const double read = std::strtod(NumberText(value, '.').c_str(), nullptr);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(ShownNumber(value)), std::bit_cast<std::uint64_t>(read))
+        << NumberText(value, '.') << " from " << JsonNumberText(value);
+    char chars[JsonNumberRoom];
+    ASSERT_EQ(std::string(chars, ShownNumberChars(chars, value)), JsonNumberText(read));
+  }
 }
 
 }  // namespace
