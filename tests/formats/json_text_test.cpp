@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <random>
+#include <string>
 
 #include "engine/arithmetic.h"
 
@@ -98,7 +99,9 @@ TEST(JsonText, AShownNumberIsItsFifteenDigitsReadBack) {
         std::trunc(value * std::pow(10.0, digits - exponent)) / std::pow(10.0, digits - exponent);
     if (i % 3 == 0) value += 1.0 / static_cast<double>(1 + random() % 997);
     if (i % 2 == 0) value = -value;
-    const double read = std::strtod(NumberText(value, '.').c_str(), nullptr);
+    const std::string text = NumberText(value, '.');
+    double read = 0;
+    std::from_chars(text.data(), text.data() + text.size(), read);  // in any locale
     ASSERT_EQ(std::bit_cast<std::uint64_t>(ShownNumber(value)), std::bit_cast<std::uint64_t>(read))
         << NumberText(value, '.') << " from " << JsonNumberText(value);
     char chars[JsonNumberRoom];
