@@ -9,17 +9,11 @@
 // Rows where the Sun is below -1 degree are left out: no sight is taken there.
 'use strict';
 const Astronomy = require('astronomy-engine');
+const { generator, randomMoment } = require('./random_moments');
 
-const SecondsPerDay = 86400;
 const Rows = 300;
 const LowestAltitude = -1;  // degrees
-
-// A linear congruential generator (Numerical Recipes' constants): the same numbers everywhere.
-let state = 36036036;
-function random() {
-  state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-  return state / 4294967296;
-}
+const random = generator(36036036);
 
 const lines = [
   '# The Sun\'s computed altitude and azimuth at random places and moments by astronomy-engine',
@@ -30,23 +24,13 @@ const lines = [
   ['latitude', 'longitude', 'offset', 'date', 'seconds', 'hc', 'zn', 'declination'].join('\t'),
 ];
 while (lines.length < Rows + 6) {
-  const latitude = +(random() * 140 - 70).toFixed(4);
-  const longitude = +(random() * 360 - 180).toFixed(4);
-  const offset = Math.round(longitude / 15);
-  const year = 1950 + Math.floor(random() * 100);
-  const month = 1 + Math.floor(random() * 12);
-  const day = 1 + Math.floor(random() * 28);
-  const clock = Math.floor(random() * SecondsPerDay);
-  const observer = new Astronomy.Observer(latitude, longitude, 0);
-  const midnight = Date.UTC(year, month - 1, day) - offset * 3600 * 1000;
-  const time = Astronomy.MakeTime(new Date(midnight + clock * 1000));
+  const { latitude, longitude, offset, date, clock, observer, time } = randomMoment(random, 70);
   const j2000 = Astronomy.GeoVector(Astronomy.Body.Sun, time, true);
   const ofDate = Astronomy.RotateVector(Astronomy.Rotation_EQJ_EQD(time), j2000);
   const place = Astronomy.EquatorFromVector(ofDate);
   const seen = Astronomy.Horizon(time, observer, place.ra, place.dec);
   if (seen.altitude < LowestAltitude) continue;
-  lines.push([latitude, longitude, offset,
-              `${year}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`, clock,
-              seen.altitude.toFixed(5), seen.azimuth.toFixed(5), place.dec.toFixed(5)].join('\t'));
+  lines.push([latitude, longitude, offset, date, clock, seen.altitude.toFixed(5),
+              seen.azimuth.toFixed(5), place.dec.toFixed(5)].join('\t'));
 }
 process.stdout.write(lines.join('\n') + '\n');

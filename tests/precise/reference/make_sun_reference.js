@@ -11,24 +11,18 @@
 // one day.
 'use strict';
 const Astronomy = require('astronomy-engine');
+const { SecondsPerDay, generator, randomMoment } = require('./random_moments');
 
-const SecondsPerDay = 86400;
 const WindowLead = 0.5;            // seconds before midnight
 const Rows = 300;
 const HighestEye = 30;             // metres
 const DipPerRootMetre = 1.76 / 60; // degrees: the navigator's dip of the sea horizon
 
-// A linear congruential generator (Numerical Recipes' constants): the same numbers everywhere.
-let state = 20091215;
-function random() {
-  state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-  return state / 4294967296;
-}
+const random = generator(20091215);
 // The heights of eye from a generator of their own, so that the places and moments stay.
-let heightState = 20270104;
+const heightRandom = generator(20270104);
 function randomHeight() {
-  heightState = (Math.imul(heightState, 1664525) + 1013904223) >>> 0;
-  return +((heightState / 4294967296) * HighestEye).toFixed(1);
+  return +(heightRandom() * HighestEye).toFixed(1);
 }
 
 // The true altitude of the centre on the visible horizon: its refracted altitude is minus the dip.
@@ -53,16 +47,8 @@ const lines = [
    'declination', 'hour_angle', 'height', 'horizon', 'rise', 'set'].join('\t'),
 ];
 for (let i = 0; i < Rows; ++i) {
-  const latitude = +(random() * 160 - 80).toFixed(4);
-  const longitude = +(random() * 360 - 180).toFixed(4);
-  const offset = Math.round(longitude / 15);
-  const year = 1950 + Math.floor(random() * 100);
-  const month = 1 + Math.floor(random() * 12);
-  const day = 1 + Math.floor(random() * 28);
-  const clock = Math.floor(random() * SecondsPerDay);
-  const observer = new Astronomy.Observer(latitude, longitude, 0);
-  const midnight = Date.UTC(year, month - 1, day) - offset * 3600 * 1000;
-  const time = Astronomy.MakeTime(new Date(midnight + clock * 1000));
+  const { latitude, longitude, offset, date, clock, observer, midnight, time } =
+    randomMoment(random, 80);
   const place = Astronomy.Equator(Astronomy.Body.Sun, time, observer, true, true);
   const geometric = Astronomy.Horizon(time, observer, place.ra, place.dec);
   const refracted = Astronomy.Horizon(time, observer, place.ra, place.dec, 'normal');
@@ -73,9 +59,7 @@ for (let i = 0; i < Rows; ++i) {
   const horizon = horizonAltitude(height);
   const search = (direction) =>
     Astronomy.SearchAltitude(Astronomy.Body.Sun, observer, direction, start, 1, horizon);
-  lines.push([latitude, longitude, offset,
-              `${year}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`, clock,
-              geometric.azimuth.toFixed(5), geometric.altitude.toFixed(5),
+  lines.push([latitude, longitude, offset, date, clock, geometric.azimuth.toFixed(5), geometric.altitude.toFixed(5),
               refracted.altitude.toFixed(5), place.dec.toFixed(5), hourAngle.toFixed(5), height,
               horizon.toFixed(6), seconds(search(+1), startUt),
               seconds(search(-1), startUt)].join('\t'));
