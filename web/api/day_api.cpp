@@ -45,9 +45,7 @@ val Compute(val texts, const std::string& separator) {
   if (!reading.input) return result;
   const ResultPanel panel = ComposeResultPanel(ComputeDay(*reading.input, reading.numbers),
                                                reading.numbers, decimalSeparator);
-  val lines = val::array();
-  for (const std::string& line : panel.lines) lines.call<void>("push", line);
-  result.set("lines", lines);
+  result.set("lines", LinesValue(panel.lines));
   if (panel.twilightToolTip) result.set("twilightToolTip", *panel.twilightToolTip);
   val pictures = val::array();
   for (const PictureVisibility& shown : panel.pictures) {

@@ -36,9 +36,7 @@ val Precise(val texts, const std::string& heightText, const std::string& separat
     result.set("error", *comparison.error);
     return result;
   }
-  val lines = val::array();
-  for (const std::string& line : comparison.lines) lines.call<void>("push", line);
-  result.set("lines", lines);
+  result.set("lines", LinesValue(comparison.lines));
   return result;
 }
 

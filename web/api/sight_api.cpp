@@ -21,21 +21,18 @@ using emscripten::val;
 // ERFA, empty where the panel computes.
 val SightPanel() {
   const SightPanelTexts texts;
-  val panel = val::object();
-  for (const auto& [key, text] : {std::pair{"title", texts.title},
-                                  {"time", texts.time},
-                                  {"altitude", texts.altitude},
-                                  {"limb", texts.limb},
-                                  {"indexCorrection", texts.indexCorrection},
-                                  {"height", texts.height},
-                                  {"temperature", texts.temperature},
-                                  {"pressure", texts.pressure},
-                                  {"noon", texts.noon},
-                                  {"button", texts.button},
-                                  {"hint", texts.hint},
-                                  {"sheet", texts.sheet}}) {
-    panel.set(key, std::string(text));
-  }
+  val panel = TextsValue({{"title", texts.title},
+                          {"time", texts.time},
+                          {"altitude", texts.altitude},
+                          {"limb", texts.limb},
+                          {"indexCorrection", texts.indexCorrection},
+                          {"height", texts.height},
+                          {"temperature", texts.temperature},
+                          {"pressure", texts.pressure},
+                          {"noon", texts.noon},
+                          {"button", texts.button},
+                          {"hint", texts.hint},
+                          {"sheet", texts.sheet}});
   val limbs = val::array();
   for (const auto& [value, text] : SightLimbChoices) {
     val choice = val::array();
@@ -75,9 +72,7 @@ val SightLine(val texts, val fields, const std::string& separator) {
     result.set("error", *answer.error);
     return result;
   }
-  val lines = val::array();
-  for (const std::string& line : answer.lines) lines.call<void>("push", line);
-  result.set("lines", lines);
+  result.set("lines", LinesValue(answer.lines));
   result.set("interceptLine", answer.interceptLine);
   result.set("sheet", SightSvg({reading.input->latitude, reading.input->longitude}, answer));
   return result;

@@ -18,13 +18,12 @@ using emscripten::val;
 // build without ERFA, empty where the panel computes.
 val SunPanel() {
   const SunPanelTexts texts;
-  val panel = val::object();
-  panel.set("title", std::string(texts.title));
-  panel.set("time", std::string(texts.time));
-  panel.set("compass", std::string(texts.compass));
-  panel.set("variation", std::string(texts.variation));
-  panel.set("button", std::string(texts.button));
-  panel.set("hint", std::string(texts.hint));
+  val panel = TextsValue({{"title", texts.title},
+                          {"time", texts.time},
+                          {"compass", texts.compass},
+                          {"variation", texts.variation},
+                          {"button", texts.button},
+                          {"hint", texts.hint}});
   panel.set("unavailable", UnavailableText());
   return panel;
 }
@@ -40,9 +39,7 @@ val SunBearing(val texts, const std::string& time, const std::string& compass,
     result.set("error", *answer.error);
     return result;
   }
-  val lines = val::array();
-  for (const std::string& line : answer.lines) lines.call<void>("push", line);
-  result.set("lines", lines);
+  result.set("lines", LinesValue(answer.lines));
   result.set("compassLine", answer.compassLine);
   return result;
 }

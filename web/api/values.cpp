@@ -51,6 +51,18 @@ emscripten::val WindowEventsValue(const PageRunRecord& record) {
   return events;
 }
 
+emscripten::val LinesValue(std::span<const std::string> lines) {
+  emscripten::val array = emscripten::val::array();
+  for (const std::string& line : lines) array.call<void>("push", line);
+  return array;
+}
+
+emscripten::val TextsValue(std::initializer_list<std::pair<const char*, std::string_view>> texts) {
+  emscripten::val object = emscripten::val::object();
+  for (const auto& [key, text] : texts) object.set(key, std::string(text));
+  return object;
+}
+
 std::string UnavailableText() {
   return precise::HasEphemeris()
              ? std::string()
